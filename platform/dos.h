@@ -1,0 +1,97 @@
+#pragma once
+// The DOS services of the machine. Paths are DOS paths ("C:\KESTRIL\K.CNF",
+// "K.DIR", "..\DATA"), case-insensitive 8.3 names resolved inside the
+// drive's folder only: no path can reach outside it. Every file access of
+// every program goes through here, so the fault plan can reach it.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dos_types.h"
+#include "platform/fault_plan.h"
+
+namespace kestril {
+
+class Machine;
+
+// State of a find-first/find-next search.
+struct FindState {
+  std::vector<DirEntry> matches;
+  std::size_t next = 0;
+};
+
+class Dos {
+ public:
+  explicit Dos(Machine& machine);
+  ~Dos();
+  Dos(const Dos&) = delete;
+  Dos& operator=(const Dos&) = delete;
+
+  // The critical-error handler (interrupt 24h). It may throw to unwind the
+  // failed operation; Dos stays consistent when it does. Without a handler
+  // a critical error fails the operation with FailedByHandler.
+  using CriticalErrorHandler = std::function<CriticalAction(const CriticalError&)>;
+  CriticalErrorHandler setCriticalErrorHandler(CriticalErrorHandler handler);  // returns the old one
+
+  int majorVersion() const;
+  int minorVersion() const;
+
+  // Drives: 0 = A:. Selecting a drive that does not exist leaves the current one.
+  int currentDrive() const;
+  void selectDrive(int drive);
+  int lastDrive() const;  // the number of drive letters DOS knows
+  bool driveExists(int drive) const;
+  DosResult<std::string> currentDirectory(int drive) const;  // "KESTRIL\DATA", no drive, no leading "\"
+  DosStatus changeDirectory(std::string_view path);
+  DosStatus makeDirectory(std::string_view path);
+  DosStatus removeDirectory(std::string_view path);
+
+  // Handles 0-4 are the standard devices; files get 5 and up, at most the
+  // profile's FILES limit in all. The devices "CON", "NUL", "PRN" and
+  // "LPT1".."LPT3" can be opened by name.
+  DosResult<int> open(std::string_view path, OpenMode mode);
+  DosResult<int> create(std::string_view path, std::uint8_t attributes = 0);  // truncates
+  DosResult<std::size_t> read(int handle, std::span<std::uint8_t> buffer);
+  // A short count without an error means the disk is full.
+  DosResult<std::size_t> write(int handle, std::span<const std::uint8_t> data);
+  DosResult<std::uint32_t> seek(int handle, std::int32_t offset, SeekOrigin origin);
+  DosStatus close(int handle);
+  DosStatus truncate(int handle);  // a write of zero bytes: the file ends at the position
+  DosStatus remove(std::string_view path);
+  DosStatus rename(std::string_view from, std::string_view to);
+  DosResult<std::uint8_t> attributes(std::string_view path);
+  DosStatus setAttributes(std::string_view path, std::uint8_t attributes);
+  int openFileCount() const;
+
+  // Wildcards '*' and '?' in the last element; attributes as DOS: normal
+  // files always, plus hidden, system and directories when asked.
+  DosResult<DirEntry> findFirst(std::string_view pattern, std::uint8_t attributes, FindState& state);
+  DosResult<DirEntry> findNext(FindState& state);
+
+  DosResult<std::uint64_t> freeSpace(int drive);  // bytes; 0 = current drive, 1 = A: (as DOS)
+  DosResult<std::string> volumeLabel(int drive);  // 0 = A:
+
+  DosDate date() const;
+  DosTime time() const;
+  bool setDate(const DosDate& date);  // false for a date DOS cannot hold
+
+  // The host file a DOS path names, resolved like open() would; empty when
+  // the path is invalid or leaves its drive. For the machine's own use
+  // (starting programs), never for program data.
+  std::string hostPath(std::string_view path) const;
+
+  // Full DOS path of a path: "C:\KESTRIL\K.CNF", upper case.
+  DosResult<std::string> fullPath(std::string_view path) const;
+
+  FaultPlan& faults();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace kestril

@@ -1,0 +1,100 @@
+#include "tests/support/test_support.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+namespace kestril::test {
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() {
+  std::random_device random;
+  for (;;) {
+    path_ = fs::temp_directory_path() / ("kestril-test-" + std::to_string(random()));
+    if (fs::create_directory(path_)) break;
+  }
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+bool RunResult::scriptEnded() const { return output.find("=== script ended ===") != std::string::npos; }
+
+std::string RunResult::lastScreen() const {
+  std::string joined;
+  if (screens.empty()) return "(no snapshot)";
+  for (const auto& line : screens.back()) joined += line + "\n";
+  return joined;
+}
+
+fs::path binDir() { return fs::path(KESTRIL_BIN_DIR); }
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+void writeFile(const fs::path& path, const std::string& content) {
+  fs::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary);
+  out << content;
+}
+
+static std::vector<std::vector<std::string>> parseScreens(const std::string& output) {
+  std::vector<std::vector<std::string>> screens;
+  std::istringstream lines(output);
+  std::string line;
+  std::vector<std::string>* current = nullptr;
+  while (std::getline(lines, line)) {
+    if (line == "=== screen ===") {
+      screens.emplace_back();
+      current = &screens.back();
+    } else if (line == "=== end ===") {
+      current = nullptr;
+    } else if (current) {
+      current->push_back(line);
+    }
+  }
+  return screens;
+}
+
+RunResult runHeadless(const fs::path& profile, const std::string& script,
+                      const std::vector<std::string>& extraArguments) {
+  const fs::path scriptFile = profile.parent_path() / (profile.filename().string() + ".script");
+  writeFile(scriptFile, script);
+  std::string command = "'" + (binDir() / "kestril-machine").string() + "' --profile '" + profile.string() +
+                        "' --headless '" + scriptFile.string() + "'";
+  for (const auto& argument : extraArguments) command += " '" + argument + "'";
+  command += " 2>&1";
+  RunResult result;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) throw std::runtime_error("cannot start " + command);
+  std::array<char, 4096> buffer{};
+  std::size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.output.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.screens = parseScreens(result.output);
+  fs::remove(scriptFile);
+  return result;
+}
+
+bool screenContains(const std::vector<std::string>& screen, const std::string& text) {
+  for (const auto& line : screen)
+    if (line.find(text) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace kestril::test

@@ -1,0 +1,44 @@
+#pragma once
+// Shared helpers for tests: temporary folders and headless runs of the
+// built programs.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kestril::test {
+
+// A fresh folder, removed again when the object goes.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct RunResult {
+  int exitCode = -1;
+  std::string output;  // standard output: snapshots and console text
+  std::vector<std::vector<std::string>> screens;  // each snapshot's 25 lines
+  bool scriptEnded() const;
+  // The last snapshot's lines joined with "\n", for failure messages.
+  std::string lastScreen() const;
+};
+
+// Runs "kestril-machine --profile PROFILE --headless - EXTRA..." with
+// `script` on its standard input.
+RunResult runHeadless(const std::filesystem::path& profile, const std::string& script,
+                      const std::vector<std::string>& extraArguments = {});
+
+std::filesystem::path binDir();
+std::string readFile(const std::filesystem::path& path);
+void writeFile(const std::filesystem::path& path, const std::string& content);
+
+// True when some line of `screen` contains `text`.
+bool screenContains(const std::vector<std::string>& screen, const std::string& text);
+
+}  // namespace kestril::test
