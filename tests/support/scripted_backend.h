@@ -1,0 +1,57 @@
+#pragma once
+// An in-memory backend for unit tests: events come from a queue the test
+// fills, and every screen the program waited on is kept.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace kestril::test {
+
+// Thrown by waitEvent when the queue is empty: the test gave too few events.
+struct EventsExhausted {};
+
+class ScriptedBackend : public Backend {
+ public:
+  std::deque<Event> events;
+  std::vector<ScreenBuffer> waitedScreens;  // the screen at each wait
+  ScreenBuffer lastPresented;
+  std::string console;
+  int bells = 0;
+
+  void pushKey(keys::KeyCode key) { events.push_back(Event::key(key)); }
+  void pushText(const std::string& text) {
+    for (unsigned char c : text) pushKey(c);
+  }
+  // A click in the middle of a character cell.
+  void pushClick(int column, int row, bool doubleClick = false) {
+    events.push_back(Event::mouse(column * 100 + 50, row * 220 + 110, doubleClick));
+  }
+
+  Event waitEvent(const ScreenBuffer& screen) override {
+    waitedScreens.push_back(screen);
+    lastPresented = screen;
+    if (events.empty()) throw EventsExhausted{};
+    Event e = events.front();
+    events.pop_front();
+    return e;
+  }
+  std::optional<Event> pollEvent() override { return std::nullopt; }
+  void present(const ScreenBuffer& screen) override { lastPresented = screen; }
+  void bell() override { ++bells; }
+  void consoleWrite(std::string_view text) override { console += text; }
+  void suspend() override {}
+
+  // Row `row` of the last screen waited on, as code page 437 text.
+  std::string row(int r) const {
+    return waitedScreens.empty() ? std::string() : waitedScreens.back().rowText(r);
+  }
+  bool lastScreenContains(const std::string& text) const {
+    for (int r = 0; r < kScreenRows; ++r)
+      if (row(r).find(text) != std::string::npos) return true;
+    return false;
+  }
+};
+
+}  // namespace kestril::test
