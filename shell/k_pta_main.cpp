@@ -1,0 +1,11 @@
+#include "platform/desktop.h"
+#include "platform/machine.h"
+#include "shell/program.h"
+#include "shell/start_sequence.h"
+
+int main() {
+  auto machine = kestril::Machine::fromEnvironment();
+  kestril::Desktop desktop(*machine);
+  kestril::Program program(*machine, desktop);
+  kestril::runMainProgram(program, machine->arguments());
+}

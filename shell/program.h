@@ -1,0 +1,51 @@
+#pragma once
+// The main program's program-wide context: the machine and desktop it runs
+// on, its windows, and the state its start sequence establishes.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "common/packed_date.h"
+#include "platform/desktop.h"
+#include "platform/machine.h"
+#include "platform/menu_bar.h"
+#include "shell/window_ring.h"
+
+namespace kestril {
+
+struct Program {
+  Program(Machine& m, Desktop& d) : machine(m), desktop(d), windows(d) {}
+
+  Machine& machine;
+  Desktop& desktop;
+  WindowRing windows;
+  MenuBar menuBar;
+
+  std::string programPath;       // as DOS gave it, upper case
+  std::string programDirectory;  // up to and including its last "\"
+  std::string startupDirectory;  // restored at exit
+  PackedDate today = 0;
+  bool installMode = false;
+  bool firstRun = true;
+  int floppyCount = 0;
+  bool settingsOnFloppy = false;
+  bool programOnFloppy = false;
+  bool hostMachine = false;
+  bool distributionDisks = false;
+  bool videoFilesPresent = false;
+  bool replacementVideoDriver = false;
+  std::array<std::string, 2> diskPrompts;
+  bool exiting = false;
+
+  // The account named on the command line, until the first pass opens it.
+  std::optional<std::string> commandLineAccount;
+  // The program File / Run chose, started once the program has ended.
+  std::optional<std::pair<std::string, std::string>> programToRun;  // path, argument line
+  bool mainRecoveryArmed = false;
+  bool redrawRequested = false;
+
+  char programDrive() const { return programPath.empty() ? 'C' : programPath[0]; }
+};
+
+}  // namespace kestril

@@ -1,0 +1,30 @@
+#pragma once
+// The main program from the moment DOS starts it: the start sequence, the
+// event loop, and the exit sequence.
+#include <string>
+#include <vector>
+
+namespace kestril {
+
+struct Program;
+
+// Runs the start sequence and the event loop; ends the program through the
+// exit sequence (or with exit code 1 after a start-up failure) and never
+// returns normally.
+[[noreturn]] void runMainProgram(Program& program, const std::vector<std::string>& arguments);
+
+// The exit sequence: returns only when the user or a window declines.
+void exitProgram(Program& program, bool ask);
+
+// Makes sure the program file is reachable, asking for its disk; false only
+// when the user cancels and `mayGiveUp`.
+bool waitForProgramDisk(Program& program, bool mayGiveUp);
+
+// The Set Date dialog.
+void setDate(Program& program);
+
+// Ends the program at once with `exitCode` after telling the user `lines`
+// in a problem box.
+[[noreturn]] void failStart(Program& program, const std::vector<std::string>& lines);
+
+}  // namespace kestril

@@ -1,0 +1,72 @@
+// The run command in a real terminal: tmux runs ./kestril, the test reads
+// the pane and types as a person would.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "tests/support/test_support.h"
+
+namespace kestril::test {
+namespace {
+
+std::string capture(const std::string& command) {
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return output;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+  pclose(pipe);
+  return output;
+}
+
+class Terminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+    session_ = "kestril-test-" + std::to_string(::getpid());
+  }
+  void TearDown() override {
+    if (!session_.empty()) (void)std::system(("tmux kill-session -t " + session_ + " 2>/dev/null").c_str());
+  }
+  std::string pane() { return capture("tmux capture-pane -p -t " + session_ + " 2>/dev/null"); }
+  void keys(const std::string& keys) { (void)std::system(("tmux send-keys -t " + session_ + " " + keys).c_str()); }
+  // Waits until the pane shows `text`, for at most 20 seconds.
+  bool waitFor(const std::string& text) {
+    for (int i = 0; i < 200; ++i) {
+      if (pane().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+  }
+  std::string session_;
+  TempFolder folder_;
+};
+
+TEST_F(Terminal, RunCommandShowsTheDesktopAndLeavesThroughTheExitQuestion) {
+  const auto exitFile = folder_.path() / "exit-code";
+  const std::string run = "cd '" KESTRIL_SOURCE_DIR "' && KESTRIL_BUILD_DIR='" + binDir().parent_path().string() +
+                          "' ./kestril --profile '" + (folder_.path() / "machine").string() + "'; echo $? > '" +
+                          exitFile.string() + "'; sleep 30";
+  const std::string start = "tmux new-session -d -s " + session_ + " -x 100 -y 30 \"" + run + "\"";
+  ASSERT_EQ(std::system(start.c_str()), 0);
+  ASSERT_TRUE(waitFor("Welcome to Kestril")) << pane();
+  const std::string first = pane();
+  EXPECT_NE(first.find("File"), std::string::npos) << first;
+  EXPECT_NE(first.find("Activities"), std::string::npos) << first;
+  keys("Enter");
+  keys("Escape");
+  ASSERT_TRUE(waitFor("Do you want to exit Kestril?")) << pane();
+  keys("M-y");
+  for (int i = 0; i < 200 && !std::filesystem::exists(exitFile); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(std::filesystem::exists(exitFile)) << pane();
+  EXPECT_EQ(readFile(exitFile), "0\n");
+}
+
+}  // namespace
+}  // namespace kestril::test
