@@ -1,0 +1,54 @@
+#include "common/amount.h"
+
+#include <cassert>
+#include <cstdlib>
+
+namespace kestril {
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t skip_while(std::string_view text, std::size_t at, std::string_view skipped) {
+  while (at < text.size() && skipped.find(text[at]) != std::string_view::npos) ++at;
+  return at;
+}
+
+}  // namespace
+
+std::optional<Amount> parse_amount_text(std::string_view text) {
+  std::size_t at = skip_while(text, 0, " 0");
+  const bool negative = at < text.size() && text[at] == '-';
+  if (negative) at = skip_while(text, at + 1, "0");
+
+  Amount magnitude = 0;
+  int digits = 0;
+  for (; at < text.size() && is_digit(text[at]); ++at) {
+    if (++digits > kAmountTextDigits) return std::nullopt;
+    magnitude = magnitude * 10 + (text[at] - '0');
+  }
+  return negative ? -magnitude : magnitude;
+}
+
+std::string format_amount_text(Amount value, int width) {
+  assert(width >= 2);
+  const std::int64_t magnitude = std::llabs(static_cast<std::int64_t>(value));
+  const std::int64_t cents = magnitude % 100;
+  const std::int64_t dollars = magnitude / 100;
+
+  std::string leading = value < 0 ? "-" : "";
+  if (dollars != 0) leading += std::to_string(dollars);
+  const std::size_t room = width > 2 ? static_cast<std::size_t>(width - 2) : 0;
+  if (leading.size() > room) leading.assign(room, '*');
+
+  std::string text = std::move(leading);
+  text += static_cast<char>('0' + cents / 10);
+  text += static_cast<char>('0' + cents % 10);
+  return text;
+}
+
+bool is_enterable_amount(std::int64_t value) {
+  return value >= -kLargestEnteredAmount && value <= kLargestEnteredAmount;
+}
+
+}  // namespace kestril

@@ -1,0 +1,25 @@
+#include "common/transaction_flags.h"
+
+namespace kestril {
+
+char cleared_status_mark(ClearedStatus status) {
+  return kClearedStatusMarks[static_cast<std::size_t>(status)];
+}
+
+ClearedStatus decode_cleared_status(std::string_view field_text) {
+  const std::size_t mark = field_text.find_first_of(kClearedStatusMarks);
+  if (mark == std::string_view::npos) return ClearedStatus::NotCleared;
+  return static_cast<ClearedStatus>(kClearedStatusMarks.find(field_text[mark]));
+}
+
+TransactionKind derive_transaction_kind(Amount amount, std::string_view check_number) {
+  if (amount > 0) return TransactionKind::Other;
+  if (check_number.starts_with('*')) return TransactionKind::CheckToPrint;
+  const std::size_t first = check_number.find_first_not_of(' ');
+  if (first != std::string_view::npos && check_number[first] >= '0' && check_number[first] <= '9') {
+    return TransactionKind::Check;
+  }
+  return TransactionKind::Other;
+}
+
+}  // namespace kestril
