@@ -3,11 +3,11 @@
 #include <cassert>
 #include <cstdlib>
 
+#include "common/characters.h"
+
 namespace kestril {
 
 namespace {
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 std::size_t skip_while(std::string_view text, std::size_t at, std::string_view skipped) {
   while (at < text.size() && skipped.find(text[at]) != std::string_view::npos) ++at;
@@ -23,7 +23,7 @@ std::optional<Amount> parse_amount_text(std::string_view text) {
 
   Amount magnitude = 0;
   int digits = 0;
-  for (; at < text.size() && is_digit(text[at]); ++at) {
+  for (; at < text.size() && is_decimal_digit(text[at]); ++at) {
     if (++digits > kAmountTextDigits) return std::nullopt;
     magnitude = magnitude * 10 + (text[at] - '0');
   }

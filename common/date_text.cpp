@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 
+#include "common/characters.h"
 #include "common/padding.h"
 
 namespace kestril {
@@ -19,16 +21,14 @@ std::string printed(const char* format, Values... values) {
   return {buffer, static_cast<std::size_t>(length)};
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // One two-character pair of a date text; nullopt when it holds a character
 // other than blanks and digits in that order.
 std::optional<int> pair_value(char first, char second) {
   if (second == ' ') std::swap(first, second);
-  if (first != ' ' && !is_digit(first)) return std::nullopt;
-  if (!is_digit(second) && !(first == ' ' && second == ' ')) return std::nullopt;
-  const int tens = is_digit(first) ? first - '0' : 0;
-  const int units = is_digit(second) ? second - '0' : 0;
+  if (first != ' ' && !is_decimal_digit(first)) return std::nullopt;
+  if (!is_decimal_digit(second) && !(first == ' ' && second == ' ')) return std::nullopt;
+  const int tens = is_decimal_digit(first) ? first - '0' : 0;
+  const int units = is_decimal_digit(second) ? second - '0' : 0;
   return tens * 10 + units;
 }
 
@@ -46,10 +46,10 @@ DateTextResult date_from_pairs(std::string_view text) {
 // other character; nullopt when no digit comes first.
 std::optional<int> leading_number(std::string_view text) {
   std::size_t at = text.find_first_not_of(' ');
-  if (at == std::string_view::npos || !is_digit(text[at])) return std::nullopt;
+  if (at == std::string_view::npos || !is_decimal_digit(text[at])) return std::nullopt;
   int value = 0;
   // Reading stops past four digits: such a year is out of range anyway.
-  for (; at < text.size() && is_digit(text[at]) && value < 10000; ++at) {
+  for (; at < text.size() && is_decimal_digit(text[at]) && value < 10000; ++at) {
     value = value * 10 + (text[at] - '0');
   }
   return value;
@@ -110,7 +110,7 @@ DateTextResult read_register_date_text(std::string_view month_day, std::string_v
                                        PackedDate today) {
   const TwoDigitYear two_digits = register_two_digit_year(year, today);
   if (two_digits.check != DateCheck::Valid) return {0, two_digits.check};
-  std::string text = blank_padded(month_day.substr(0, 4), 4);
+  std::string text = blank_padded(month_day, 4);
   text += printed("%2.2d", two_digits.value);
   return date_from_pairs(text);
 }

@@ -1,5 +1,7 @@
 #include "common/transaction_flags.h"
 
+#include "common/characters.h"
+
 namespace kestril {
 
 char cleared_status_mark(ClearedStatus status) {
@@ -16,7 +18,7 @@ TransactionKind derive_transaction_kind(Amount amount, std::string_view check_nu
   if (amount > 0) return TransactionKind::Other;
   if (check_number.starts_with('*')) return TransactionKind::CheckToPrint;
   const std::size_t first = check_number.find_first_not_of(' ');
-  if (first != std::string_view::npos && check_number[first] >= '0' && check_number[first] <= '9') {
+  if (first != std::string_view::npos && is_decimal_digit(check_number[first])) {
     return TransactionKind::Check;
   }
   return TransactionKind::Other;
