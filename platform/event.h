@@ -2,6 +2,7 @@
 // Desktop events, as the kernel's wait and poll operations deliver them.
 #include <cstdint>
 
+#include "platform/geometry.h"
 #include "platform/keys.h"
 
 namespace kestril {
@@ -34,6 +35,11 @@ struct Event {
   static Event commandEvent(std::int16_t id) { return {EventKind::Command, 0, id, 0, 0, 0}; }
   static Event mouse(int x, int y, bool doubleClick = false) {
     return {EventKind::Mouse, static_cast<std::uint16_t>(doubleClick ? keys::DoubleClick : 0), 0, x, y, 0};
+  }
+  // A press in the middle of a character cell, as backends that know only
+  // the cell deliver it.
+  static Event mouseInCell(int column, int row, bool doubleClick = false) {
+    return mouse(columnToUnits(column) + kUnitsPerColumn / 2, rowToUnits(row) + kUnitsPerRow / 2, doubleClick);
   }
   bool isKey(keys::KeyCode k) const { return kind == EventKind::Key && code == k; }
   bool isDoubleClick() const { return kind == EventKind::Mouse && code == keys::DoubleClick; }

@@ -40,8 +40,13 @@ class ScreenBuffer {
   // Writes code page 437 text from a cell, clipped to the screen and to
   // `clip` (in cells).
   void put(int column, int row, std::string_view text, std::uint8_t attributes, const CellRect& clip);
+  // Sets every cell of `area` that lies on the screen.
   void fill(const CellRect& area, Cell cell);
+  // The cells of `area` row by row, columns x rows of them; cells off the
+  // screen read as blank.
   std::vector<Cell> save(const CellRect& area) const;
+  // Puts back what save(area) returned; cells off the screen are skipped.
+  // A shorter `saved` restores only the cells it holds.
   void restore(const CellRect& area, const std::vector<Cell>& saved);
 
   // One row as code page 437 bytes (80 of them).

@@ -1,0 +1,88 @@
+// The headless backend; its contract is in platform/backend.h.
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/backends/console_output.h"
+#include "platform/backends/script_command.h"
+#include "platform/backends/script_reader.h"
+#include "platform/cp437.h"
+
+namespace kestril {
+namespace {
+
+std::string snapshot(const ScreenBuffer& screen) {
+  std::string text = "=== screen ===\n";
+  for (int row = 0; row < kScreenRows; ++row) text += cp437::toUtf8(screen.rowText(row)) + "\n";
+  return text + "=== end ===\n";
+}
+
+class HeadlessBackend final : public Backend {
+ public:
+  HeadlessBackend(int fd, DiskChangeHook onDiskChange) : script_(fd), onDiskChange_(std::move(onDiskChange)) {}
+
+  Event waitEvent(const ScreenBuffer& screen) override {
+    for (;;) {
+      if (!typed_.empty()) {
+        const keys::KeyCode key = typed_.front();
+        typed_.pop_front();
+        return Event::key(key);
+      }
+      const auto line = script_.nextLine();
+      if (!line) endOfScript();
+      const ScriptCommand command = parseScriptLine(*line);
+      switch (command.kind) {
+        case ScriptCommand::Kind::Nothing:
+          break;
+        case ScriptCommand::Kind::Event:
+          return command.event;
+        case ScriptCommand::Kind::Type:
+          for (const char c : command.text) typed_.push_back(static_cast<std::uint8_t>(c));
+          break;
+        case ScriptCommand::Kind::Snap:
+          writeStandardOutput(snapshot(screen));
+          break;
+        case ScriptCommand::Kind::Disk:
+          if (onDiskChange_) onDiskChange_(command.drive, command.text);
+          break;
+        case ScriptCommand::Kind::Invalid:
+          badLine(*line, command.text);
+      }
+    }
+  }
+
+  std::optional<Event> pollEvent() override { return std::nullopt; }
+  void present(const ScreenBuffer&) override {}
+  void bell() override {}
+  void consoleWrite(std::string_view cp437Text) override { writeConsole(cp437Text, consoleRaw_); }
+  void setConsoleRaw(bool raw) override { consoleRaw_ = raw; }
+  void suspend() override { std::fflush(stdout); }
+
+ private:
+  [[noreturn]] static void endOfScript() {
+    writeStandardOutput("=== script ended ===\n");
+    std::_Exit(3);
+  }
+
+  [[noreturn]] void badLine(const std::string& line, const std::string& fault) const {
+    std::fflush(stdout);
+    std::fprintf(stderr, "script line %d: %s: %s\n", script_.lineNumber(), fault.c_str(), line.c_str());
+    std::fflush(stderr);
+    std::_Exit(2);
+  }
+
+  ScriptReader script_;
+  DiskChangeHook onDiskChange_;
+  std::deque<keys::KeyCode> typed_;  // keys of a "type" line not yet delivered
+  bool consoleRaw_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> makeHeadlessBackend(int fd, DiskChangeHook onDiskChange) {
+  return std::make_unique<HeadlessBackend>(fd, std::move(onDiskChange));
+}
+
+}  // namespace kestril
