@@ -34,7 +34,9 @@ struct Control {
   bool rightAligned = false;  // amounts: text laid into the slots from the right
   bool untouched = false;     // whole text selected; typing replaces it
   int cursor = 0;             // insertion point within text
-  int selectionStart = 0, selectionEnd = 0;  // a marked selection when they differ
+  // A marked selection when they differ: selectionStart is where the
+  // marking began, selectionEnd moves with the cursor.
+  int selectionStart = 0, selectionEnd = 0;
 
   // Push buttons.
   std::uint16_t answer = 0;      // posted when pressed (0xF701 OK, ...)

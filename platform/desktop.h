@@ -5,6 +5,7 @@
 // programs and loading drivers. One per program, bound to its machine.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,19 @@ inline constexpr int kStartupBoxCriticalError = 13;
 // The tab escape of message texts: "#" followed by a byte n inserts n blanks.
 inline constexpr char kTabEscape = '#';
 
+// Expands the tab escapes of a message line. Only a control byte (1..31)
+// after "#" is an escape; any other "#" is shown as it is.
+std::string expandTabEscapes(std::string_view text);
+
+// The desk accessories, by the subcode their System events carry.
+inline constexpr int kDeskAccessorySetup = 18;
+inline constexpr int kDeskAccessoryCalculator = 19;
+
+// The menu-bar key: it opens the first menu of the bar.
+inline constexpr keys::KeyCode kMenuBarKey = keys::F10;
+// The desk-accessory key: it opens the list of desk accessories.
+inline constexpr keys::KeyCode kDeskAccessoryKey = keys::function(9);
+
 enum class FontId : int { Normal = 0, Emphasis = 1, Small = 2 };
 
 // A saved screen area (under a window that asked for it).
@@ -58,14 +72,23 @@ class Desktop {
   ScreenBuffer& screen() { return screen_; }
 
   // --- Events -----------------------------------------------------------
-  // Waits for the next event (operation 19). Keys that are the shortcut of
-  // an enabled menu item become Command events carrying the key in `code`;
-  // the menu-bar key (F10) and clicks on the bar run the menus, and a chosen
-  // item becomes a Command event with code 0. F1 becomes a Help event.
+  // Waits for the next event (operation 19), showing the screen. Events put
+  // back come first, as they were put back. Of the others: F1 becomes a
+  // Help event (code 3, detail 10); the menu-bar key (F10) and a click on a
+  // menu title of the bar run the menus, and a chosen item becomes a Command
+  // event with code 0 (closing the menus without a choice waits on); the
+  // desk-accessory key (F9) lists the accessories, and choosing one gives a
+  // System event DeskAccessory with the accessory's subcode in `detail`; a
+  // key that is the shortcut of an enabled menu item becomes that item's
+  // Command event carrying the key in `code`. Shortcuts of disabled items
+  // stay plain keys.
   Event waitEvent();
-  std::optional<Event> pollEvent();    // operation 20
+  // Operation 20: an event put back, or one already waiting at the backend
+  // (translated as by waitEvent), without blocking.
+  std::optional<Event> pollEvent();
   void putBackEvent(const Event& e);   // operation 21: the next wait returns it
-  void discardEvent();                 // operation 22
+  // Operation 22: drops every event already waiting (put back or typed ahead).
+  void discardEvent();
 
   // --- Components ---------------------------------------------------------
   // Fonts and cursors count against the profile's user-component limit;
@@ -106,8 +129,10 @@ class Desktop {
   ControlResult runControl(Control& control, bool filterKeys, std::optional<Event> approved = std::nullopt);
   void setWindowTitle(std::string_view title);  // operation 186
 
-  // The clipboard of text fields (operations 32-35); each acts on `field`
-  // and reports whether it changed the field's text.
+  // The clipboard of text fields (operations 32-35). Each acts on the
+  // field's selection, or with none on the whole text (paste: at the
+  // cursor, as much as the free slots take), and reports whether it
+  // changed the field's text (copy: whether it put text on the clipboard).
   bool cutField(Control& field);
   bool clearField(Control& field);
   bool copyField(const Control& field);
@@ -126,25 +151,36 @@ class Desktop {
   int configurationWord() const;         // bit 1: started from its own startup disk
   int environmentFlags() const;          // service 0600h
   PrinterSettings printerSettings() const;  // operation 208
-  void setPrinterSettings(const PrinterSettings& settings);
+  // Keeps the settings in the profile and saves it; false when the profile
+  // file could not be written (the settings still hold for this run).
+  [[nodiscard]] bool setPrinterSettings(const PrinterSettings& settings);
 
   // --- Programs -----------------------------------------------------------
-  // Loads a resource file (operation 197), such as a video driver.
+  // Loads a resource file (operation 197), such as a video driver: true
+  // when the file exists; its name is then remembered.
   bool loadResource(std::string_view dosPath);
+  const std::string& loadedResource() const;  // "" while none was loaded
   // Ends this program and starts `dosPath` with `commandTail` (service
   // 0204h), after `cleanUp`. Returns false (and the caller goes on) when
   // the program cannot be started.
   bool startProgram(std::string_view dosPath, std::string_view commandTail);
 
   // --- Desk accessories (service 0700h) -------------------------------------
-  // 1: Setup (edits the printer settings), 2: Calculator. Runs modally and
-  // restores the screen; false for an unknown accessory.
-  bool startDeskAccessory(int number);
+  // kDeskAccessorySetup (edits the printer settings) or
+  // kDeskAccessoryCalculator. Runs modally and restores the screen; false
+  // for an unknown accessory.
+  bool startDeskAccessory(int subcode);
 
   void beep();
 
  private:
   struct Impl;
+  // The next event as it arrives: put back first, then the backend's.
+  Event nextRawEvent();
+  // Applies the keyboard and mouse rules of waitEvent; nullopt when the
+  // event was used up (menus closed without a choice).
+  std::optional<Event> translate(const Event& raw);
+
   Machine& machine_;
   ScreenBuffer screen_;
   std::unique_ptr<Impl> impl_;

@@ -20,8 +20,8 @@ enum class EventKind : std::uint8_t {
 
 enum class SystemEvent : std::uint16_t {
   Redraw = 1,
-  DeskAccessory = 2,  // detail: the accessory's number
-  TaskSwitch = 3,
+  DeskAccessory = 3,  // detail: the accessory's subcode (desktop.h)
+  TaskSwitch = 4,
 };
 
 struct Event {

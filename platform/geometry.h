@@ -45,4 +45,17 @@ constexpr CellRect toCells(const Rect& r) {
   return {c0, r0, std::max(0, c1 - c0), std::max(0, r1 - r0)};
 }
 
+// The cells two blocks have in common (an empty block when none).
+constexpr CellRect intersect(const CellRect& a, const CellRect& b) {
+  const int c0 = std::max(a.column, b.column), r0 = std::max(a.row, b.row);
+  const int c1 = std::min(a.column + a.columns, b.column + b.columns);
+  const int r1 = std::min(a.row + a.rows, b.row + b.rows);
+  return {c0, r0, std::max(0, c1 - c0), std::max(0, r1 - r0)};
+}
+
+// The logical rectangle that exactly covers a block of cells.
+constexpr Rect cellsToUnits(const CellRect& c) {
+  return {columnToUnits(c.column), rowToUnits(c.row), columnToUnits(c.columns), rowToUnits(c.rows)};
+}
+
 }  // namespace kestril

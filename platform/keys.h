@@ -36,6 +36,9 @@ inline constexpr KeyCode CtrlEnd = 0x8416;
 inline constexpr KeyCode CtrlIns = 0x8419;
 inline constexpr KeyCode ShiftIns = 0x8424;
 inline constexpr KeyCode ShiftDel = 0x8425;
+// Shift with an arrow marks a selection in an edit field.
+inline constexpr KeyCode ShiftLeft = 0x8426;
+inline constexpr KeyCode ShiftRight = 0x8427;
 
 // The code a double click carries in a mouse event.
 inline constexpr KeyCode DoubleClick = 0xFB02;
