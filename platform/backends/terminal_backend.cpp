@@ -1,11 +1,14 @@
 // The terminal backend (ncursesw); its contract is in platform/backend.h.
 #include <curses.h>
+#include <langinfo.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -66,7 +69,9 @@ class TerminalBackend final : public Backend {
   Event waitEvent(const ScreenBuffer& screen) override {
     present(screen);
     for (;;) {
+      errno = 0;
       const auto input = read(-1);
+      if (!input && errno != EINTR) inputLost();
       if (!input) continue;
       if (const auto event = translate(*input)) return *event;
     }
@@ -117,6 +122,8 @@ class TerminalBackend final : public Backend {
 
   void start() {
     std::setlocale(LC_ALL, "");
+    // The glyphs need UTF-8; a bare C locale would show them as '?'.
+    if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
     if (newterm(nullptr, stdout, stdin) == nullptr) {
       const char* term = std::getenv("TERM");
       std::fprintf(stderr, "Kestril cannot use this terminal (TERM=%s).\n", term ? term : "");
@@ -167,6 +174,14 @@ class TerminalBackend final : public Backend {
       const int length = static_cast<int>(lines[i].size());
       (void)mvaddnstr(top + static_cast<int>(i), std::max(0, (COLS - length) / 2), lines[i].c_str(), COLS);
     }
+  }
+
+  // The keyboard is gone (end of input, a closed terminal): waiting would
+  // never end.
+  [[noreturn]] void inputLost() {
+    suspend();
+    std::fprintf(stderr, "Kestril lost its terminal input.\n");
+    std::exit(1);
   }
 
   // The next input within `timeoutMs` (-1: wait as long as it takes).
