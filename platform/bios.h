@@ -1,7 +1,10 @@
 #pragma once
 // The PC BIOS services of the machine.
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -34,17 +37,28 @@ struct VideoState {
 class Bios {
  public:
   explicit Bios(Machine& machine);
+  ~Bios();
+  Bios(const Bios&) = delete;
+  Bios& operator=(const Bios&) = delete;
 
   std::uint16_t equipmentWord() const;  // interrupt 11h
   int memorySizeKb() const;             // interrupt 12h
   std::uint8_t byteAt(std::uint16_t segment, std::uint16_t offset) const;  // model bytes F000:FFFE, FC00:0000
+  // Stores a byte of the BIOS data area (segments 0040h and 0050h, such as
+  // the single-floppy drive byte 0050:0004); other memory is read-only.
+  void writeByte(std::uint16_t segment, std::uint16_t offset, std::uint8_t value);
   std::optional<SystemConfiguration> systemConfiguration() const;         // interrupt 15h C0h; nullopt: unsupported
-  std::uint32_t timerTicks() const;  // ticks since midnight, 18.2 a second
+  // Ticks since midnight, 18.2 a second. Under a fixed time of day the
+  // count starts at that time and still advances, so waits end.
+  std::uint32_t timerTicks() const;
 
   // Interrupt 17h on port 0..2 (LPT1..LPT3): each returns the status byte.
   std::uint8_t printerInitialize(int port);
   std::uint8_t printerStatus(int port) const;
   std::uint8_t printerWrite(int port, std::uint8_t byte);
+  // Ends the print jobs: output files are closed, printer commands get the
+  // end of their input and are waited for. The next byte starts a new job.
+  void finishPrintJobs();
 
   // The host machine's non-volatile configuration memory, 64 bytes, kept in the profile.
   std::uint8_t readConfigurationMemory(int address) const;
@@ -56,8 +70,14 @@ class Bios {
   VideoState& video();
 
  private:
+  struct PrinterConnections;
+
   Machine& machine_;
   VideoState video_;
+  std::unique_ptr<PrinterConnections> printers_;
+  std::array<std::uint8_t, 64> configurationMemory_{};
+  std::map<std::uint32_t, std::uint8_t> dataArea_;  // bytes written to the BIOS data area
+  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace kestril

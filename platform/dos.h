@@ -40,7 +40,8 @@ class Dos {
   int majorVersion() const;
   int minorVersion() const;
 
-  // Drives: 0 = A:. Selecting a drive that does not exist leaves the current one.
+  // Drives: 0 = A: (also for currentDirectory). Selecting a drive that does
+  // not exist leaves the current one.
   int currentDrive() const;
   void selectDrive(int drive);
   int lastDrive() const;  // the number of drive letters DOS knows
@@ -65,7 +66,7 @@ class Dos {
   DosStatus rename(std::string_view from, std::string_view to);
   DosResult<std::uint8_t> attributes(std::string_view path);
   DosStatus setAttributes(std::string_view path, std::uint8_t attributes);
-  int openFileCount() const;
+  int openFileCount() const;  // handles in use, the standard ones included
 
   // Wildcards '*' and '?' in the last element; attributes as DOS: normal
   // files always, plus hidden, system and directories when asked.
@@ -74,6 +75,11 @@ class Dos {
 
   DosResult<std::uint64_t> freeSpace(int drive);  // bytes; 0 = current drive, 1 = A: (as DOS)
   DosResult<std::string> volumeLabel(int drive);  // 0 = A:
+  // Labels the disk (floppy) or drive; up to 11 characters, kept in the profile.
+  DosStatus setVolumeLabel(int drive, std::string_view label);  // 0 = A:
+  // Another disk is in floppy drive `letter` now: its space is counted
+  // afresh and its current directory is the root.
+  void diskChanged(char letter);
 
   DosDate date() const;
   DosTime time() const;

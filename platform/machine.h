@@ -56,6 +56,10 @@ class Machine {
   Bios& bios();
   Backend& backend();
 
+  // How this program was started. Dos keeps the date here when the
+  // program sets it, so that the programs it starts see that date too.
+  MachineStart& start();
+
   const std::string& programPath() const;
   const std::string& commandTail() const;
   // The command line as the C runtime splits it: argv[0] is the program

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/fault_plan.h"
+
 namespace kestril {
 
 enum class MachineKind : std::uint8_t { Varnel, PlainPc };  // Varnel: the host maker's PC
@@ -22,6 +24,7 @@ struct DriveProfile {
   std::uint64_t capacityBytes = 32u * 1024 * 1024;
   bool writeProtected = false;  // fixed drives only; a floppy's protection is its disk's
   std::string disk;             // floppy: folder name under disks/ now in the drive ("" = empty)
+  std::string label;            // fixed drives: the volume label ("" = none)
 };
 
 struct DiskProfile {
@@ -68,11 +71,20 @@ struct MachineProfile {
   std::optional<std::string> fixedDate;  // "YYYY-MM-DD"
   std::optional<std::string> fixedTime;  // "HH:MM:SS"
   std::string programDirectory = "C:\\KESTRIL";
+  FaultPlan faults;  // faults every program on this machine starts with ([faults] of machine.ini)
 
   std::filesystem::path driveFolder(char letter) const;  // a fixed drive, or the disk in a floppy drive
   std::filesystem::path diskFolder(const std::string& disk) const;
   int floppyCount() const;
+  std::filesystem::path iniPath() const;  // folder / "machine.ini"
 };
+
+// A disk folder name: letters, digits, "-" and "_", at most 32 characters
+// (it names a folder under disks/, so it can never leave it).
+bool isValidDiskName(const std::string& name);
+// The label a disk gets when its profile names none: the folder name,
+// upper case, cut to 11 characters.
+std::string defaultDiskLabel(const std::string& disk);
 
 // The profile a fresh folder gets: a plain PC with one fixed disk C:, two
 // floppy drives A: and B: (empty), the program directory C:\KESTRIL, and

@@ -1,0 +1,106 @@
+#include "platform/machine.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/machine_impl.h"
+
+namespace kestril {
+
+Machine::Machine() : impl_(std::make_unique<Impl>()) {}
+Machine::~Machine() = default;
+
+std::unique_ptr<Machine> Machine::create(const MachineStart& start, std::unique_ptr<Backend> backend) {
+  std::string error;
+  auto profile = loadProfile(start.profileFolder, error);
+  if (!profile) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return nullptr;
+  }
+  std::unique_ptr<Machine> machine(new Machine());
+  machine->impl_->start = start;
+  machine->impl_->profile = std::move(*profile);
+  machine->impl_->backend = std::move(backend);
+  machine->impl_->dos = std::make_unique<Dos>(*machine);
+  machine->impl_->bios = std::make_unique<Bios>(*machine);
+  return machine;
+}
+
+MachineProfile& Machine::profile() { return impl_->profile; }
+Dos& Machine::dos() { return *impl_->dos; }
+Bios& Machine::bios() { return *impl_->bios; }
+Backend& Machine::backend() { return *impl_->backend; }
+MachineStart& Machine::start() { return impl_->start; }
+
+const std::string& Machine::programPath() const { return impl_->start.programPath; }
+const std::string& Machine::commandTail() const { return impl_->start.commandTail; }
+
+std::vector<std::string> Machine::arguments() const {
+  // As the C runtime splits a command tail: blanks and tabs separate
+  // words, double quotes group blanks into a word and are dropped.
+  std::vector<std::string> words{impl_->start.programPath};
+  std::string word;
+  bool inWord = false, quoted = false;
+  for (char c : impl_->start.commandTail) {
+    if (c == '"') {
+      quoted = !quoted;
+      inWord = true;
+    } else if ((c == ' ' || c == '\t') && !quoted) {
+      if (inWord) words.push_back(word);
+      word.clear();
+      inWord = false;
+    } else {
+      word += c;
+      inWord = true;
+    }
+  }
+  if (inWord) words.push_back(word);
+  return words;
+}
+
+std::optional<std::string> Machine::environmentVariable(std::string_view name) const {
+  std::string key(name);
+  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  auto found = impl_->profile.environment.find(key);
+  if (found == impl_->profile.environment.end()) return std::nullopt;
+  return found->second;
+}
+
+std::optional<std::array<std::uint8_t, 8>> Machine::interruptFcSignature() const {
+  return impl_->profile.installStarterSignature;
+}
+
+void Machine::insertDisk(char drive, const std::string& disk) {
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
+  MachineProfile& profile = impl_->profile;
+  auto found = profile.drives.find(letter);
+  if (found == profile.drives.end() || found->second.type != DriveType::Floppy) {
+    std::fprintf(stderr, "No floppy drive %c: on this machine\n", letter);
+    return;
+  }
+  if (!disk.empty() && !isValidDiskName(disk)) {
+    std::fprintf(stderr, "Not a disk name: \"%s\"\n", disk.c_str());
+    return;
+  }
+  // A disk the profile does not know yet is a blank one.
+  if (!disk.empty() && !profile.disks.contains(disk)) {
+    profile.disks[disk].label = defaultDiskLabel(disk);
+    std::error_code ignored;
+    std::filesystem::create_directories(profile.diskFolder(disk), ignored);
+  }
+  found->second.disk = disk;
+  std::string error;
+  if (!saveProfile(profile, error)) std::fprintf(stderr, "%s\n", error.c_str());
+  dos().diskChanged(letter);
+}
+
+void Machine::exit(int exitCode) {
+  backend().suspend();
+  bios().finishPrintJobs();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::exit(exitCode);
+}
+
+}  // namespace kestril

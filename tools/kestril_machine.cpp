@@ -1,0 +1,168 @@
+// The machine runner: opens (or makes) a machine profile, links the
+// machine's programs into its program directory and starts the first
+// program on it, by default the launcher C:\KESTRIL\K.EXE.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/dos_paths.h"
+#include "platform/machine.h"
+#include "platform/profile_fields.h"
+#include "platform/program_start.h"
+
+namespace fs = std::filesystem;
+using namespace kestril;
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kestril-machine [--profile DIR] [--headless SCRIPT] [--date YYYY-MM-DD]\n"
+    "                       [--run \"C:\\PATH\\PROGRAM.EXE ARGS\"] [--cd \"C:\\DIR\"] [-- ARGS]\n"
+    "  SCRIPT is a file, or - for standard input.\n";
+
+// The machine's deliverables, linked into the program directory when the
+// runner's own folder holds them.
+constexpr const char* kDeliverables[] = {"K.PTA", "K.EXE", "DUEWATCH.EXE", "PTVID.EXE",
+                                         "PTVDK.RES", "K.HLP", "KCHECKS.DAT"};
+
+struct Options {
+  fs::path profile;
+  std::string script;  // "" = the terminal
+  std::optional<std::string> date;
+  std::string run;  // "C:\PATH\PROGRAM.EXE ARGS"
+  std::string directory;
+  std::vector<std::string> arguments;
+};
+
+[[noreturn]] void usage(const std::string& problem) {
+  if (!problem.empty()) std::fprintf(stderr, "kestril-machine: %s\n", problem.c_str());
+  std::fputs(kUsage, stderr);
+  std::exit(2);
+}
+
+[[noreturn]] void fail(const std::string& message) {
+  std::fprintf(stderr, "kestril-machine: %s\n", message.c_str());
+  std::exit(1);
+}
+
+fs::path defaultProfileFolder() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "kestril" / "machine";
+  const char* home = std::getenv("HOME");
+  return fs::path(home ? home : ".") / ".local" / "share" / "kestril" / "machine";
+}
+
+Options parseOptions(int argc, char** argv) {
+  Options options;
+  options.profile = defaultProfileFolder();
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option == "--") {
+      options.arguments.assign(argv + i + 1, argv + argc);
+      break;
+    }
+    if (i + 1 >= argc) usage(option.starts_with("--") ? option + " needs a value" : "unknown argument " + option);
+    const std::string value = argv[++i];
+    if (option == "--profile") {
+      options.profile = value;
+    } else if (option == "--headless") {
+      options.script = value;
+    } else if (option == "--date") {
+      if (!profileini::isValidDosDateText(value)) usage("--date wants a day from 1980-01-01 to 2099-12-31 as YYYY-MM-DD");
+      options.date = value;
+    } else if (option == "--run") {
+      options.run = value;
+    } else if (option == "--cd") {
+      options.directory = value;
+    } else {
+      usage("unknown option " + option);
+    }
+  }
+  return options;
+}
+
+dospath::DosPath absolutePath(const std::string& text) {
+  auto path = dospath::parse(text, 'C', [](char) { return std::string(); });
+  if (!path.ok()) fail("not a DOS path: " + text);
+  return path.value;
+}
+
+// Makes the directories of `directory` that are missing, with DOS names.
+fs::path makeDirectory(const MachineProfile& profile, const dospath::DosPath& directory) {
+  const fs::path root = profile.driveFolder(directory.drive);
+  if (root.empty()) fail("no drive with a disk for " + directory.text());
+  std::vector<std::string> elements;
+  dospath::HostEntry entry{root, true, true, false};
+  for (const auto& element : directory.elements) {
+    elements.push_back(element);
+    auto found = dospath::lookup(root, elements);
+    if (!found.ok()) fail("cannot reach " + directory.text());
+    entry = found.value;
+    std::error_code failure;
+    if (!entry.exists && !fs::create_directory(entry.path, failure)) fail("cannot make " + directory.text());
+  }
+  return entry.path;
+}
+
+// Links each deliverable beside the runner into the program directory.
+// Stale links are replaced; a real file the user put there stays.
+void linkDeliverables(const fs::path& programFolder) {
+  for (const char* name : kDeliverables) {
+    const fs::path built = dospath::programsFolder() / name;
+    std::error_code failure;
+    if (!fs::exists(built, failure)) continue;
+    fs::path link = programFolder / name;
+    if (auto present = dospath::findChild(programFolder, name)) {
+      if (!fs::is_symlink(fs::symlink_status(*present, failure))) continue;
+      if (fs::read_symlink(*present, failure) == built) continue;
+      fs::remove(*present, failure);
+      link = *present;
+    }
+    fs::create_symlink(built, link, failure);
+    if (failure) std::fprintf(stderr, "kestril-machine: cannot link %s: %s\n", name, failure.message().c_str());
+  }
+}
+
+int openScript(const std::string& script) {
+  if (script == "-") return STDIN_FILENO;
+  const int fd = ::open(script.c_str(), O_RDONLY);
+  if (fd < 0) fail("cannot open the script " + script);
+  return fd;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = parseOptions(argc, argv);
+  std::string error;
+  auto profile = loadProfile(options.profile, error);
+  if (!profile) fail(error);
+  linkDeliverables(makeDirectory(*profile, absolutePath(profile->programDirectory)));
+
+  const std::string run = options.run.empty() ? profile->programDirectory + "\\K.EXE" : options.run;
+  const auto blank = run.find(' ');
+  MachineStart start;
+  start.profileFolder = profile->folder.string();
+  const dospath::DosPath program = absolutePath(run.substr(0, blank));
+  if (program.elements.empty()) usage("--run wants a program path");
+  start.programPath = program.text();
+  if (blank != std::string::npos) start.commandTail = run.substr(blank);
+  for (const auto& argument : options.arguments) start.commandTail += " " + argument;
+  dospath::DosPath directory = program;
+  directory.elements.pop_back();
+  if (!options.directory.empty()) directory = absolutePath(options.directory);
+  auto here = dospath::lookup(profile->driveFolder(directory.drive), directory.elements);
+  if (!here.ok() || !here.value.isDirectory) fail("no such directory: " + directory.text());
+  start.directory = directory.text();
+  start.date = options.date;
+  if (!options.script.empty()) {
+    start.backend = BackendKind::Headless;
+    start.scriptFd = openScript(options.script);
+  }
+  if (!startMachineProgram(*profile, start, [] {}, error)) fail(error);
+  return 1;
+}
