@@ -24,6 +24,14 @@ bool isHostMachine(const Bios& bios) {
   return configuration && configuration->model == 0xFF && configuration->submodel == 0;
 }
 
+std::string currentDirectoryText(Dos& dos) {
+  const int drive = dos.currentDrive();
+  std::string text = std::string(1, static_cast<char>('A' + drive)) + ":";
+  const auto directory = dos.currentDirectory(drive);
+  if (directory.ok()) text += "\\" + directory.value;
+  return text;
+}
+
 std::array<std::string, 2> programDiskNames(bool distributionDisks, bool desktopFlag, bool videoFilesPresent) {
   if (distributionDisks) {
     if (desktopFlag) return {"Disk 1", "Pantile startup disk"};

@@ -18,6 +18,10 @@ int countFloppies(const Bios& bios, Dos& dos);
 // a system configuration of model 0xFF, submodel 0.
 bool isHostMachine(const Bios& bios);
 
+// The current drive and directory, "C:\KESTRIL"; the drive letter and ":"
+// alone when the directory cannot be read.
+std::string currentDirectoryText(Dos& dos);
+
 // The names of the first and second program disk, for the disk prompts.
 std::array<std::string, 2> programDiskNames(bool distributionDisks, bool desktopFlag, bool videoFilesPresent);
 

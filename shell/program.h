@@ -26,6 +26,7 @@ struct Program {
   std::string programDirectory;  // up to and including its last "\"
   std::string startupDirectory;  // restored at exit
   PackedDate today = 0;
+  PackedDate lastRunDate = 0;  // of the settings
   bool installMode = false;
   bool firstRun = true;
   int floppyCount = 0;

@@ -4,9 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "common/packed_date.h"
+#include "platform/dos_types.h"
+
 namespace kestril {
 
 struct Program;
+class Dos;
+
+// A DOS date as a packed date; 0 when its year lies outside 1900-2027.
+PackedDate packDosDate(const DosDate& date);
 
 // Runs the start sequence and the event loop; ends the program through the
 // exit sequence (or with exit code 1 after a start-up failure) and never

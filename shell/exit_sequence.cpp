@@ -1,0 +1,45 @@
+#include <string>
+
+#include "shell/message_box.h"
+#include "shell/not_built_yet.h"
+#include "shell/program.h"
+#include "shell/start_sequence.h"
+#include "shell/video_driver_check.h"
+
+namespace kestril {
+
+void exitProgram(Program& program, bool ask) {
+  if (ask && messageBox(program.windows, 14, "Leaving Kestril", {"Do you want to exit Kestril?"}) != kAnswerYes) return;
+  if (!program.windows.closeAllWindows(0)) return;
+  program.exiting = true;
+  closeOpenAccount(program);
+  (void)waitForProgramDisk(program, false);
+  program.exiting = false;
+  saveProgramSettings(program);
+
+  Dos& dos = program.machine.dos();
+  const std::string& startup = program.startupDirectory;
+  if (!startup.empty() && dos.driveExists(startup[0] - 'A')) {
+    dos.selectDrive(startup[0] - 'A');
+    if (startup.size() > 2) (void)dos.changeDirectory(startup);
+  }
+  restoreVideoDriver(program);
+  program.desktop.release();
+  if (program.programToRun) {
+    // Returns only when the program cannot be started; the exit goes on.
+    (void)program.desktop.startProgram(program.programToRun->first, program.programToRun->second);
+  }
+  program.machine.exit(0);
+}
+
+bool waitForProgramDisk(Program& program, bool mayGiveUp) {
+  for (;;) {
+    FindState state;
+    if (program.machine.dos().findFirst(program.programPath, 0, state).ok()) break;
+    if (messageBox(program.windows, 1, "", {program.diskPrompts[0]}) == kAnswerCancel && mayGiveUp) return false;
+  }
+  program.windows.redrawAllWindows();
+  return true;
+}
+
+}  // namespace kestril

@@ -1,0 +1,62 @@
+#include "shell/video_driver_check.h"
+
+#include <string>
+
+#include "shell/message_box.h"
+#include "shell/program.h"
+#include "shell/start_sequence.h"
+
+namespace kestril {
+
+namespace {
+
+constexpr int kTextDriver = 4;
+constexpr int kReplaceableDriver = 6;
+
+bool inProgramDirectory(Program& program, const std::string& name) {
+  FindState state;
+  return program.machine.dos().findFirst(program.programDirectory + name, 0, state).ok();
+}
+
+std::string withProgramDrive(std::string text, char drive) {
+  text[text.size() - 2] = drive;  // "... in drive X."
+  return text;
+}
+
+}  // namespace
+
+void checkVideoDriver(Program& program) {
+  const bool smallHostMachine = program.hostMachine && program.machine.bios().memorySizeKb() <= 320 &&
+                                program.desktop.kernelVersion() <= 39;
+  if (!smallHostMachine) return;
+  const int kind = program.desktop.videoDriverKind();
+  if (kind == 0 || kind == kTextDriver) return;
+  if (kind != kReplaceableDriver) failStart(program, {"Unknown video driver.  Exiting."});
+  const std::string prompt = withProgramDrive("Please insert Kestril Disk 2 in drive X.", program.programDrive());
+  while (!inProgramDirectory(program, "PTVDK.RES")) {
+    if (messageBox(program.windows, 1, "", {prompt}) == kAnswerCancel) program.machine.exit(1);
+  }
+  if (program.desktop.loadResource(program.programDirectory + "PTVDK.RES")) program.replacementVideoDriver = true;
+}
+
+void restoreVideoDriver(Program& program) {
+  if (!program.replacementVideoDriver) return;
+  const auto record = program.desktop.videoDriverRecord();
+  std::string tail = "AUTO";
+  if (!record.empty() && record[0] != 0) {
+    tail.assign(record.begin() + 5, record.end());
+    tail = tail.substr(0, tail.find_first_of(std::string(".\0", 2)));
+  }
+  std::string prompt = program.distributionDisks ? "Please insert Kestril Disk 2 in drive X."
+                                                 : "Please insert Working Disk 2 in drive X.";
+  if (!program.distributionDisks && program.videoFilesPresent) {
+    for (char& c : prompt)
+      if (c == '2') c = '1';
+  }
+  prompt = withProgramDrive(prompt, program.programDrive());
+  while (!inProgramDirectory(program, "KVID.EXE")) (void)program.desktop.startupMessageBox(0, "", prompt);
+  program.replacementVideoDriver = false;
+  (void)program.desktop.startProgram(program.programDirectory + "KVID.EXE", tail);
+}
+
+}  // namespace kestril
