@@ -12,6 +12,8 @@ int Control::slotCount() const {
 namespace editfield {
 namespace {
 
+constexpr char kDecimalPoint = '.';
+
 int textLength(const Control& field) { return static_cast<int>(field.text.size()); }
 
 // The slot that shows text index 0 (negative when a right-aligned text is
@@ -124,7 +126,7 @@ FieldView viewOf(const Control& field) {
         shown = field.text[static_cast<std::size_t>(candidate)];
         filledSlotSeen = true;
       }
-    } else if (!field.rightAligned || filledSlotSeen) {
+    } else if (!field.rightAligned || filledSlotSeen || (byte == kDecimalPoint && !field.text.empty())) {
       shown = byte;
     }
     view.cells += shown;
@@ -147,9 +149,8 @@ void placeCursorAtCell(Control& field, int cell) {
 
 Range selection(const Control& field) {
   if (field.untouched) return {0, textLength(field)};
-  const auto [low, high] =
-      std::minmax(clampPosition(field, field.selectionStart), clampPosition(field, field.selectionEnd));
-  return {low, high};
+  const int start = clampPosition(field, field.selectionStart), end = clampPosition(field, field.selectionEnd);
+  return {std::min(start, end), std::max(start, end)};
 }
 
 std::string selectedText(const Control& field) {
@@ -159,6 +160,10 @@ std::string selectedText(const Control& field) {
 
 void eraseSelection(Control& field) {
   const Range marked = selection(field);
+  if (marked.empty()) {
+    collapseAt(field, cursorOf(field));
+    return;
+  }
   field.text.erase(static_cast<std::size_t>(marked.begin), static_cast<std::size_t>(marked.end - marked.begin));
   collapseAt(field, marked.begin);
 }

@@ -5,9 +5,10 @@
 //
 // The text holds only the characters of the slots. A left-aligned field
 // fills the slots from the left; a right-aligned one (amounts) lays the
-// text into the last slots, and the mask's separators left of the first
-// filled slot show as blanks. Positions (cursor, selection) are indices
-// into the text.
+// text into the last slots, and the mask's literal bytes left of the first
+// filled slot show as blanks, except the decimal point of a non-empty text
+// (so "05" shows as ".05"). Positions (cursor, selection) are indices into
+// the text.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +42,8 @@ struct Range {
 // The selected part of the text: all of it while untouched.
 Range selection(const Control& field);
 std::string selectedText(const Control& field);
-// Removes the selected text; the cursor goes where it was.
+// Removes the selected text; the cursor goes where it began. Without a
+// selection only the untouched mark goes.
 void eraseSelection(Control& field);
 // Replaces the selection (or inserts at the cursor) with as much of `text`
 // as the free slots take. Returns false when nothing could be inserted.

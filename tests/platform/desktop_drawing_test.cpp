@@ -1,0 +1,170 @@
+// Drawing in logical units, and how the controls look.
+#include <string>
+
+#include "tests/platform/desktop_fixture.h"
+
+namespace kestril::test {
+namespace {
+
+using DesktopDrawing = DesktopTest;
+
+Control editField(const std::string& maskWithHashes, bool rightAligned, const std::string& text) {
+  Control c;
+  c.kind = ControlKind::EditField;
+  for (char m : maskWithHashes) c.mask += m == '#' ? kMaskSlot : m;
+  c.rightAligned = rightAligned;
+  c.text = text;
+  c.cursor = static_cast<int>(text.size());
+  c.rect = {1000, 440, static_cast<int>(maskWithHashes.size()) * 100, 220};  // column 10, row 2
+  return c;
+}
+
+TEST_F(DesktopDrawing, StringsGoToTheCellOfThePositionAndAdvanceIt) {
+  desktop->moveTo(250, 450);  // column 2, row 2
+  desktop->setTextAttribute(attr::Highlight);
+  desktop->drawString("Ab");
+  desktop->setTextAttribute(attr::Dimmed);
+  desktop->drawString("cd");
+  EXPECT_EQ(screenRow(2).substr(0, 8), "  Abcd  ");
+  EXPECT_EQ(attributesAt(3, 2), attr::Highlight);
+  EXPECT_EQ(attributesAt(4, 2), attr::Dimmed);
+  EXPECT_EQ(desktop->textAttribute(), attr::Dimmed);
+}
+
+TEST_F(DesktopDrawing, DrawingKeepsInsideTheClip) {
+  desktop->setClip({0, 0, 500, 5500});
+  EXPECT_EQ(desktop->clip(), (Rect{0, 0, 500, 5500}));
+  desktop->moveTo(300, 0);
+  desktop->drawString("abcdef");
+  desktop->fillRect({0, 220, 8000, 220}, attr::Highlight);
+  EXPECT_EQ(screenRow(0).substr(0, 8), "   ab   ");
+  EXPECT_EQ(attributesAt(4, 1), attr::Highlight);
+  EXPECT_EQ(attributesAt(5, 1), attr::Normal);
+}
+
+TEST_F(DesktopDrawing, ScrollingMovesWholeLinesAndBlanksTheRest) {
+  for (int row = 0; row < 4; ++row) {
+    desktop->moveTo(0, row * 220);
+    desktop->drawString(std::string(1, static_cast<char>('A' + row)) + "xyz");
+  }
+  desktop->scrollArea({0, 0, 200, 880}, 1);  // columns 0-1, rows 0-3, up one line
+  EXPECT_EQ(screenRow(0).substr(0, 4), "Bxyz");
+  EXPECT_EQ(screenRow(2).substr(0, 4), "Dxyz");
+  EXPECT_EQ(screenRow(3).substr(0, 4), "  yz");
+  desktop->scrollArea({0, 0, 200, 880}, -2);
+  EXPECT_EQ(screenRow(0).substr(0, 4), "  yz");
+  EXPECT_EQ(screenRow(2).substr(0, 4), "Bxyz");
+  EXPECT_EQ(screenRow(3).substr(0, 4), "Cxyz");
+}
+
+TEST_F(DesktopDrawing, SavedAreasComeBack) {
+  desktop->moveTo(0, 220);
+  desktop->drawString("keep me");
+  const SavedArea saved = desktop->saveArea({0, 220, 800, 220});
+  desktop->fillRect({0, 0, 8000, 5500}, attr::Normal);
+  desktop->restoreArea(saved);
+  EXPECT_EQ(screenRow(1).substr(0, 8), "keep me ");
+}
+
+TEST_F(DesktopDrawing, FramesUseSingleOrDoubleLines) {
+  desktop->drawFrame({0, 0, 400, 660}, true);
+  desktop->drawFrame({1000, 0, 300, 660}, false);
+  EXPECT_EQ(screenRow(0).substr(0, 4), "\xDA\xC4\xC4\xBF");
+  EXPECT_EQ(screenRow(1).substr(0, 4), "\xB3  \xB3");
+  EXPECT_EQ(screenRow(2).substr(0, 4), "\xC0\xC4\xC4\xD9");
+  EXPECT_EQ(screenRow(0).substr(10, 3), "\xC9\xCD\xBB");
+  EXPECT_EQ(screenRow(1).substr(10, 3), "\xBA \xBA");
+  EXPECT_EQ(screenRow(2).substr(10, 3), "\xC8\xCD\xBC");
+}
+
+TEST_F(DesktopDrawing, RedrawPresentsTheScreen) {
+  desktop->moveTo(0, 0);
+  desktop->drawString("shown");
+  desktop->redrawScreen();
+  EXPECT_EQ(backend->lastPresented.rowText(0).substr(0, 5), "shown");
+}
+
+TEST_F(DesktopDrawing, ComponentsStopAtTheProfileLimit) {
+  machine->profile().userComponentsLimit = 3;
+  EXPECT_TRUE(desktop->createFont(FontId::Normal));
+  EXPECT_TRUE(desktop->createFont(FontId::Emphasis));
+  EXPECT_TRUE(desktop->createFont(FontId::Small));
+  EXPECT_FALSE(desktop->createMouseCursor());
+  desktop->deleteFont(FontId::Small);
+  EXPECT_TRUE(desktop->createMouseCursor());
+  EXPECT_FALSE(desktop->createFont(FontId::Small));
+}
+
+TEST_F(DesktopDrawing, MaskedFieldsShowTheirTexts) {
+  struct Case {
+    const char* mask;
+    bool rightAligned;
+    const char* text;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"###,###.##", true, "12345", "    123.45"},
+      {"###,###.##", true, "123456", "  1,234.56"},
+      {"##,###,###.##", true, "99999999", "   999,999.99"},
+      {"##/##/##", false, "123188", "12/31/88"},
+      {"##/##/##", false, " 1 588", " 1/ 5/88"},
+  };
+  for (const Case& c : cases) {
+    const Control field = editField(c.mask, c.rightAligned, c.text);
+    desktop->drawControl(field, false);
+    EXPECT_EQ(screenRow(2).substr(10, std::string(c.mask).size()), c.shown) << c.mask << " " << c.text;
+  }
+}
+
+TEST_F(DesktopDrawing, FocusedFieldsShowTheSelectionOrTheCursor) {
+  Control field = editField("##/##/##", false, "123188");
+  field.selectionStart = 1;
+  field.selectionEnd = 3;  // "23": cells 1 and 3
+  desktop->drawControl(field, true);
+  EXPECT_EQ(attributesAt(10, 2), attr::Normal);
+  EXPECT_EQ(attributesAt(11, 2), attr::Highlight);
+  EXPECT_EQ(attributesAt(12, 2), attr::Normal);
+  EXPECT_EQ(attributesAt(13, 2), attr::Highlight);
+  EXPECT_EQ(attributesAt(14, 2), attr::Normal);
+
+  field.selectionStart = field.selectionEnd = 0;
+  field.cursor = 2;
+  desktop->drawControl(field, true);
+  EXPECT_EQ(attributesAt(11, 2), attr::Normal);
+  EXPECT_EQ(attributesAt(13, 2), attr::Highlight);  // the cursor on the first day slot
+  desktop->drawControl(field, false);
+  EXPECT_EQ(attributesAt(13, 2), attr::Normal);
+}
+
+TEST_F(DesktopDrawing, ButtonsAndCheckBoxesShowTheirState) {
+  Control button;
+  button.kind = ControlKind::PushButton;
+  button.text = "OK";
+  button.rect = {0, 220, 1000, 220};
+  desktop->drawControl(button, false);
+  EXPECT_EQ(screenRow(1).substr(0, 10), "  < OK >  ");
+  EXPECT_EQ(attributesAt(2, 1), attr::Normal);
+  desktop->drawControl(button, true);
+  EXPECT_EQ(attributesAt(2, 1), attr::Highlight);
+  button.pressedLook = true;
+  desktop->drawControl(button, false);
+  EXPECT_EQ(screenRow(1).substr(0, 10), "  [ OK ]  ");
+  button.pressedLook = false;
+  button.state = 0;
+  desktop->drawControl(button, true);
+  EXPECT_EQ(attributesAt(2, 1), attr::Dimmed);
+
+  Control box;
+  box.kind = ControlKind::CheckBox;
+  box.text = "Line feed";
+  box.rect = {0, 660, 2000, 220};
+  box.checked = true;
+  desktop->drawControl(box, false);
+  EXPECT_EQ(screenRow(3).substr(0, 14), "[X] Line feed ");
+  box.checked = false;
+  desktop->drawControl(box, false);
+  EXPECT_EQ(screenRow(3).substr(0, 14), "[ ] Line feed ");
+}
+
+}  // namespace
+}  // namespace kestril::test
