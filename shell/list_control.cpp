@@ -101,12 +101,16 @@ std::optional<ListResult> handleKey(Desktop& desktop, ListControl& list, const E
     case keys::CtrlHome: return moved(desktop, list, 0);
     case keys::CtrlEnd: return moved(desktop, list, last);
     case keys::Tab:
-    case keys::ShiftTab: return passOn(event);
+    case keys::ShiftTab:
+    case keys::Enter:
+    case keys::Esc: return passOn(event);
     case keys::Space:
       if (current < 0) return std::nullopt;
       return ListResult{ListAnswer::Chosen, std::nullopt};
     default: break;
   }
+  // The form's own keys: its buttons' hot keys.
+  if (keys::isAlt(event.code)) return passOn(event);
   if (event.code >= 33 && event.code <= 127)
     return moved(desktop, list, lineForCharacter(list, upper(static_cast<char>(event.code))));
   return std::nullopt;

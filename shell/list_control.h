@@ -41,7 +41,11 @@ HeadingPlacement placeHeading(const ListControl& list);
 void drawList(Desktop& desktop, const ListControl& list, bool headingHighlighted);
 
 enum class ListAnswer : int {
-  PassedOn = 0,  // the event is the form's (or, with none, a window event ended the run)
+  // The event is the form's: Tab, Shift+Tab, Enter, Esc and Alt keys, Up on
+  // the first line and Down on the last, clicks outside the control and
+  // events other than keys and clicks. With no event: a window event ended
+  // the run.
+  PassedOn = 0,
   Chosen = 7,    // the space bar or a double click chose the current line
   Moved = 8,     // the current line moved
 };

@@ -74,7 +74,6 @@ bool userStopped(WindowRing& ring) {
   Desktop& desktop = ring.desktop();
   const std::optional<Event> event = desktop.pollEvent();
   if (!event) return false;
-  desktop.discardEvent();
   if (!asksToStop(ring, *event)) return false;
   showFirstButtonPressed(ring);
   return true;

@@ -15,7 +15,7 @@ void openStatusBoxAt(WindowRing& ring, int set, std::string_view title, const st
 // Closes the most recent status box, if any.
 void closeStatusBox(WindowRing& ring);
 
-// Looks at a waiting event without waiting and takes it. A button press (a
+// Takes a waiting event, if any, without waiting. A button press (a
 // command, or a click on a button of the newest box), Esc or the space bar
 // shows that box's first button pressed for a clock tick and answers true;
 // any other event is dropped and the answer is false.

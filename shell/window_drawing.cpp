@@ -1,4 +1,6 @@
 // How the ring puts windows and their forms on the screen.
+#include <algorithm>
+
 #include "shell/draw_text.h"
 #include "shell/window_ring.h"
 
