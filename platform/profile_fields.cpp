@@ -241,6 +241,16 @@ const std::vector<Field<MachineProfile>> kMachineFields = {
      }},
 };
 
+// A key of fixed drives only: floppies leave it out of the file.
+Field<DriveProfile> fixedOnly(Field<DriveProfile> field) {
+  auto format = field.format;
+  field.format = [format](const DriveProfile& d) -> std::optional<std::string> {
+    if (d.type != DriveType::Fixed) return std::nullopt;
+    return format(d);
+  };
+  return field;
+}
+
 const std::vector<Field<DriveProfile>> kDriveFields = {
     {"type",
      [](DriveProfile& d, std::string_view v) {
@@ -249,8 +259,8 @@ const std::vector<Field<DriveProfile>> kDriveFields = {
        return true;
      },
      [](const DriveProfile& d) { return std::optional<std::string>(d.type == DriveType::Fixed ? "fixed" : "floppy"); }},
-    size("capacity", &DriveProfile::capacityBytes),
-    flag("write_protected", &DriveProfile::writeProtected),
+    fixedOnly(size("capacity", &DriveProfile::capacityBytes)),
+    fixedOnly(flag("write_protected", &DriveProfile::writeProtected)),
     {"disk",
      [](DriveProfile& d, std::string_view v) {
        if (!v.empty() && !isValidDiskName(std::string(v))) return false;
@@ -261,7 +271,7 @@ const std::vector<Field<DriveProfile>> kDriveFields = {
        if (d.type != DriveType::Floppy) return std::nullopt;
        return d.disk;
      }},
-    text("label", &DriveProfile::label),
+    fixedOnly(text("label", &DriveProfile::label)),
 };
 
 const std::vector<Field<DiskProfile>> kDiskFields = {

@@ -4,7 +4,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -59,28 +61,27 @@ fs::path defaultProfileFolder() {
 Options parseOptions(int argc, char** argv) {
   Options options;
   options.profile = defaultProfileFolder();
+  const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> valued = {
+      {"--profile", [&](const std::string& v) { options.profile = v; }},
+      {"--headless", [&](const std::string& v) { options.script = v; }},
+      {"--date",
+       [&](const std::string& v) {
+         if (!profileini::isValidDosDateText(v)) usage("--date wants a day from 1980-01-01 to 2099-12-31 as YYYY-MM-DD");
+         options.date = v;
+       }},
+      {"--run", [&](const std::string& v) { options.run = v; }},
+      {"--cd", [&](const std::string& v) { options.directory = v; }},
+  };
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--") {
       options.arguments.assign(argv + i + 1, argv + argc);
       break;
     }
-    if (i + 1 >= argc) usage(option.starts_with("--") ? option + " needs a value" : "unknown argument " + option);
-    const std::string value = argv[++i];
-    if (option == "--profile") {
-      options.profile = value;
-    } else if (option == "--headless") {
-      options.script = value;
-    } else if (option == "--date") {
-      if (!profileini::isValidDosDateText(value)) usage("--date wants a day from 1980-01-01 to 2099-12-31 as YYYY-MM-DD");
-      options.date = value;
-    } else if (option == "--run") {
-      options.run = value;
-    } else if (option == "--cd") {
-      options.directory = value;
-    } else {
-      usage("unknown option " + option);
-    }
+    auto known = std::find_if(valued.begin(), valued.end(), [&](const auto& entry) { return entry.first == option; });
+    if (known == valued.end()) usage("unknown option " + option);
+    if (i + 1 >= argc) usage(option + " needs a value");
+    known->second(argv[++i]);
   }
   return options;
 }
