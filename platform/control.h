@@ -62,7 +62,7 @@ enum class ControlStop : int {
   Leave = 0,           // Tab, an arrow out of the field, a click elsewhere
   LeaveBackwards = 1,  // Shift+Tab
   NoEvent = 2,
-  Other = 3,           // a command or system event the control does not handle: pending
+  Other = 3,           // a key, command or system event the control does not use: pending
   Continue = 4,
   Escape = 5,
   FocusForward = 6,

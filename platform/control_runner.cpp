@@ -37,7 +37,8 @@ Stop buttonKey(Control& control, const Event& e) {
     case keys::Down: return stop(ControlStop::Leave, e);
     default:
       if (control.hotKey != 0 && e.code == control.hotKey) return pressOrToggle(control, e);
-      return stop(ControlStop::Continue, std::nullopt);
+      // Another button's Alt key, a function key: the form decides.
+      return stop(ControlStop::Other, e);
   }
 }
 
@@ -51,7 +52,7 @@ Stop editKey(Control& field, const Event& e, bool& overtype, bool& refused) {
   }
   const editfield::KeyEffect effect = editfield::applyKey(field, e.code, overtype);
   refused = effect == editfield::KeyEffect::Refused;
-  if (effect == editfield::KeyEffect::NotUsed) return stop(ControlStop::Continue, std::nullopt);
+  if (effect == editfield::KeyEffect::NotUsed) return stop(ControlStop::Other, e);
   return std::nullopt;
 }
 

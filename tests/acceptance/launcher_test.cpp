@@ -23,12 +23,23 @@ class Launcher : public ::testing::Test {
   }
   void setIni(const std::string& section, const std::string& line) {
     std::string ini = readFile(profile_ / "machine.ini");
-    const auto at = ini.find("[" + section + "]");
+    // Sections start a line; the comment block at the top names them too.
+    const auto at = ini.find("\n[" + section + "]");
     if (at == std::string::npos) {
       ini += "\n[" + section + "]\n" + line + "\n";
     } else {
-      ini.insert(ini.find('\n', at) + 1, line + "\n");
+      ini.insert(ini.find('\n', at + 1) + 1, line + "\n");
     }
+    writeFile(profile_ / "machine.ini", ini);
+  }
+  // Replaces the `key` line of a section (the section must exist).
+  void replaceIniLine(const std::string& section, const std::string& key, const std::string& line) {
+    std::string ini = readFile(profile_ / "machine.ini");
+    const auto sectionAt = ini.find("\n[" + section + "]");
+    ASSERT_NE(sectionAt, std::string::npos) << ini;
+    const auto keyAt = ini.find("\n" + key + " ", sectionAt + 1);
+    ASSERT_NE(keyAt, std::string::npos) << ini;
+    ini.replace(keyAt + 1, ini.find('\n', keyAt + 1) - keyAt - 1, line);
     writeFile(profile_ / "machine.ini", ini);
   }
   TempFolder folder_;
@@ -64,7 +75,8 @@ TEST_F(Launcher, StartedByTheInstallStarterPassesTheInstallToken) {
 
 TEST_F(Launcher, OnAWorkingFloppyInDriveBThePromptNamesDriveB) {
   copyLauncherTo(profile_ / "disks" / "WORK1");
-  const RunResult run = runHeadless(profile_, "disk B: WORK1\nsnap\nkey Esc\n", {"--run", "B:\\K.EXE"});
+  replaceIniLine("drive B", "disk", "disk = WORK1");
+  const RunResult run = runHeadless(profile_, "snap\nkey Esc\n", {"--run", "B:\\K.EXE"});
   ASSERT_EQ(run.screens.size(), 1u) << run.output;
   EXPECT_TRUE(screenContains(run.screens[0], "Insert Disk")) << run.lastScreen();
   EXPECT_TRUE(screenContains(run.screens[0], "WORKING DISK 2 into drive B.")) << run.lastScreen();

@@ -66,8 +66,8 @@ TEST(ProgramStart, TooManyComponentsEndsWithExitCodeOne) {
   const auto profile = folder.path() / "machine";
   ASSERT_EQ(runHeadless(profile, "").exitCode, 3);  // makes the profile
   std::string ini = readFile(profile / "machine.ini");
-  const auto at = ini.find("user_components");
-  ASSERT_NE(at, std::string::npos) << ini;
+  const auto at = ini.find("\nuser_components") + 1;
+  ASSERT_NE(at, 0u) << ini;
   ini.replace(at, ini.find('\n', at) - at, "user_components = 2");
   writeFile(profile / "machine.ini", ini);
   const RunResult run = runHeadless(profile, "snap\nkey Enter\n");
