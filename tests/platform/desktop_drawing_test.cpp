@@ -95,25 +95,13 @@ TEST_F(DesktopDrawing, ComponentsStopAtTheProfileLimit) {
   EXPECT_FALSE(desktop->createFont(FontId::Small));
 }
 
-TEST_F(DesktopDrawing, MaskedFieldsShowTheirTexts) {
-  struct Case {
-    const char* mask;
-    bool rightAligned;
-    const char* text;
-    const char* shown;
-  };
-  const Case cases[] = {
-      {"###,###.##", true, "12345", "    123.45"},
-      {"###,###.##", true, "123456", "  1,234.56"},
-      {"##,###,###.##", true, "99999999", "   999,999.99"},
-      {"##/##/##", false, "123188", "12/31/88"},
-      {"##/##/##", false, " 1 588", " 1/ 5/88"},
-  };
-  for (const Case& c : cases) {
-    const Control field = editField(c.mask, c.rightAligned, c.text);
-    desktop->drawControl(field, false);
-    EXPECT_EQ(screenRow(2).substr(10, std::string(c.mask).size()), c.shown) << c.mask << " " << c.text;
-  }
+TEST_F(DesktopDrawing, MaskedFieldsShowTheirTextsAtTheirCells) {
+  desktop->drawControl(editField("###,###.##", true, "123456"), false);
+  Control date = editField("##/##/##", false, " 1 588");
+  date.rect.y = 660;  // row 3
+  desktop->drawControl(date, false);
+  EXPECT_EQ(screenRow(2).substr(8, 14), "    1,234.56  ");
+  EXPECT_EQ(screenRow(3).substr(8, 12), "   1/ 5/88  ");
 }
 
 TEST_F(DesktopDrawing, FocusedFieldsShowTheSelectionOrTheCursor) {

@@ -52,6 +52,24 @@ TEST_F(MenuBarTest, TitlesAreDrawnOnTheHighlightedTopRow) {
   EXPECT_EQ(attributesAt(79, 0), attr::Highlight);
 }
 
+TEST_F(MenuBarTest, TheWindowTitleSitsAtTheRightEndOfTheBar) {
+  desktop->setWindowTitle("Kestril");
+  EXPECT_EQ(screenRow(0).substr(72, 8), "Kestril ");
+  EXPECT_EQ(attributesAt(72, 0), attr::Highlight);
+}
+
+TEST_F(MenuBarTest, HomeAndEndGoToTheFirstAndLastEnabledItems) {
+  backend->pushKey(kMenuBarKey);
+  backend->pushKey(keys::End);
+  backend->pushKey(keys::Home);
+  backend->pushKey(keys::Enter);
+  EXPECT_EQ(desktop->waitEvent(), Event::commandEvent(kOpen));
+  backend->pushKey(kMenuBarKey);
+  backend->pushKey(keys::End);
+  backend->pushKey(keys::Enter);
+  EXPECT_EQ(desktop->waitEvent(), Event::commandEvent(kExit));
+}
+
 TEST_F(MenuBarTest, ShortcutsOfEnabledItemsBecomeCommands) {
   backend->pushKey(keys::ctrl('d'));
   backend->pushKey(keys::Esc);
