@@ -44,8 +44,9 @@ bool isExecutableFile(const std::string& path) {
 }  // namespace
 
 bool startMachineProgram(const MachineProfile& profile, const MachineStart& start,
-                         const std::function<void()>& beforeStart, std::string& error) {
-  auto dos = dospath::parse(start.programPath, 'C', [](char) { return std::string(); });
+                         const std::function<void()>& beforeStart, std::string& error,
+                         const std::string& location) {
+  auto dos = dospath::parse(location.empty() ? start.programPath : location, 'C', [](char) { return std::string(); });
   auto host = dos.ok() ? dospath::lookup(profile.driveFolder(dos.value.drive), dos.value.elements)
                        : DosResult<dospath::HostEntry>::failure(dos.error);
   if (!host.ok() || !host.value.exists || !isExecutableFile(host.value.path.string())) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <cstdlib>
@@ -128,6 +129,11 @@ void linkDeliverables(const fs::path& programFolder) {
   }
 }
 
+std::string upperCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
 int openScript(const std::string& script) {
   if (script == "-") return STDIN_FILENO;
   const int fd = ::open(script.c_str(), O_RDONLY);
@@ -148,9 +154,14 @@ int main(int argc, char** argv) {
   const auto blank = run.find(' ');
   MachineStart start;
   start.profileFolder = profile->folder.string();
-  const dospath::DosPath program = absolutePath(run.substr(0, blank));
+  const std::string typed = run.substr(0, blank);
+  // A program typed without drive or directory is looked for in the
+  // current directory, and sees its name as typed (as DOS 2 gave it).
+  const bool bareName = typed.find_first_of("\\:") == std::string::npos;
+  const std::string programDirectory = options.directory.empty() ? profile->programDirectory : options.directory;
+  const dospath::DosPath program = absolutePath(bareName ? programDirectory + "\\" + typed : typed);
   if (program.elements.empty()) usage("--run wants a program path");
-  start.programPath = program.text();
+  start.programPath = bareName ? upperCase(typed) : program.text();
   if (blank != std::string::npos) start.commandTail = run.substr(blank);
   for (const auto& argument : options.arguments) start.commandTail += " " + argument;
   dospath::DosPath directory = program;
@@ -164,6 +175,6 @@ int main(int argc, char** argv) {
     start.backend = BackendKind::Headless;
     start.scriptFd = openScript(options.script);
   }
-  if (!startMachineProgram(*profile, start, [] {}, error)) fail(error);
+  if (!startMachineProgram(*profile, start, [] {}, error, bareName ? program.text() : std::string())) fail(error);
   return 1;
 }
