@@ -1,130 +1,14 @@
 #include "platform/profile_fields.h"
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
+#include "platform/profile_field_makers.h"
+
 namespace kestril::profileini {
 
 namespace {
-
-std::optional<std::int64_t> parseInteger(std::string_view text) {
-  int base = 10;
-  if (text.starts_with("0x") || text.starts_with("0X")) {
-    text.remove_prefix(2);
-    base = 16;
-  }
-  std::int64_t value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-std::optional<bool> parseFlag(std::string_view text) {
-  if (text == "yes" || text == "true" || text == "1" || text == "on") return true;
-  if (text == "no" || text == "false" || text == "0" || text == "off") return false;
-  return std::nullopt;
-}
-
-// Bytes, or kilobytes / megabytes with a "K" / "M" suffix.
-std::optional<std::uint64_t> parseSize(std::string_view text) {
-  std::uint64_t unit = 1;
-  if (text.ends_with('K') || text.ends_with('k')) unit = 1024;
-  if (text.ends_with('M') || text.ends_with('m')) unit = 1024 * 1024;
-  if (unit != 1) text.remove_suffix(1);
-  auto value = parseInteger(text);
-  if (!value || *value < 0) return std::nullopt;
-  return static_cast<std::uint64_t>(*value) * unit;
-}
-
-std::string formatSize(std::uint64_t bytes) {
-  if (bytes != 0 && bytes % (1024 * 1024) == 0) return std::to_string(bytes / (1024 * 1024)) + "M";
-  if (bytes != 0 && bytes % 1024 == 0) return std::to_string(bytes / 1024) + "K";
-  return std::to_string(bytes);
-}
-
-std::string formatFlag(bool value) { return value ? "yes" : "no"; }
-
-template <typename Record>
-Field<Record> integer(const char* key, int Record::*member, std::int64_t low, std::int64_t high) {
-  return {key,
-          [=](Record& r, std::string_view text) {
-            auto value = parseInteger(text);
-            if (!value || *value < low || *value > high) return false;
-            r.*member = static_cast<int>(*value);
-            return true;
-          },
-          [=](const Record& r) { return std::optional<std::string>(std::to_string(r.*member)); }};
-}
-
-template <typename Record>
-Field<Record> flag(const char* key, bool Record::*member) {
-  return {key,
-          [=](Record& r, std::string_view text) {
-            auto value = parseFlag(text);
-            if (value) r.*member = *value;
-            return value.has_value();
-          },
-          [=](const Record& r) { return std::optional<std::string>(formatFlag(r.*member)); }};
-}
-
-template <typename Record>
-Field<Record> text(const char* key, std::string Record::*member) {
-  return {key,
-          [=](Record& r, std::string_view value) {
-            r.*member = std::string(value);
-            return true;
-          },
-          [=](const Record& r) { return std::optional<std::string>(r.*member); }};
-}
-
-template <typename Record>
-Field<Record> size(const char* key, std::uint64_t Record::*member) {
-  return {key,
-          [=](Record& r, std::string_view text) {
-            auto value = parseSize(text);
-            if (value) r.*member = *value;
-            return value.has_value();
-          },
-          [=](const Record& r) { return std::optional<std::string>(formatSize(r.*member)); }};
-}
-
-// An optional text that must pass `valid`; an empty value clears it.
-template <typename Record>
-Field<Record> optionalText(const char* key, std::optional<std::string> Record::*member,
-                           bool (*valid)(std::string_view)) {
-  return {key,
-          [=](Record& r, std::string_view value) {
-            if (value.empty()) {
-              r.*member = std::nullopt;
-              return true;
-            }
-            if (!valid(value)) return false;
-            r.*member = std::string(value);
-            return true;
-          },
-          [=](const Record& r) { return r.*member; }};
-}
-
-template <typename Record>
-Field<Record> optionalCount(const char* key, std::optional<std::uint64_t> Record::*member) {
-  return {key,
-          [=](Record& r, std::string_view value) {
-            if (value.empty()) {
-              r.*member = std::nullopt;
-              return true;
-            }
-            auto number = parseInteger(value);
-            if (!number || *number < 0) return false;
-            r.*member = static_cast<std::uint64_t>(*number);
-            return true;
-          },
-          [=](const Record& r) -> std::optional<std::string> {
-            if (!(r.*member)) return std::nullopt;
-            return std::to_string(*(r.*member));
-          }};
-}
 
 bool isDriveLetter(char c) { return c >= 'A' && c <= 'Z'; }
 
@@ -184,15 +68,8 @@ std::optional<std::array<std::uint8_t, 8>> parseSignature(std::string_view value
 }
 
 const std::vector<Field<MachineProfile>> kMachineFields = {
-    {"kind",
-     [](MachineProfile& p, std::string_view v) {
-       if (v != "varnel" && v != "pc") return false;
-       p.kind = v == "varnel" ? MachineKind::Varnel : MachineKind::PlainPc;
-       return true;
-     },
-     [](const MachineProfile& p) {
-       return std::optional<std::string>(p.kind == MachineKind::Varnel ? "varnel" : "pc");
-     }},
+    choice("kind", &MachineProfile::kind,
+           std::array<std::pair<const char*, MachineKind>, 2>{{{"varnel", MachineKind::Varnel}, {"pc", MachineKind::PlainPc}}}),
     integer("memory_kb", &MachineProfile::memoryKb, 16, 1024),
     integer("free_memory_kb", &MachineProfile::freeMemoryKb, 0, 1024),
     {"dos_version",
@@ -226,19 +103,8 @@ const std::vector<Field<MachineProfile>> kMachineFields = {
        return true;
      },
      [](const MachineProfile& p) { return std::optional<std::string>(p.programDirectory); }},
-    {"install_starter_signature",
-     [](MachineProfile& p, std::string_view v) {
-       if (v.empty()) {
-         p.installStarterSignature = std::nullopt;
-         return true;
-       }
-       p.installStarterSignature = parseSignature(v);
-       return p.installStarterSignature.has_value();
-     },
-     [](const MachineProfile& p) -> std::optional<std::string> {
-       if (!p.installStarterSignature) return std::nullopt;
-       return formatSignature(*p.installStarterSignature);
-     }},
+    optionalValued("install_starter_signature", &MachineProfile::installStarterSignature, parseSignature,
+                   formatSignature),
 };
 
 // A key of fixed drives only: floppies leave it out of the file.
@@ -252,13 +118,8 @@ Field<DriveProfile> fixedOnly(Field<DriveProfile> field) {
 }
 
 const std::vector<Field<DriveProfile>> kDriveFields = {
-    {"type",
-     [](DriveProfile& d, std::string_view v) {
-       if (v != "fixed" && v != "floppy") return false;
-       d.type = v == "fixed" ? DriveType::Fixed : DriveType::Floppy;
-       return true;
-     },
-     [](const DriveProfile& d) { return std::optional<std::string>(d.type == DriveType::Fixed ? "fixed" : "floppy"); }},
+    choice("type", &DriveProfile::type,
+           std::array<std::pair<const char*, DriveType>, 2>{{{"fixed", DriveType::Fixed}, {"floppy", DriveType::Floppy}}}),
     fixedOnly(size("capacity", &DriveProfile::capacityBytes)),
     fixedOnly(flag("write_protected", &DriveProfile::writeProtected)),
     {"disk",
