@@ -21,24 +21,6 @@ ControlResult runListField(Desktop& desktop, ListControl& list) {
   return {result.passedOn->kind == EventKind::Key ? ControlStop::Leave : ControlStop::Other, result.passedOn};
 }
 
-bool formHasHotKeys(const Form& form) {
-  for (const Field& field : form.fields)
-    if (field.isButton() && keys::isAlt(buttonKey(field.control))) return true;
-  return false;
-}
-
-// A key the control handed back: the field's key handler may drop or
-// rewrite it; the hot key of another button leaves the field towards that
-// button (controls would swallow it); anything else goes back to the
-// control as `approved`.
-std::optional<ControlResult> filterKey(Form& form, Field& field, Event key, std::optional<Event>& approved) {
-  if (field.keyHandler && !field.keyHandler(form, field, key)) return std::nullopt;
-  const int button = key.kind == EventKind::Key && keys::isAlt(key.code) ? buttonForKey(form, key.code) : -1;
-  if (button >= 0 && button != form.current) return ControlResult{ControlStop::Leave, key};
-  approved = key;
-  return std::nullopt;
-}
-
 bool isEscapeButton(const Form& form, const Event& event) {
   const int index = fieldForEvent(form, event);
   return index >= 0 && form.field(index).isButton() && buttonKey(form.field(index).control) == keys::Esc;
@@ -83,18 +65,20 @@ std::optional<Event> runField(WindowRing& ring, Window& window) {
   removePressedLook(ring, window);
   if (!form.hasCurrent() && !focusFirstField(ring, window)) return std::nullopt;
 
-  const bool filterKeys = formHasHotKeys(form);
   std::optional<Event> approved;
   for (;;) {
     Field& field = form.currentField();
-    ControlResult result = field.list ? runListField(ring.desktop(), *field.list)
-                                      : ring.desktop().runControl(field.control, filterKeys || field.keyHandler,
-                                                                  std::exchange(approved, std::nullopt));
+    const ControlResult result =
+        field.list ? runListField(ring.desktop(), *field.list)
+                   : ring.desktop().runControl(field.control, static_cast<bool>(field.keyHandler),
+                                               std::exchange(approved, std::nullopt));
     if (result.reason == ControlStop::KeyHandedBack) {
+      // The key handler may drop the key or rewrite it before the control acts on it.
       if (!result.pending) continue;
-      std::optional<ControlResult> filtered = filterKey(form, field, *result.pending, approved);
-      if (!filtered) continue;
-      result = *filtered;
+      Event key = *result.pending;
+      if (field.keyHandler && !field.keyHandler(form, field, key)) continue;
+      approved = key;
+      continue;
     }
     std::optional<Event> pending = result.pending;
     bool validate = true;
