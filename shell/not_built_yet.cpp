@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/keys.h"
 #include "shell/message_box.h"
 #include "shell/program.h"
 
@@ -16,6 +17,16 @@ void loadHelp(Program&) {}                // Stand-in: no help file is read yet.
 void loadProgramSettings(Program& program) { program.firstRun = true; }  // Stand-in: no settings file yet.
 void saveProgramSettings(Program&) {}     // Stand-in: no settings file is written yet.
 void closeOpenAccount(Program&) {}        // Stand-in: no account can be open yet.
-void refreshMenus(Program&) {}            // Stand-in: the items keep their start-up states.
+// Stand-in: of the enable rules only Exit's: its Esc shortcut belongs to
+// the bare desktop, so that Esc in a window reaches the window.
+void refreshMenus(Program& program) {
+  MenuItem& exit = program.menuBar.menus.front().items.back();
+  const bool desktopActive = &program.windows.activeWindow() == &program.windows.root();
+  const std::uint16_t shortcut = desktopActive ? keys::Esc : kNoShortcut;
+  if (exit.shortcut == shortcut) return;
+  exit.shortcut = shortcut;
+  exit.text = desktopActive ? "Exit           Esc" : "Exit";
+  program.desktop.drawMenuBar(&program.menuBar);
+}
 
 }  // namespace kestril

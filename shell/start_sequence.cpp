@@ -132,6 +132,7 @@ void runMainProgram(Program& program, const std::vector<std::string>& arguments)
   program.menuBar = makeMenuBar(program.installMode);
   program.desktop.drawMenuBar(&program.menuBar);
   program.windows.setCommandHook([&program](const Event& e) { return dispatchCommand(program, e); });
+  program.windows.setActiveChangedHook([&program] { refreshMenus(program); });
   offerToInstall(program);
   warnAboutOldDos(program);
   if (!waitForProgramDisk(program, true)) program.machine.exit(1);

@@ -65,7 +65,10 @@ void WindowRing::unlink(Window& window) {
   window.next = window.previous = nullptr;
 }
 
-void WindowRing::activeChanged() { currentHelp_ = activeWindow().helpNumber; }
+void WindowRing::activeChanged() {
+  currentHelp_ = activeWindow().helpNumber;
+  if (activeChangedHook_) activeChangedHook_();
+}
 
 void WindowRing::showWindow(Window& window) {
   if (window.shown()) {

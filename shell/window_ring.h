@@ -82,6 +82,9 @@ class WindowRing {
 
   void setCommandHook(CommandHook hook) { commandHook_ = std::move(hook); }
   bool runCommandHook(const Event& command) { return commandHook_ && commandHook_(command); }
+  // Called whenever another window becomes the active one (the menus
+  // depend on which window is in front).
+  void setActiveChangedHook(std::function<void()> hook) { activeChangedHook_ = std::move(hook); }
   void setSystemEventHook(SystemEventHook hook) { systemHook_ = std::move(hook); }
   void runSystemEventHook(const Event& event) {
     if (systemHook_) systemHook_(event);
@@ -104,6 +107,7 @@ class WindowRing {
   MessageState messages_;
   CommandHook commandHook_;
   SystemEventHook systemHook_;
+  std::function<void()> activeChangedHook_;
 };
 
 }  // namespace kestril

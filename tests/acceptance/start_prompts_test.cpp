@@ -1,0 +1,58 @@
+// The questions the main program may ask while it starts: the date, and
+// whether to install from the distribution disks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/support/test_support.h"
+
+namespace kestril::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kBackspaces = "key Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n";
+
+TEST(StartPrompts, ADateBefore1987AsksForTheDateFirst) {
+  TempFolder folder;
+  const RunResult run =
+      runHeadless(folder.path() / "machine", "snap\ntype 133186\nkey Enter\nsnap\nkey Enter\n" + kBackspaces + "type 122226\nkey Enter\nsnap\n",
+                  {"--date", "1986-06-01"});
+  ASSERT_EQ(run.screens.size(), 3u) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[0], "Set Date")) << run.screens[0][0];
+  EXPECT_TRUE(screenContains(run.screens[0], " Today's Date:  6/ 1/86")) << run.output;
+  EXPECT_FALSE(screenContains(run.screens[0], "Welcome to Kestril"));
+  // 13/31/86 is no date: the dialog stays, with a message; the user
+  // rubs it out and types another.
+  EXPECT_TRUE(screenContains(run.screens[1], "P R O B L E M")) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[2], "Welcome to Kestril")) << run.output;
+}
+
+TEST(StartPrompts, OnTheDistributionDisksTheProgramOffersToInstall) {
+  TempFolder folder;
+  const fs::path profile = folder.path() / "machine";
+  ASSERT_EQ(runHeadless(profile, "").exitCode, 3);  // makes the profile
+  const fs::path disk = profile / "disks" / "DIST1";
+  fs::create_directories(disk);
+  fs::copy_file(binDir() / "K.PTA", disk / "K.PTA");
+  writeFile(disk / "INSTALL.PTA", "");
+  std::string ini = readFile(profile / "machine.ini");
+  const auto at = ini.find("disk = ", ini.find("\n[drive A]"));
+  ini.replace(at, ini.find('\n', at) - at, "disk = DIST1");
+  writeFile(profile / "machine.ini", ini);
+
+  const RunResult skip = runHeadless(profile, "snap\nkey Esc\nsnap\n", {"--run", "A:\\K.PTA"});
+  ASSERT_EQ(skip.screens.size(), 2u) << skip.output;
+  for (const char* line : {"Kestril Not Installed", "Before proceeding, you should install",
+                           "   Press Enter to install Kestril", "or Press Esc to skip install", "Install", "Cancel"})
+    EXPECT_TRUE(screenContains(skip.screens[0], line)) << line << "\n" << skip.output;
+  EXPECT_TRUE(screenContains(skip.screens[1], "Welcome to Kestril")) << skip.output;
+
+  const RunResult install = runHeadless(profile, "key Enter\nsnap\nkey Enter\n", {"--run", "A:\\K.PTA"});
+  ASSERT_EQ(install.screens.size(), 1u) << install.output;
+  EXPECT_TRUE(screenContains(install.screens[0], "Installing is not available yet.")) << install.output;
+  EXPECT_EQ(install.exitCode, 0);
+}
+
+}  // namespace
+}  // namespace kestril::test
