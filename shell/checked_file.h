@@ -5,14 +5,17 @@
 // error the user did not retry, an error DOS reported, or fewer bytes moved
 // than asked. By the time a caller sees false the user has been told.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
 
 #include "platform/dos.h"
+#include "shell/recovery.h"
 
 namespace kestril {
 
+class Bios;
 class WindowRing;
 
 // The handle of a file opened through the checked access.
@@ -32,20 +35,42 @@ struct CriticalErrorState {
   bool diskFull = false;     // the last write came up short without a critical error
 };
 
+// Internal error 100: an operation was given a file that is not open.
+inline constexpr int kNoFileGiven = 100;
+
 class CheckedFileAccess {
  public:
-  CheckedFileAccess(Dos& dos, WindowRing& windows);
+  // Without a BIOS there are no single-floppy disk prompts.
+  CheckedFileAccess(Dos& dos, WindowRing& windows, Bios* bios = nullptr);
+  ~CheckedFileAccess();
+  CheckedFileAccess(const CheckedFileAccess&) = delete;
+  CheckedFileAccess& operator=(const CheckedFileAccess&) = delete;
 
   // Installs the program's critical-error handler with DOS (and puts the
-  // previous one back on destruction or uninstall()).
+  // previous one back on destruction or uninstall()). Until then a critical
+  // error fails the operation without a box.
   void install();
   void uninstall();
+  bool installed() const { return installed_; }
+
+  // Called for the fatal errors of file access (too many open files); it
+  // must not return. By default it shows the error and throws FatalError.
+  using FatalErrorHandler = std::function<void(std::string_view text)>;
+  void setFatalErrorHandler(FatalErrorHandler handler) { fatalError_ = std::move(handler); }
 
   // Arms the disk-error recovery for an operation on `drive` (0 = the
   // current drive, 1 = A:, 255 = the printer); on a one-floppy machine asks
   // for the disk of drive A: or B: when the drive stands for the other one.
-  // False when the user cancelled that prompt.
+  // False when the user cancelled that prompt. After it, a critical error
+  // the user does not retry throws DiskErrorRecovery out of the DOS call:
+  // the caller catches it where the operation fails (guarded() does both).
   [[nodiscard]] bool armDiskErrorRecovery(int drive, bool mayCancel);
+
+  // Arms for `drive` and runs `operation` (a callable giving bool); false
+  // when arming failed, the recovery was used, the operation failed or a
+  // critical error is left recorded.
+  template <typename Operation>
+  [[nodiscard]] bool guarded(int drive, bool mayCancel, Operation&& operation);
 
   [[nodiscard]] bool checkedOpen(std::string_view path, CheckedFile& file, bool mayCancel);  // read and write
   [[nodiscard]] bool checkedOpenMode(std::string_view path, OpenMode mode, CheckedFile& file, bool mayCancel);
@@ -66,23 +91,45 @@ class CheckedFileAccess {
   [[nodiscard]] bool checkedRename(std::string_view from, std::string_view to, bool mayCancel);
 
   // Probes without critical-error boxes: true when the file opens read-only.
-  bool fileExists(std::string_view path);
+  [[nodiscard]] bool fileExists(std::string_view path);
   // Bytes free on the drive of `path`; -1 on error.
   std::int64_t checkedFreeSpace(std::string_view path);
+  // The first or next match; nothing when there is none or after a critical error.
   std::optional<DirEntry> checkedFindFile(std::string_view pattern, std::uint8_t attributes, FindState& state);
   std::optional<DirEntry> checkedFindNext(FindState& state);
 
   CriticalErrorState& criticalState() { return state_; }
+  WindowRing& windows() { return windows_; }
   bool diskFull() const { return state_.diskFull; }
   void clearDiskFull() { state_.diskFull = false; }
   Dos& dos() { return dos_; }
 
  private:
+  // Internal error 100 when `file` is not open.
+  [[nodiscard]] bool hasFile(const CheckedFile& file);
+  // Opens or creates through `dosOpen`; frees the handle on failure.
+  [[nodiscard]] bool openHandle(std::string_view path, CheckedFile& file, bool mayCancel,
+                                const std::function<DosResult<int>()>& dosOpen);
+  [[nodiscard]] bool transfer(CheckedFile& file, std::size_t count, bool mayCancel,
+                              const std::function<DosResult<std::size_t>()>& move, bool writing);
+
   Dos& dos_;
   WindowRing& windows_;
+  Bios* bios_;
   CriticalErrorState state_;
   Dos::CriticalErrorHandler previousHandler_;
+  FatalErrorHandler fatalError_;
   bool installed_ = false;
 };
+
+template <typename Operation>
+bool CheckedFileAccess::guarded(int drive, bool mayCancel, Operation&& operation) {
+  if (!armDiskErrorRecovery(drive, mayCancel)) return false;
+  try {
+    return operation() && state_.code == 0;
+  } catch (const DiskErrorRecovery&) {
+    return false;
+  }
+}
 
 }  // namespace kestril

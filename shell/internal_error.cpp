@@ -7,8 +7,12 @@
 
 namespace kestril {
 
+std::string internalErrorText(std::string_view routine, int number) {
+  return "Internal Error " + std::string(routine) + std::to_string(std::abs(number)) + ".";
+}
+
 void reportInternalError(WindowRing& ring, std::string_view routine, int number) {
-  const std::string text = "Internal Error " + std::string(routine) + std::to_string(std::abs(number)) + ".";
+  const std::string text = internalErrorText(routine, number);
   (void)messageBox(ring, buttonset::Ok, "P R O B L E M", {text, "Contact Orvane Customer Support."});
   if (number > 0) throw FatalError{number, text};
 }

@@ -19,6 +19,9 @@ struct FatalError {
   std::string text;
 };
 
+// "Internal Error <routine><|number|>."
+std::string internalErrorText(std::string_view routine, int number);
+
 // Shows "P R O B L E M" with "Internal Error <routine><|number|>." and the
 // support line. A positive number then throws FatalError.
 void reportInternalError(WindowRing& ring, std::string_view routine, int number);

@@ -1,0 +1,76 @@
+#include "shell/critical_error.h"
+
+#include <array>
+#include <string>
+
+#include "platform/bios.h"
+#include "shell/button_sets.h"
+#include "shell/message_box.h"
+#include "shell/recovery.h"
+#include "shell/window_ring.h"
+
+namespace kestril {
+
+namespace {
+
+struct CriticalMessage {
+  int storedCode;
+  bool printer;
+  std::string_view text;
+};
+
+constexpr std::array kCriticalMessages{
+    CriticalMessage{storedCriticalCode(CriticalCode::WriteProtected), false, "Remove write-protect tab."},
+    CriticalMessage{storedCriticalCode(CriticalCode::DriveNotReady), false, "Drive door is open or disk is unreadable."},
+    CriticalMessage{storedCriticalCode(CriticalCode::SeekError), false, "Seek error."},
+    CriticalMessage{kOutOfPaperCode, true, "Out of paper."},
+    CriticalMessage{kPrinterNotReadyCode, true, "Printer not ready."},
+};
+constexpr std::string_view kOtherDiskError = "Disk unreadable or not formatted.";
+
+// The single-floppy byte of the BIOS data area.
+constexpr std::uint16_t kFloppyByteSegment = 0x0050;
+constexpr std::uint16_t kFloppyByteOffset = 0x0004;
+
+}  // namespace
+
+std::string_view criticalErrorMessage(int storedCode, bool printerMode) {
+  if (printerMode && storedCode != kOutOfPaperCode) storedCode = kPrinterNotReadyCode;
+  for (const CriticalMessage& message : kCriticalMessages)
+    if (message.storedCode == storedCode && message.printer == printerMode) return message.text;
+  return kOtherDiskError;
+}
+
+CriticalAction handleCriticalError(WindowRing& ring, Dos& dos, CriticalErrorState& state, const CriticalError& error) {
+  state.code = storedCriticalCode(error.code);
+  if (state.boxesOn) {
+    const bool printer = state.printerMode || error.isPrinter;
+    if (state.mayCancel) {
+      customButtons(ring, {"Retry", "Cancel"});
+    } else {
+      customButtons(ring, {"Retry"});
+    }
+    (void)messageBox(ring, buttonset::Ok, "P R O B L E M", {std::string(criticalErrorMessage(state.code, printer))});
+    if (ring.messages().lastKey == keys::alt('R')) {
+      state.code = 0;
+      return CriticalAction::Retry;
+    }
+  }
+  (void)dos.date();  // settles DOS before the operation is abandoned
+  throw DiskErrorRecovery{};
+}
+
+bool askForSingleFloppyDisk(WindowRing& ring, Bios& bios, Dos& dos, int drive, bool mayCancel) {
+  const std::uint16_t equipment = bios.equipmentWord();
+  const bool oneFloppyAtMost = !(equipment & 1) || ((equipment >> 6) & 3) == 0;
+  const int wanted = (drive == 0 ? dos.currentDrive() + 1 : drive) - 1;  // 0 = A:
+  if (!oneFloppyAtMost || (wanted != 0 && wanted != 1) || !dos.driveExists(wanted)) return true;
+  if (bios.byteAt(kFloppyByteSegment, kFloppyByteOffset) == wanted) return true;
+  const std::string prompt = std::string("Insert disk for drive ") + char('A' + wanted) + ".";
+  const int set = mayCancel ? buttonset::OkCancel : buttonset::Ok;
+  if (messageBox(ring, set, "", {prompt}) != kAnswerOk) return false;
+  bios.writeByte(kFloppyByteSegment, kFloppyByteOffset, static_cast<std::uint8_t>(wanted));
+  return true;
+}
+
+}  // namespace kestril

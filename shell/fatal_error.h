@@ -1,0 +1,31 @@
+#pragma once
+// Fatal errors: the problem is shown, then the program returns to
+// MainRecoveryPoint (the event loop starts over), or ends with exit code 1
+// when that point is not armed or the program is shutting down.
+#include <string_view>
+
+namespace kestril {
+
+struct Program;
+class WindowRing;
+
+inline constexpr std::string_view kOutOfMemory = "Out of memory.";
+inline constexpr std::string_view kTooManyFilesOpen = "Too many files open.  Please increase FILES= in CONFIG.SYS.";
+
+// Shows "P R O B L E M" with `text` and the support line, then throws
+// FatalError for the recovery point to catch.
+[[noreturn]] void showFatalError(WindowRing& ring, std::string_view text);
+
+// showFatalError, but ends the program with exit code 1 when no recovery
+// point can take it.
+[[noreturn]] void fatalError(Program& program, std::string_view text);
+
+// The fatal error "Out of memory.", for the paths that find their memory
+// budget spent.
+[[noreturn]] void outOfMemory(Program& program);
+
+// "Internal Error T2<|code|>.": a negative code warns and returns, a
+// positive one is a fatal error.
+void internalError(Program& program, int code);
+
+}  // namespace kestril
