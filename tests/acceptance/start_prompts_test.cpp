@@ -28,18 +28,37 @@ TEST(StartPrompts, ADateBefore1987AsksForTheDateFirst) {
   EXPECT_TRUE(screenContains(run.screens[2], "Welcome to Kestril")) << run.output;
 }
 
-TEST(StartPrompts, OnTheDistributionDisksTheProgramOffersToInstall) {
-  TempFolder folder;
+// A profile whose drive A: holds a disk with K.PTA on it.
+fs::path profileWithProgramDisk(const TempFolder& folder, bool distribution) {
   const fs::path profile = folder.path() / "machine";
-  ASSERT_EQ(runHeadless(profile, "").exitCode, 3);  // makes the profile
-  const fs::path disk = profile / "disks" / "DIST1";
+  EXPECT_EQ(runHeadless(profile, "").exitCode, 3);  // makes the profile
+  const fs::path disk = profile / "disks" / "DISK1";
   fs::create_directories(disk);
   fs::copy_file(binDir() / "K.PTA", disk / "K.PTA");
-  writeFile(disk / "INSTALL.PTA", "");
+  if (distribution) writeFile(disk / "INSTALL.PTA", "");
   std::string ini = readFile(profile / "machine.ini");
   const auto at = ini.find("disk = ", ini.find("\n[drive A]"));
-  ini.replace(at, ini.find('\n', at) - at, "disk = DIST1");
+  ini.replace(at, ini.find('\n', at) - at, "disk = DISK1");
   writeFile(profile / "machine.ini", ini);
+  return profile;
+}
+
+TEST(StartPrompts, LeavingAsksForTheProgramDiskUntilItIsBack) {
+  TempFolder folder;
+  const fs::path profile = profileWithProgramDisk(folder, false);
+  const RunResult run = runHeadless(profile, "key Enter\ndisk A: none\nkey Esc\nkey Alt+Y\nsnap\nkey Enter\nsnap\n"
+                                             "disk A: DISK1\nkey Enter\n",
+                                    {"--run", "A:\\K.PTA"});
+  ASSERT_EQ(run.screens.size(), 2u) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[0], "Please insert Working Disk 2 in drive A.")) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[1], "Please insert Working Disk 2 in drive A.")) << run.output;
+  EXPECT_FALSE(run.scriptEnded()) << run.output;
+  EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST(StartPrompts, OnTheDistributionDisksTheProgramOffersToInstall) {
+  TempFolder folder;
+  const fs::path profile = profileWithProgramDisk(folder, true);
 
   const RunResult skip = runHeadless(profile, "snap\nkey Esc\nsnap\n", {"--run", "A:\\K.PTA"});
   ASSERT_EQ(skip.screens.size(), 2u) << skip.output;
