@@ -28,13 +28,12 @@ Dos::Impl::Impl(Machine& machine)
   handles[3] = OpenFile{OpenFile::Kind::Null, -1, 0, OpenMode::ReadWrite, 0, 0};
   handles[4] = OpenFile{OpenFile::Kind::Printer, -1, 0, OpenMode::Write, 0, 0};
   currentDrive = firstFixedDrive(profile);
-  if (machine.start().directory.empty()) return;
+  auto start = parse(machine.start().directory);
+  if (machine.start().directory.empty() || !start.ok()) return;
+  currentDrive = start.value.drive;
   // The start directory must exist; the root of its drive serves otherwise.
-  auto start = locateQuietly(machine.start().directory);
-  if (!start.ok()) return;
-  currentDrive = start.value.dos.drive;
-  if (start.value.host.exists && start.value.host.isDirectory)
-    directories[currentDrive] = start.value.dos.directoryText();
+  auto host = lookup(start.value);
+  if (host.ok() && host.value.exists && host.value.isDirectory) directories[currentDrive] = start.value.directoryText();
 }
 
 std::string Dos::Impl::directoryOf(char drive) const {

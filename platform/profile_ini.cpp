@@ -12,9 +12,10 @@ constexpr const char* kCommentBlock = R"(# Kestril machine profile: one emulated
 #
 # The folder holding this file is the machine: C/ is drive C: (any fixed
 # drive X: is the folder X/), and each floppy disk is a folder under
-# disks/. Lines starting with "#" or ";" are comments. The machine
-# rewrites this file when a disk is inserted or labelled; comments other
-# than this block are not kept.
+# disks/. This file describes the whole machine: a drive, disk or printer
+# it does not list does not exist. Lines starting with "#" or ";" are
+# comments. The machine rewrites this file when a disk is inserted or
+# labelled; comments other than this block are not kept.
 #
 # [machine]
 #   kind = varnel | pc           varnel: the Varnel PC (BIOS model FFh), else a plain AT

@@ -108,6 +108,16 @@ TEST_F(DosPathsTest, CurrentDirectoryPerDrive) {
   EXPECT_EQ(dos().fullPath("X.TXT").value, "A:\\X.TXT");
 }
 
+TEST_F(DosPathsTest, TheStartDirectory) {
+  boot("c:\\data");
+  EXPECT_EQ(dos().currentDirectory(2).value, "DATA");
+  boot("C:\\NOWHERE");  // gone: the root of its drive
+  EXPECT_EQ(dos().currentDrive(), 2);
+  EXPECT_EQ(dos().currentDirectory(2).value, "");
+  boot("A:\\");  // a floppy drive without a disk is still the current drive
+  EXPECT_EQ(dos().currentDrive(), 0);
+}
+
 TEST(DosNames, NormalizesAndRefusesAsDos) {
   EXPECT_EQ(dospath::normalizeElement("readme.txt", false), "README.TXT");
   EXPECT_EQ(dospath::normalizeElement("abcdefghij.klmn", false), "ABCDEFGH.KLM");
