@@ -1,0 +1,137 @@
+// Message boxes on the screen: their answers per button set, custom
+// buttons, the values handed on to the next box, and internal errors.
+#include <gtest/gtest.h>
+
+#include "shell/button_sets.h"
+#include "shell/internal_error.h"
+#include "shell/message_box.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace kestril::test {
+namespace {
+
+using MessageBoxTest = ShellTest;
+
+TEST_F(MessageBoxTest, AnswersPerButtonSet) {
+  const struct {
+    int set;
+    keys::KeyCode key;
+    std::uint16_t answer;
+  } cases[] = {
+      {buttonset::Ok, keys::Enter, kAnswerOk},          {buttonset::Ok, keys::Esc, kAnswerOk},
+      {buttonset::OkCancel, keys::Enter, kAnswerOk},    {buttonset::OkCancel, keys::Esc, kAnswerCancel},
+      {buttonset::YesNoCancel, keys::alt('Y'), kAnswerYes}, {buttonset::YesNoCancel, keys::alt('N'), kAnswerNo},
+      {buttonset::YesNoCancel, keys::Esc, kAnswerCancel},   {buttonset::YesNo, keys::Enter, kAnswerOk},
+      {buttonset::YesNo, keys::alt('Y'), kAnswerYes},   {buttonset::YesNo, keys::alt('N'), kAnswerNo},
+      {buttonset::YesNo, keys::Esc, kAnswerCancel},     {7, keys::Esc, kAnswerCancel},
+  };
+  for (const auto& c : cases) {
+    backend->pushKey(c.key);
+    EXPECT_EQ(messageBox(*ring, c.set, "Question", {"Go on?"}), c.answer) << "set " << c.set << " key " << c.key;
+    EXPECT_EQ(ring->messages().lastKey, c.key);
+    EXPECT_EQ(&ring->activeWindow(), &ring->root()) << "the box is closed";
+  }
+}
+
+TEST_F(MessageBoxTest, ButtonsPressedWithTheMouseOrTheSpaceBar) {
+  backend->pushClick(41, 13);  // the No button of a centred Yes/No box
+  EXPECT_EQ(messageBox(*ring, buttonset::YesNo, "Question", {"Go on?"}), kAnswerNo);
+  backend->pushKey(keys::Space);
+  EXPECT_EQ(messageBox(*ring, buttonset::YesNo, "Question", {"Go on?"}), kAnswerYes);
+}
+
+TEST_F(MessageBoxTest, TheBoxShowsItsTitleTextAndButtonsAndGoesAgain) {
+  const std::string before = row(11);
+  backend->pushKey(keys::Enter);
+  (void)messageBox(*ring, buttonset::Ok, "Account Copied", {"\tAccount OK.\t", std::string("#\x02Indented")});
+  // 2400 x 1320 centred: columns 28..51, rows 9..14 (lines on 10 and 11, the button on 13).
+  EXPECT_EQ(backend->row(9).substr(32, 16), " Account Copied ");
+  EXPECT_EQ(backend->row(10).substr(29, 22), "     Account OK.      ");
+  EXPECT_EQ(backend->row(11).substr(29, 10), "  Indented");
+  EXPECT_EQ(backend->row(13).substr(35, 9), " < OK >  ");
+  EXPECT_EQ(row(11), before);
+}
+
+TEST_F(MessageBoxTest, MessageBlocksAndProblemBoxes) {
+  static constexpr std::string_view kBlock[] = {"Help", "No help available here."};
+  backend->pushKey(keys::Esc);
+  EXPECT_EQ(messageBlockBox(*ring, kBlock, buttonset::OkCancel), kAnswerCancel);
+  EXPECT_TRUE(someWaitShowed(" Help "));
+  EXPECT_TRUE(someWaitShowed("No help available here."));
+  backend->pushKey(keys::Enter);
+  problemBox(*ring, "Disk is Full.");
+  EXPECT_TRUE(someWaitShowed(" P R O B L E M "));
+  EXPECT_TRUE(someWaitShowed("Disk is Full."));
+  EXPECT_TRUE(someWaitShowed("< OK >"));
+}
+
+TEST_F(MessageBoxTest, CustomButtonsWithOkAndNoCancelAnswerEscWithOk) {
+  customButtons(*ring, {"OK", "Retry"});
+  backend->pushKey(keys::Esc);
+  EXPECT_EQ(messageBox(*ring, buttonset::OkCancel, "P R O B L E M", {"Drive not ready."}), kAnswerOk);
+  EXPECT_TRUE(someWaitShowed("< Retry >"));
+  EXPECT_FALSE(someWaitShowed("Cancel"));
+
+  customButtons(*ring, {"Retry", "Cancel"});
+  backend->pushKey(keys::alt('R'));
+  EXPECT_EQ(messageBox(*ring, buttonset::Ok, "P R O B L E M", {"Drive not ready."}), kAnswerCancel);
+  EXPECT_EQ(ring->messages().lastKey, keys::alt('R'));
+
+  backend->pushKey(keys::Esc);
+  EXPECT_EQ(messageBox(*ring, buttonset::OkCancel, "Again", {"Standard buttons."}), kAnswerCancel)
+      << "custom labels serve one box only";
+}
+
+TEST_F(MessageBoxTest, AThirdCustomLabelIsAnInternalErrorAndDropped) {
+  ring->messages().pendingHelpNumber = 19;
+  backend->pushKey(keys::Enter);  // the warning
+  customButtons(*ring, {"Select", "Add", "Delete", "Cancel"});
+  EXPECT_TRUE(someWaitShowed("Internal Error T21200."));
+  EXPECT_TRUE(someWaitShowed("Contact Orvane Customer Support."));
+  EXPECT_EQ(ring->messages().pendingHelpNumber, 19) << "kept for the box it was meant for";
+  backend->waitedScreens.clear();
+  backend->pushKey(keys::alt('A'));
+  EXPECT_EQ(messageBox(*ring, buttonset::Ok, "@Category", {"Not found."}), kAnswerCancel);
+  EXPECT_EQ(ring->messages().lastKey, keys::alt('A'));
+  EXPECT_TRUE(someWaitShowed("Select"));
+  EXPECT_FALSE(someWaitShowed("Delete"));
+  EXPECT_EQ(sortCustomLabels({"A", "B", "C", "D", "OK", "Cancel"}).kept, (std::vector<std::string>{"A", "B", "OK"}))
+      << "five labels at most";
+}
+
+TEST_F(MessageBoxTest, ThePendingHelpNumberAndInitialButtonServeOneBox) {
+  std::vector<int> helpSeen;
+  ring->setCommandHook([&](const Event&) {
+    helpSeen.push_back(ring->currentHelpNumber());
+    return false;
+  });
+  ring->messages().pendingHelpNumber = 12;
+  ring->messages().initialButton = 1;
+  backend->events.push_back(Event::commandEvent(-2669));
+  backend->pushKey(keys::Space);
+  EXPECT_EQ(messageBox(*ring, buttonset::YesNo, "Delete", {"Delete this transaction?"}), kAnswerNo);
+  EXPECT_EQ(ring->messages().pendingHelpNumber, -1);
+  EXPECT_EQ(ring->messages().initialButton, 0);
+
+  backend->events.push_back(Event::commandEvent(-2669));
+  backend->pushKey(keys::Space);
+  EXPECT_EQ(messageBox(*ring, buttonset::YesNo, "Delete", {"Delete this transaction?"}), kAnswerYes);
+  EXPECT_EQ(helpSeen, (std::vector<int>{12, -1}));
+}
+
+TEST_F(MessageBoxTest, NegativeInternalErrorsWarnAndPositiveOnesAreFatal) {
+  backend->pushKey(keys::Enter);
+  reportInternalError(*ring, kGeneralRoutine, -502);
+  EXPECT_TRUE(someWaitShowed("Internal Error T2502."));
+  backend->pushKey(keys::Enter);
+  try {
+    reportInternalError(*ring, kGeneralRoutine, 503);
+    FAIL() << "no fatal error";
+  } catch (const FatalError& fatal) {
+    EXPECT_EQ(fatal.number, 503);
+  }
+  EXPECT_TRUE(someWaitShowed("Internal Error T2503."));
+}
+
+}  // namespace
+}  // namespace kestril::test
