@@ -4,15 +4,14 @@
 #include "platform/keys.h"
 #include "shell/field_table.h"
 #include "shell/form_focus.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace kestril::test {
 namespace {
 
-FieldSpec edit(Rect rect) { return {.kind = ControlKind::EditField, .rect = rect, .width = 8}; }
-FieldSpec label(Rect rect) { return {.kind = ControlKind::StaticText, .rect = rect, .text = "Name:"}; }
-FieldSpec button(Rect rect, bool enabled = true) {
-  return {.kind = ControlKind::PushButton, .rect = rect, .text = "OK", .answer = kAnswerOk, .enabled = enabled};
-}
+FieldSpec edit(Rect rect) { return editSpec(rect); }
+FieldSpec label(Rect rect) { return labelSpec(rect, "Name:"); }
+FieldSpec button(Rect rect, bool enabled = true) { return buttonSpec(rect, "OK", kAnswerOk, enabled); }
 
 // 0 label, 1 edit, 2 label, 3 edit, 4 OK, 5 disabled button, 6 label.
 Form mixedForm() {

@@ -16,20 +16,16 @@ class RunDialogTest : public ShellTest {
   // A date field that refuses "bad" with its own message, a name field, OK and Cancel.
   void openForm() {
     const std::vector<FieldSpec> table = {
-        {.kind = ControlKind::EditField,
-         .rect = cellRect(2, 0, 10),
-         .text = "bad",
-         .width = 10,
-         .validator =
-             [this](Form&, Field& field) {
-               ++dateChecks;
-               if (field.control.text != "bad") return true;
-               (void)messageBox(*ring, 0, "P R O B L E M", {"Invalid date."});
-               return false;
-             }},
-        {.kind = ControlKind::EditField, .rect = cellRect(2, 1, 10), .text = "Smith", .width = 10},
-        {.kind = ControlKind::PushButton, .rect = cellRect(2, 3, 9), .text = "OK", .answer = kAnswerOk},
-        {.kind = ControlKind::PushButton, .rect = cellRect(14, 3, 9), .text = "Cancel", .answer = kAnswerCancel},
+        editSpec(cellRect(2, 0, 10), "bad",
+                 [this](Form&, Field& field) {
+                   ++dateChecks;
+                   if (field.control.text != "bad") return true;
+                   (void)messageBox(*ring, 0, "P R O B L E M", {"Invalid date."});
+                   return false;
+                 }),
+        editSpec(cellRect(2, 1, 10), "Smith"),
+        buttonSpec(cellRect(2, 3, 9), "OK", kAnswerOk),
+        buttonSpec(cellRect(14, 3, 9), "Cancel", kAnswerCancel),
     };
     openDialog(table, {1000, 1100, 4000, 880});
   }
@@ -102,8 +98,7 @@ TEST_F(RunDialogTest, AButtonClickedEndsTheDialogWithItsKey) {
 }
 
 TEST_F(RunDialogTest, OnlyEnterEscAndTheButtonsKeysEndADialog) {
-  const std::vector<FieldSpec> table = {
-      {.kind = ControlKind::StaticText, .rect = cellRect(2, 0, 10), .text = "Nothing to focus"}};
+  const std::vector<FieldSpec> table = {labelSpec(cellRect(2, 0, 16), "Nothing to focus")};
   openDialog(table);
   backend->pushKey('q');
   backend->pushKey(keys::alt('Z'));

@@ -15,19 +15,15 @@ class RunFieldTest : public ShellTest {
   // An edit field whose validator answers `valid` and counts its calls, then OK, Cancel and Retry.
   Window* openForm(KeyHandler keys = {}, EventHandler events = {}) {
     const std::vector<FieldSpec> table = {
-        {.kind = ControlKind::EditField,
-         .rect = cellRect(2, 0, 10),
-         .text = "bad",
-         .width = 10,
-         .validator =
-             [this](Form&, Field&) {
-               ++validatorCalls;
-               return valid;
-             },
-         .keyHandler = std::move(keys)},
-        {.kind = ControlKind::PushButton, .rect = cellRect(2, 2, 9), .text = "OK", .answer = kAnswerOk},
-        {.kind = ControlKind::PushButton, .rect = cellRect(14, 2, 9), .text = "Cancel", .answer = kAnswerCancel},
-        {.kind = ControlKind::PushButton, .rect = cellRect(26, 2, 9), .text = "Retry"},
+        editSpec(cellRect(2, 0, 10), "bad",
+                 [this](Form&, Field&) {
+                   ++validatorCalls;
+                   return valid;
+                 },
+                 std::move(keys)),
+        buttonSpec(cellRect(2, 2, 9), "OK", kAnswerOk),
+        buttonSpec(cellRect(14, 2, 9), "Cancel", kAnswerCancel),
+        buttonSpec(cellRect(26, 2, 9), "Retry"),
     };
     Window* window = openDialog(table, {1000, 1100, 4000, 660});
     window->eventHandler = std::move(events);
@@ -156,7 +152,7 @@ TEST_F(RunFieldTest, APressedLookGoesAtTheNextRun) {
 }
 
 TEST_F(RunFieldTest, AFormWithoutFocusableFieldsRunsNothing) {
-  const std::vector<FieldSpec> table = {{.kind = ControlKind::StaticText, .rect = cellRect(2, 0, 10), .text = "Only"}};
+  const std::vector<FieldSpec> table = {labelSpec(cellRect(2, 0, 10), "Only")};
   openDialog(table);
   EXPECT_EQ(run(), std::nullopt);
   EXPECT_FALSE(dialog->form->hasCurrent());

@@ -1,6 +1,6 @@
 #pragma once
-// A window ring on the desktop of a fresh machine profile, with a scripted
-// backend whose events the test queues.
+// A window ring on the desktop of a fresh machine, with a scripted backend
+// whose events the test queues, and the fields that test forms are made of.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,28 +8,32 @@
 #include <vector>
 
 #include "platform/desktop.h"
-#include "platform/machine.h"
 #include "shell/field_table.h"
 #include "shell/window_ring.h"
-#include "tests/support/scripted_backend.h"
-#include "tests/support/test_support.h"
+#include "tests/platform/machine_fixture.h"
 
 namespace kestril::test {
 
-class ShellTest : public ::testing::Test {
+inline FieldSpec editSpec(Rect rect, std::string text = {}, FieldValidator validator = {}, KeyHandler keys = {}) {
+  return {.kind = ControlKind::EditField,
+          .rect = rect,
+          .text = std::move(text),
+          .width = rect.width / kUnitsPerColumn,
+          .validator = std::move(validator),
+          .keyHandler = std::move(keys)};
+}
+
+inline FieldSpec buttonSpec(Rect rect, std::string label, std::uint16_t answer = 0, bool enabled = true) {
+  return {.kind = ControlKind::PushButton, .rect = rect, .text = std::move(label), .answer = answer, .enabled = enabled};
+}
+
+inline FieldSpec labelSpec(Rect rect, std::string text) {
+  return {.kind = ControlKind::StaticText, .rect = rect, .text = std::move(text)};
+}
+
+class ShellTest : public MachineTest {
  protected:
-  ShellTest() {
-    auto scripted = std::make_unique<ScriptedBackend>();
-    backend = scripted.get();
-    MachineStart start;
-    start.profileFolder = folder.path().string();
-    start.backend = BackendKind::Headless;
-    start.programPath = "C:\\KESTRIL\\K.PTA";
-    start.directory = "C:\\KESTRIL";
-    machine = Machine::create(start, std::move(scripted));
-    desktop = std::make_unique<Desktop>(*machine);
-    ring = std::make_unique<WindowRing>(*desktop);
-  }
+  ShellTest() : desktop(std::make_unique<Desktop>(*machine)), ring(std::make_unique<WindowRing>(*desktop)) {}
 
   // Row `r` of the screen as it is now.
   std::string row(int r) const { return desktop->screen().rowText(r); }
@@ -51,15 +55,12 @@ class ShellTest : public ::testing::Test {
   Window* openDialog(const std::vector<FieldSpec>& table, Rect rect = {1000, 1100, 5000, 1760}) {
     return ring->createWindow({.owner = &dialog, .rect = rect, .title = "Test", .form = buildForm(table)});
   }
-  // A click in the middle of the cell at the top left of `field`'s control.
+  // A click in the second cell of the top row of field `index`.
   void clickField(int index) {
     const Rect& r = dialog->form->field(index).control.rect;
     backend->pushClick(unitsToColumn(r.x) + 1, unitsToRow(r.y));
   }
 
-  TempFolder folder;
-  ScriptedBackend* backend = nullptr;
-  std::unique_ptr<Machine> machine;
   std::unique_ptr<Desktop> desktop;
   std::unique_ptr<WindowRing> ring;
   Window* dialog = nullptr;

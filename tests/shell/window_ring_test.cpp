@@ -181,11 +181,8 @@ TEST_F(WindowRingTest, RedrawAllWindowsDrawsFromTheBackToTheFront) {
 }
 
 TEST_F(WindowRingTest, PreparedControlsGetScreenPositionsAndCommandCodes) {
-  const std::vector<FieldSpec> table = {
-      {.kind = ControlKind::StaticText, .rect = cellRect(1, 0, 6), .text = "Name:"},
-      {.kind = ControlKind::EditField, .rect = cellRect(8, 0, 8), .width = 8},
-      {.kind = ControlKind::PushButton, .rect = cellRect(2, 4, 8), .text = "OK", .answer = kAnswerOk},
-  };
+  const std::vector<FieldSpec> table = {labelSpec(cellRect(1, 0, 6), "Name:"), editSpec(cellRect(8, 0, 8)),
+                                        buttonSpec(cellRect(2, 4, 8), "OK", kAnswerOk)};
   Window* window = openDialog(table, {1000, 1100, 4000, 660});
   ASSERT_TRUE(window->formPrepared);
   for (int i = 0; i < 3; ++i) {
