@@ -62,9 +62,10 @@ CriticalAction handleCriticalError(WindowRing& ring, Dos& dos, CriticalErrorStat
 
 bool askForSingleFloppyDisk(WindowRing& ring, Bios& bios, Dos& dos, int drive, bool mayCancel) {
   const std::uint16_t equipment = bios.equipmentWord();
-  const bool oneFloppyAtMost = !(equipment & 1) || ((equipment >> 6) & 3) == 0;
+  const int floppies = (equipment & 1) ? 1 + ((equipment >> 6) & 3) : 0;
   const int wanted = (drive == 0 ? dos.currentDrive() + 1 : drive) - 1;  // 0 = A:
-  if (!oneFloppyAtMost || (wanted != 0 && wanted != 1) || !dos.driveExists(wanted)) return true;
+  if (floppies > 1 || (wanted != 0 && wanted != 1)) return true;
+  if (floppies == 0 && !dos.driveExists(wanted)) return true;  // no floppy to ask for
   if (bios.byteAt(kFloppyByteSegment, kFloppyByteOffset) == wanted) return true;
   const std::string prompt = std::string("Insert disk for drive ") + char('A' + wanted) + ".";
   const int set = mayCancel ? buttonset::OkCancel : buttonset::Ok;
