@@ -1,0 +1,40 @@
+#pragma once
+// K.CNF, the settings file in the program directory: reading it (or making
+// the defaults of a first run) with the data-directory rules, and writing
+// it. Every access goes through the checked file access.
+#include <string>
+#include <string_view>
+
+#include "shell/checked_file.h"
+#include "storage/settings_block.h"
+
+namespace kestril {
+
+inline constexpr std::string_view kSettingsFileName = "K.CNF";
+
+// Where the program runs, as the loading rules see it.
+struct SettingsPlace {
+  std::string programDirectory;  // "C:\KESTRIL\", up to and including its last "\"
+  std::string startupDirectory;  // "C:\DATA"; "C:" when it could not be read
+  int floppyCount = 0;
+};
+
+// The data-directory rules. A valid file's data directory on B: becomes A:
+// on a machine with one floppy drive; a first run's is the program
+// directory, or on a machine with exactly two floppy drives whose program
+// directory lies on one of them, the other one. Then, unless both the
+// program directory and the startup directory lie on A: or B:, the startup
+// directory becomes the data directory.
+void applyDataDirectoryRules(SettingsBlock& settings, const SettingsPlace& place, bool fileWasValid);
+
+// Reads 966 bytes of K.CNF. A missing or short file, or one of another
+// version, gives the defaults instead (a first run). The data-directory
+// rules are applied either way. True when the file was valid.
+[[nodiscard]] bool readSettingsFile(CheckedFileAccess& files, const SettingsPlace& place, SettingsBlock& settings);
+
+// Creates K.CNF anew and writes the whole block. False after a failure,
+// which the checked access has reported.
+[[nodiscard]] bool writeSettingsFile(CheckedFileAccess& files, std::string_view programDirectory,
+                                     const SettingsBlock& settings);
+
+}  // namespace kestril
