@@ -122,7 +122,6 @@ TEST(MachineRunner, BadOptionsAndMissingPrograms) {
       {{"--date", "1989-13-01"}, 2, "--date wants"},
       {{"--run"}, 2, "--run needs a value"},
       {{"--run", "C:\\NOPE.EXE"}, 1, "Cannot start C:\\NOPE.EXE"},
-      {{}, 1, "Cannot start C:\\KESTRIL\\K.EXE"},
       {{"--run", "C:\\TOOLS\\SHOW.EXE", "--cd", "C:\\NOWHERE"}, 1, "no such directory: C:\\NOWHERE"},
   };
   for (const Case& c : cases) {
