@@ -5,6 +5,7 @@
 #include "shell/program.h"
 #include "shell/start_sequence.h"
 #include "shell/video_driver_check.h"
+#include "storage/program_settings.h"
 
 namespace kestril {
 
@@ -15,7 +16,7 @@ void exitProgram(Program& program, bool ask) {
   closeOpenAccount(program);
   (void)waitForProgramDisk(program, false);
   program.exiting = false;
-  saveProgramSettings(program);
+  saveSettings(program);
 
   Dos& dos = program.machine.dos();
   const std::string& startup = program.startupDirectory;

@@ -14,8 +14,6 @@ void notAvailableYet(Program& program, std::string_view what) {
 
 void installFailureHandlers(Program&) {}  // Stand-in: no handlers yet; DOS fails the operation.
 void loadHelp(Program&) {}                // Stand-in: no help file is read yet.
-void loadProgramSettings(Program& program) { program.firstRun = true; }  // Stand-in: no settings file yet.
-void saveProgramSettings(Program&) {}     // Stand-in: no settings file is written yet.
 void closeOpenAccount(Program&) {}        // Stand-in: no account can be open yet.
 // Stand-in: of the enable rules only Exit's: its Esc shortcut belongs to
 // the bare desktop, so that Esc in a window reaches the window.

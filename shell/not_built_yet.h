@@ -12,8 +12,6 @@ void notAvailableYet(Program& program, std::string_view what);
 
 void installFailureHandlers(Program& program);  // critical-error and break handlers
 void loadHelp(Program& program);                // the help index of K.HLP
-void loadProgramSettings(Program& program);     // K.CNF; until then every run is a first run
-void saveProgramSettings(Program& program);     // K.CNF at exit
 void closeOpenAccount(Program& program);        // save, close, and record the account in K.DIR
 void refreshMenus(Program& program);            // the enable and text rules of the menu bar
 

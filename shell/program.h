@@ -10,23 +10,28 @@
 #include "platform/desktop.h"
 #include "platform/machine.h"
 #include "platform/menu_bar.h"
+#include "shell/checked_file.h"
+#include "shell/screens.h"
 #include "shell/window_ring.h"
+#include "storage/settings_block.h"
 
 namespace kestril {
 
 struct Program {
-  Program(Machine& m, Desktop& d) : machine(m), desktop(d), windows(d) {}
+  Program(Machine& m, Desktop& d) : machine(m), desktop(d), windows(d), files(m.dos(), windows, &m.bios()) {}
 
   Machine& machine;
   Desktop& desktop;
   WindowRing windows;
+  CheckedFileAccess files;  // every file operation of the program
   MenuBar menuBar;
+  Screens screens;
+  SettingsBlock settings;  // K.CNF, read at start and written at exit
 
   std::string programPath;       // as DOS gave it, upper case
   std::string programDirectory;  // up to and including its last "\"
   std::string startupDirectory;  // restored at exit
   PackedDate today = 0;
-  PackedDate lastRunDate = 0;  // of the settings
   bool installMode = false;
   bool firstRun = true;
   int floppyCount = 0;
@@ -45,6 +50,7 @@ struct Program {
   std::optional<std::pair<std::string, std::string>> programToRun;  // path, argument line
   bool mainRecoveryArmed = false;
   bool redrawRequested = false;
+  bool reminderPending = false;  // set once the start sequence is through
 
   char programDrive() const { return programPath.empty() ? 'C' : programPath[0]; }
 };

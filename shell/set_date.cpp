@@ -26,7 +26,7 @@ PackedDate packDosDate(const DosDate& date) {
 }
 
 void setDate(Program& program) {
-  const PackedDate shown = std::max(program.today, program.lastRunDate);
+  const PackedDate shown = std::max(program.today, program.settings.lastRunDate);
   const PackedDate today = program.today;
   const FieldSpec table[] = {
       {.kind = ControlKind::StaticText, .rect = cellRect(1, 1, 14), .text = " Today's Date:"},

@@ -13,6 +13,7 @@
 #include "shell/program.h"
 #include "shell/recovery.h"
 #include "shell/video_driver_check.h"
+#include "storage/program_settings.h"
 
 namespace kestril {
 
@@ -145,14 +146,15 @@ void runMainProgram(Program& program, const std::vector<std::string>& arguments)
     checkMemory(program);
     loadHelp(program);
     program.today = packDosDate(program.machine.dos().date());
-    program.startupDirectory = currentDirectoryText(program.machine.dos());
-    loadProgramSettings(program);
+    (void)loadSettings(program);
     if (program.today < make_packed_date(1987, 1, 1)) setDate(program);
     if (program.firstRun && firstArgument.empty()) showWelcome(program);
+    program.settings.lastRunDate = program.today;
   } catch (const MainRecovery&) {
     program.machine.exit(0);
   }
   if (!firstArgument.empty() && !program.installMode) takeCommandLineAccount(program, firstArgument);
+  program.reminderPending = true;
   runEventLoop(program);
 }
 

@@ -1,0 +1,121 @@
+#pragma once
+// The speedup index: one IndexEntry per live transaction, in date order,
+// kept in memory while the account is open and saved in the ".KIX" file.
+// Positions run from 1 to entryCount(); position 0 stands for the file's
+// 9-byte header. Everything the register scrolls through (dates, amounts,
+// flags, balances) is answered from here without reading the data file.
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "common/wide_amount.h"
+#include "storage/account_header.h"
+#include "storage/index_entry.h"
+
+namespace kestril {
+
+// Why a speedup file cannot be used as it is; any value but Current leads
+// to a rebuild. The numbers are shown to the user.
+enum class IndexStatus : std::uint8_t {
+  Current = 0,
+  FillerBeforeLive = 2,   // a live entry after a filler entry
+  DatesOutOfOrder = 3,    // a live entry dated before the one before it
+  ImpossibleFlags = 4,    // cleared status 3 or kind 0x0C
+  RecordNotIndexed = 5,   // a preloaded transaction has no entry
+  EntryDisagrees = 6,     // a preloaded transaction's flags or amount differ from its entry
+  StampDiffers = 7,       // the file was saved against another data-file stamp
+  CannotOpen = 8,
+  CannotReadHeader = 9,
+};
+
+inline constexpr std::size_t kIndexHeaderSize = 9;
+
+enum class InsertMode : std::uint8_t { Normal, Rebuild };
+
+class SpeedupIndex {
+ public:
+  // Makes an empty index of `capacity` positions (position 0 included).
+  void reset(std::size_t capacity);
+
+  // Takes the entries of a speedup file image (its header first) and
+  // checks them; trailing filler entries are not counted as live.
+  // REQUIRES: capacity() > the image's entry count.
+  [[nodiscard]] IndexStatus load(std::span<const std::uint8_t> fileImage);
+  // The file image to save: the header with `stamp`, then max(count, the
+  // file's entry count) entries, live ones with their record numbers
+  // (`recordOfSlot` turns a cache slot back into one) and without the
+  // bookkeeping bits, the others marked as filler.
+  [[nodiscard]] std::vector<std::uint8_t> fileImage(ChangeStamp stamp,
+                                                    const std::function<std::uint16_t(std::uint16_t)>& recordOfSlot) const;
+  void setFileEntryCount(std::size_t count) { fileEntryCount_ = count; }
+  [[nodiscard]] std::size_t fileEntryCount() const { return fileEntryCount_; }
+
+  [[nodiscard]] std::size_t capacity() const { return entries_.size(); }
+  [[nodiscard]] std::size_t entryCount() const { return count_; }
+  // REQUIRES: 1 <= position <= capacity() - 1.
+  [[nodiscard]] IndexEntry& entryAt(std::size_t position) { return entries_[position]; }
+  [[nodiscard]] const IndexEntry& entryAt(std::size_t position) const { return entries_[position]; }
+  // 0 when the index is empty.
+  [[nodiscard]] PackedDate firstDate() const { return count_ ? entries_[1].entryDate : 0; }
+  [[nodiscard]] PackedDate lastDate() const { return count_ ? entries_[count_].entryDate : 0; }
+
+  // The sum of all entry amounts.
+  [[nodiscard]] WideAmount accountBalance() const { return balance_; }
+  void recomputeBalance();
+  void addToBalance(WideAmount amount);
+  // The balance after the transaction at `position` (0 gives 0), clamped
+  // to the 32-bit range. Neighbouring positions cost one step from the
+  // memo of the last answer; others start from the cheapest of the memo,
+  // the front and the back. REQUIRES: position <= entryCount().
+  [[nodiscard]] Amount balanceThrough(std::size_t position);
+
+  // The check-number value of the transaction at a position.
+  using CheckValueAt = std::function<std::uint32_t(std::size_t)>;
+  // Where a transaction dated `date` with check number `checkNumber`
+  // belongs: after every other of its day when it has no number, else
+  // before the first check of its day with a higher number. In Normal
+  // mode `current` (0 for a new transaction) is kept when it is already
+  // an acceptable place. Rebuild mode places it after the last check of
+  // its day with a lower number.
+  [[nodiscard]] std::size_t insertPosition(PackedDate date, std::string_view checkNumber, InsertMode mode,
+                                           std::size_t current, const CheckValueAt& checkValueAt) const;
+
+  // Makes room at `position` (1 .. count + 1); false when the index is full.
+  [[nodiscard]] bool openGap(std::size_t position);
+  // Moves the entry at `from` so that it ends before the entry now at `to`
+  // (1 .. count + 1); returns its new position.
+  std::size_t moveEntry(std::size_t from, std::size_t to);
+  // Removes the entry; the freed last position becomes filler.
+  void removeEntry(std::size_t position);
+
+  // The position of the live entry dated `date` whose entryRecord is
+  // `number` and whose in-cache bit is `inCache`; 0 when there is none.
+  [[nodiscard]] std::size_t findEntry(PackedDate date, std::uint16_t number, bool inCache) const;
+
+  [[nodiscard]] bool changed() const { return changed_; }
+  void markChanged(std::size_t position);
+  void clearChanged();
+  // The lowest position changed since the last save.
+  [[nodiscard]] std::size_t lowestChanged() const { return lowestChanged_; }
+
+ private:
+  // First position in 1 .. count + 1 whose date is not below (or above) `date`.
+  [[nodiscard]] std::size_t lowerBound(PackedDate date) const;
+  [[nodiscard]] std::size_t upperBound(PackedDate date) const;
+
+  std::vector<IndexEntry> entries_;
+  std::size_t count_ = 0;
+  std::size_t fileEntryCount_ = 0;
+  bool changed_ = false;
+  std::size_t lowestChanged_ = 0;
+  WideAmount balance_;
+  std::size_t memoPosition_ = 0;  // 0: no memo
+  WideAmount memoBalance_;
+};
+
+// The stamp a speedup file image was saved against.
+[[nodiscard]] ChangeStamp speedupFileStamp(std::span<const std::uint8_t> header);
+
+}  // namespace kestril

@@ -1,0 +1,42 @@
+#include "storage/split_detail.h"
+
+namespace kestril {
+
+using namespace splitfield;
+
+namespace {
+
+void putLine(std::span<std::uint8_t> bytes, std::size_t offset, const SplitLine& line) {
+  bytes[offset + kEditorByte] = line.editorByte;
+  putI32(bytes, offset + kAmount, line.amount);
+  putText(bytes, offset + kMemo, kMemoWidth, line.memo);
+}
+
+SplitLine getLine(std::span<const std::uint8_t> bytes, std::size_t offset) {
+  return SplitLine{bytes[offset + kEditorByte], getI32(bytes, offset + kAmount), getText(bytes, offset + kMemo, kMemoWidth)};
+}
+
+}  // namespace
+
+RecordBytes encodeSplitDetail(const SplitDetailRecord& record) {
+  RecordBytes bytes{};
+  putLine(bytes, kFirstLine, record.first);
+  if (record.second) putLine(bytes, kSecondLine, *record.second);
+  putU16(bytes, kNextRecord, record.nextRecord);
+  putU16(bytes, recordfield::kNextFree, record.nextFree);
+  bytes[recordfield::kKind] = static_cast<std::uint8_t>(RecordKind::SplitDetail);
+  putU16(bytes, recordfield::kOwnNumber, record.recordNumber);
+  return bytes;
+}
+
+SplitDetailRecord decodeSplitDetail(std::span<const std::uint8_t> bytes) {
+  return SplitDetailRecord{
+      .first = getLine(bytes, kFirstLine),
+      .second = getLine(bytes, kSecondLine),
+      .nextRecord = getU16(bytes, kNextRecord),
+      .nextFree = getU16(bytes, recordfield::kNextFree),
+      .recordNumber = ownNumberOf(bytes),
+  };
+}
+
+}  // namespace kestril
