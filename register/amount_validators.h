@@ -1,0 +1,42 @@
+#pragma once
+// Validators of amount fields. Each reads the field's text (amount.h),
+// stores the value in the Amount it was made with, rewrites the text in its
+// canonical form and fits the mask's separators to it, or shows
+// "Invalid Amount" and keeps the user in the field.
+//
+// REQUIRES (all): the values and fields named outlive the form.
+#include <functional>
+#include <string>
+
+#include "common/amount.h"
+#include "register/amount_keys.h"
+#include "shell/window.h"
+#include "shell/window_ring.h"
+
+namespace kestril {
+
+// The register's payment and deposit columns; either one validates the
+// pair. An empty column (blanks and zeros) is cleared and the partner is
+// read instead; both empty give 0. `amount` becomes minus the payment or
+// plus the deposit. `changed`, when given, is called after `amount` took a
+// different value (reconciliation keeps its totals with it).
+[[nodiscard]] FieldValidator makeRegisterAmountValidator(WindowRing& ring, AmountColumns columns, Amount& amount,
+                                                         std::function<void()> changed = {});
+
+// The check's amount in words: the field it is written into, and the
+// writer of the words at a width.
+struct AmountInWords {
+  int field = 0;
+  std::function<std::string(Amount, int width)> write;
+};
+inline constexpr int kAmountInWordsWidth = 59;
+
+// The check amount of the write-checks form: empty gives 0; a negative
+// value is refused. The words field is emptied for 0 and written otherwise.
+[[nodiscard]] FieldValidator makeCheckAmountValidator(WindowRing& ring, Amount& amount, AmountInWords words);
+
+// Opening and ending balances and the other signed amounts. A zero value
+// leaves the field blank.
+[[nodiscard]] FieldValidator makeSignedAmountValidator(WindowRing& ring, Amount& amount);
+
+}  // namespace kestril
