@@ -39,6 +39,9 @@ fs::path profileWithProgramDisk(const TempFolder& folder, bool distribution) {
   std::string ini = readFile(profile / "machine.ini");
   const auto at = ini.find("disk = ", ini.find("\n[drive A]"));
   ini.replace(at, ini.find('\n', at) - at, "disk = DISK1");
+  // The host's K.PTA is far larger than a real one: a roomy disk leaves
+  // space for K.CNF.
+  ini += "\n[disk DISK1]\nlabel = DISK1\ncapacity = 64M\n";
   writeFile(profile / "machine.ini", ini);
   return profile;
 }
