@@ -55,7 +55,7 @@ void MemorizedList::recomputeGroupDueDate() {
     const TransactionGroup g = group(number);
     if (g.defined && g.nextDate != 0 && (due == 0 || g.nextDate < due)) due = g.nextDate;
   }
-  kml::store_u16(buffer_, kGroupDueDateOffset, due);
+  putU16(buffer_, kGroupDueDateOffset, due);
 }
 
 std::span<const std::uint8_t> MemorizedList::entryAt(ListPosition position) const {
@@ -70,8 +70,8 @@ EntryKind MemorizedList::kindAt(ListPosition position) const {
 void MemorizedList::setMemorizedGroup(ListPosition position, int group) {
   assert(kindAt(position) == EntryKind::Memorized && group >= 0 && group <= kGroupCount);
   const std::size_t at = position + MemorizedEntry::kFlagsOffset;
-  const std::uint16_t flags = kml::load_u16(buffer_, at) & ~memorized_flags::kGroupMask;
-  kml::store_u16(buffer_, at, static_cast<std::uint16_t>(flags | group));
+  const std::uint16_t flags = getU16(buffer_, at) & ~memorized_flags::kGroupMask;
+  putU16(buffer_, at, static_cast<std::uint16_t>(flags | group));
   changed_ = true;
 }
 

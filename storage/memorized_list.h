@@ -67,7 +67,7 @@ class MemorizedList {
   // Groups are numbered 1 to 9.
   [[nodiscard]] TransactionGroup group(int number) const;
   void setGroup(int number, const TransactionGroup& group);
-  PackedDate groupDueDate() const { return kml::load_u16(buffer_, kGroupDueDateOffset); }
+  PackedDate groupDueDate() const { return getU16(buffer_, kGroupDueDateOffset); }
   // The earliest next date among the defined groups whose date is not 0,
   // or 0; stored at offset 0.
   void recomputeGroupDueDate();
@@ -101,7 +101,7 @@ class MemorizedList {
   std::optional<ListPosition> heldPosition() const { return held_; }
 
  private:
-  std::uint16_t headerAt(ListPosition position) const { return kml::load_u16(buffer_, position); }
+  std::uint16_t headerAt(ListPosition position) const { return getU16(buffer_, position); }
   std::optional<ListPosition> nextEntry(ListPosition position) const;
   std::optional<ListPosition> previousEntry(ListPosition position) const;
   std::optional<ListPosition> walkForward(std::optional<ListPosition> position, int count, EntryKind kind) const;

@@ -25,7 +25,7 @@ ListRepair MemorizedList::check() {
     const std::size_t trailerAt = position + length - kEntryTrailerSize;
     const std::uint16_t trailer = trailerAt + 2 <= capacity() ? headerAt(trailerAt) : 0;
     if (trailer != header) {
-      kml::store_u16(buffer_, position, 0);
+      putU16(buffer_, position, 0);
       setUsedSize(position + 1);
       repair = ListRepair::Cut;
       break;

@@ -21,7 +21,7 @@ bool goesBefore(std::span<const std::uint8_t> entry, std::span<const std::uint8_
 }  // namespace
 
 ListPosition MemorizedList::insertionPoint(std::span<const std::uint8_t> entry) const {
-  const auto kind = static_cast<EntryKind>(entry_kind_of(kml::load_u16(entry, 0)));
+  const auto kind = static_cast<EntryKind>(entry_kind_of(getU16(entry, 0)));
   ListPosition position = kFirstEntryOffset;
   for (; position != terminator(); position += entry_length_of(headerAt(position)))
     if (kindAt(position) == kind && goesBefore(entry, entryAt(position), kind)) break;
@@ -30,8 +30,8 @@ ListPosition MemorizedList::insertionPoint(std::span<const std::uint8_t> entry) 
 
 std::optional<ListPosition> MemorizedList::insertListEntry(std::span<const std::uint8_t> entry) {
   assert(entry.size() >= kEntryHeaderSize + kEntryTrailerSize);
-  assert(entry_length_of(kml::load_u16(entry, 0)) == entry.size());
-  assert(kml::load_u16(entry, entry.size() - kEntryTrailerSize) == kml::load_u16(entry, 0));
+  assert(entry_length_of(getU16(entry, 0)) == entry.size());
+  assert(getU16(entry, entry.size() - kEntryTrailerSize) == getU16(entry, 0));
   const std::size_t length = entry.size();
   if (usedSize_ + length + 1 > capacity() || usedSize_ + length > kLargestUsedSize) return std::nullopt;
 
@@ -47,7 +47,7 @@ std::optional<ListPosition> MemorizedList::insertListEntry(std::span<const std::
 void MemorizedList::removeListEntry(ListPosition position) {
   const std::size_t length = entryAt(position).size();
   if (kindAt(position) == EntryKind::Memorized) {
-    const int number = kml::load_u16(buffer_, position + MemorizedEntry::kFlagsOffset) & memorized_flags::kGroupMask;
+    const int number = getU16(buffer_, position + MemorizedEntry::kFlagsOffset) & memorized_flags::kGroupMask;
     if (number >= 1 && number <= kGroupCount) {
       TransactionGroup owner = group(number);
       if (owner.size > 0) --owner.size;

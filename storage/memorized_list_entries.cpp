@@ -32,7 +32,7 @@ class EntryWriter {
   std::vector<std::uint8_t> finish(EntryKind kind) {
     const std::uint16_t header = make_entry_header(kind, bytes_.size() + kEntryTrailerSize);
     word(header);
-    kml::store_u16(bytes_, 0, header);
+    putU16(bytes_, 0, header);
     assert(bytes_.size() <= kLargestEntryLength);
     return std::move(bytes_);
   }
@@ -154,7 +154,7 @@ MemorizedEntry MemorizedEntry::decode(std::span<const std::uint8_t> entry) {
 }
 
 std::string_view entry_name(std::span<const std::uint8_t> entry) {
-  const unsigned kind = entry.size() >= kEntryHeaderSize ? entry_kind_of(kml::load_u16(entry, 0)) : 0;
+  const unsigned kind = entry.size() >= kEntryHeaderSize ? entry_kind_of(getU16(entry, 0)) : 0;
   const std::size_t start =
       kind == static_cast<unsigned>(EntryKind::Category) ? CategoryEntry::kNameOffset : MemorizedEntry::kDescriptionOffset;
   return EntryReader(entry, start).text();

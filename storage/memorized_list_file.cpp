@@ -20,8 +20,8 @@ constexpr std::string_view kProblemTitle = "P R O B L E M";
 
 std::array<std::uint8_t, kListFileHeaderSize> fileHeader(std::uint16_t usedSize) {
   std::array<std::uint8_t, kListFileHeaderSize> header{};
-  kml::store_u16(header, kListMagicOffset, kMemorizedListMagic);
-  kml::store_u16(header, kListUsedSizeOffset, usedSize);
+  putU16(header, kListMagicOffset, kMemorizedListMagic);
+  putU16(header, kListUsedSizeOffset, usedSize);
   return header;
 }
 
@@ -31,8 +31,8 @@ std::optional<std::uint16_t> openAndReadHeader(CheckedFileAccess& access, std::s
   std::array<std::uint8_t, kListFileHeaderSize> header{};
   if (!access.checkedOpen(path, file, kMayCancel)) return std::nullopt;
   if (access.checkedSeek(file, 0, SeekOrigin::Start, kMayCancel) && access.checkedRead(file, header, kMayCancel) &&
-      kml::load_u16(header, kListMagicOffset) == kMemorizedListMagic)
-    return kml::load_u16(header, kListUsedSizeOffset);
+      getU16(header, kListMagicOffset) == kMemorizedListMagic)
+    return getU16(header, kListUsedSizeOffset);
   access.checkedClose(file);
   return std::nullopt;
 }

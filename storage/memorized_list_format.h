@@ -1,12 +1,12 @@
 #pragma once
 // The byte layout of the memorized list file (".KML") and of the list image
 // it holds: the file header, the fixed area of the image, and the word that
-// begins and ends every entry. All numbers are little-endian.
+// begins and ends every entry. All numbers are little-endian, read and
+// written with the field access of record_bytes.h.
 #include <cstddef>
 #include <cstdint>
-#include <span>
 
-#include "common/amount.h"
+#include "storage/record_bytes.h"
 
 namespace kestril {
 
@@ -42,14 +42,5 @@ inline constexpr std::size_t kLargestEntryLength = 0x07FF;
 }
 [[nodiscard]] constexpr std::size_t entry_length_of(std::uint16_t header) { return header & kLargestEntryLength; }
 [[nodiscard]] constexpr unsigned entry_kind_of(std::uint16_t header) { return header >> 11; }
-
-// Little-endian access to the image and the file header.
-// REQUIRES: the bytes read or written lie inside `bytes`.
-namespace kml {
-[[nodiscard]] std::uint16_t load_u16(std::span<const std::uint8_t> bytes, std::size_t at);
-void store_u16(std::span<std::uint8_t> bytes, std::size_t at, std::uint16_t value);
-[[nodiscard]] Amount load_amount(std::span<const std::uint8_t> bytes, std::size_t at);
-void store_amount(std::span<std::uint8_t> bytes, std::size_t at, Amount value);
-}  // namespace kml
 
 }  // namespace kestril

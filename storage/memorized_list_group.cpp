@@ -27,12 +27,12 @@ TransactionGroup TransactionGroup::decode(std::span<const std::uint8_t> record) 
   const auto name = record.subspan(kNameOffset, kGroupNameWidth);
   return {
       .name = std::string(name.begin(), name.end()),
-      .size = kml::load_u16(record, kSizeOffset),
+      .size = getU16(record, kSizeOffset),
       .frequency = static_cast<GroupFrequency>(record[kFrequencyOffset]),
       .firstDay = record[kFirstDayOffset],
       .secondDay = record[kSecondDayOffset],
       .defined = record[kDefinedOffset] != 0,
-      .nextDate = kml::load_u16(record, kNextDateOffset),
+      .nextDate = getU16(record, kNextDateOffset),
   };
 }
 
@@ -40,12 +40,12 @@ void TransactionGroup::encode(std::span<std::uint8_t> record) const {
   assert(record.size() >= kGroupRecordSize);
   const std::string padded = blank_padded(name, kGroupNameWidth);
   std::copy(padded.begin(), padded.end(), record.begin() + kNameOffset);
-  kml::store_u16(record, kSizeOffset, size);
+  putU16(record, kSizeOffset, size);
   record[kFrequencyOffset] = static_cast<std::uint8_t>(frequency);
   record[kFirstDayOffset] = firstDay;
   record[kSecondDayOffset] = secondDay;
   record[kDefinedOffset] = defined ? 1 : 0;
-  kml::store_u16(record, kNextDateOffset, nextDate);
+  putU16(record, kNextDateOffset, nextDate);
 }
 
 }  // namespace kestril

@@ -1,0 +1,165 @@
+// Opening, reading, checking, saving and creating the memorized list file.
+#include <gtest/gtest.h>
+
+#include "storage/memorized_list_file.h"
+#include "tests/storage/memorized_list_fixture.h"
+
+namespace kestril::test {
+namespace {
+
+constexpr const char* kMissingOrInvalid = "Memorized list file is missing or invalid.";
+constexpr const char* kDamaged = "Memorized list file is damaged.  Some";
+
+Bytes fileBytes(std::uint16_t usedSize, const Bytes& image) {
+  return Bytes{0x05, 0x28, static_cast<std::uint8_t>(usedSize), static_cast<std::uint8_t>(usedSize >> 8)} + image;
+}
+
+class MemorizedListFile : public MemorizedListFileTest {
+ protected:
+  // Opens, reads and checks the file as an account open does; nothing when
+  // the open failed.
+  std::optional<MemorizedList> load() {
+    auto opened = openMemorizedListFile(*access, kPath);
+    if (!opened) return std::nullopt;
+    MemorizedList list(opened->usedSize + 1000);
+    if (!readMemorizedList(*access, *opened, list)) return std::nullopt;
+    checkMemorizedList(list, *ring);
+    EXPECT_EQ(dos().openFileCount(), 5) << "the file is closed again";
+    return list;
+  }
+};
+
+TEST_F(MemorizedListFile, NewFileBecomesAnEmptyListAtItsFirstClose) {
+  ASSERT_TRUE(createMemorizedListFile(*access, kPath));
+  EXPECT_EQ(listFile(), (Bytes{0x05, 0x28, 0x00, 0x00}));
+  auto list = load();
+  ASSERT_TRUE(list);
+  EXPECT_TRUE(list->changed());
+  ASSERT_TRUE(saveMemorizedList(*access, kPath, *list));
+  EXPECT_EQ(listFile(), fileBytes(256, emptyListImage()));
+  EXPECT_EQ(listFile().size(), 260u);
+  EXPECT_EQ(waitsShowing(kDamaged), 0);
+}
+
+TEST_F(MemorizedListFile, WrongMagicAnsweredWithOkMakesANewFile) {
+  writeListFile(Bytes{0x06, 0x28, 0x00, 0x01} + emptyListImage());
+  backend->pushKey(keys::Enter);
+  auto list = load();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(waitsShowing(kMissingOrInvalid), 1);
+  EXPECT_EQ(listFile(), (Bytes{0x05, 0x28, 0x00, 0x00}));
+  EXPECT_EQ(list->usedSize(), 256);
+}
+
+TEST_F(MemorizedListFile, WrongMagicAnsweredWithCancelLeavesTheFileAlone) {
+  const Bytes wrong = Bytes{0x05, 0x29, 0x00, 0x01} + emptyListImage();
+  writeListFile(wrong);
+  backend->pushKey(keys::Esc);
+  EXPECT_FALSE(openMemorizedListFile(*access, kPath));
+  EXPECT_EQ(listFile(), wrong);
+  EXPECT_EQ(dos().openFileCount(), 5);
+}
+
+TEST_F(MemorizedListFile, MissingOrShortFileAsks) {
+  for (const Bytes& stored : {Bytes{}, Bytes{0x05, 0x28, 0x00}}) {
+    if (!stored.empty()) writeListFile(stored);
+    backend->pushKey(keys::Enter);
+    const auto opened = openMemorizedListFile(*access, kPath);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->usedSize, 0);
+    EXPECT_EQ(listFile(), (Bytes{0x05, 0x28, 0x00, 0x00}));
+  }
+  EXPECT_EQ(waitsShowing(kMissingOrInvalid), 2);
+}
+
+TEST_F(MemorizedListFile, BytesAfterTheUsedSizeAreIgnored) {
+  const Bytes image = listImage({categoryBytes("Auto")});
+  writeListFile(fileBytes(static_cast<std::uint16_t>(image.size()), image) + bytesOf("stale entries"));
+  auto list = load();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(Bytes(list->image().begin(), list->image().end()), image);
+  EXPECT_FALSE(list->changed());
+}
+
+TEST_F(MemorizedListFile, TruncatedFileKeepsTheEntriesBeforeTheCutAndShowsTheBoxOnce) {
+  const Bytes auto_ = categoryBytes("Auto");
+  const Bytes image = listImage({auto_, memorizedBytes("Rent", "June")});
+  const Bytes whole = fileBytes(static_cast<std::uint16_t>(image.size()), image);
+  writeListFile(Bytes(whole.begin(), whole.end() - 8));
+  backend->pushKey(keys::Enter);
+  auto list = load();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(waitsShowing(kDamaged), 1);
+  EXPECT_TRUE(backend->lastScreenContains("information may be lost."));
+  EXPECT_EQ(Bytes(list->image().begin(), list->image().end()), listImage({auto_}));
+  ASSERT_TRUE(saveMemorizedList(*access, kPath, *list));
+  const Bytes saved = listFile();
+  EXPECT_EQ(Bytes(saved.begin(), saved.begin() + 4 + list->usedSize()),
+            fileBytes(list->usedSize(), listImage({auto_})));
+}
+
+TEST_F(MemorizedListFile, UsedSizeBelowTheFixedAreaEmptiesTheList) {
+  writeListFile(fileBytes(100, listImage({categoryBytes("Auto")})));
+  backend->pushKey(keys::Enter);
+  auto list = load();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(waitsShowing(kDamaged), 1);
+  EXPECT_EQ(Bytes(list->image().begin(), list->image().end()), emptyListImage());
+}
+
+TEST_F(MemorizedListFile, SaveRewritesUsedSizeAndImageButNeverShortensTheFile) {
+  const Bytes auto_ = categoryBytes("Auto");
+  const Bytes rent = memorizedBytes("Rent");
+  const Bytes image = listImage({auto_, rent});
+  writeListFile(fileBytes(static_cast<std::uint16_t>(image.size()), image));
+  auto list = load();
+  ASSERT_TRUE(list);
+  list->removeListEntry(kFirstEntryOffset + auto_.size());
+  ASSERT_TRUE(saveMemorizedList(*access, kPath, *list));
+  const Bytes saved = listFile();
+  EXPECT_EQ(saved.size(), 4 + image.size());
+  EXPECT_EQ(Bytes(saved.begin(), saved.begin() + 4 + list->usedSize()), fileBytes(list->usedSize(), listImage({auto_})));
+  auto again = load();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(Bytes(again->image().begin(), again->image().end()), listImage({auto_}));
+}
+
+TEST_F(MemorizedListFile, UnchangedListIsNotWritten) {
+  const MemorizedList list = checkedList(emptyListImage());
+  EXPECT_TRUE(saveMemorizedList(*access, kPath, list));
+  EXPECT_FALSE(access->fileExists(kPath));
+}
+
+TEST_F(MemorizedListFile, CreateWithACopyRoundTrips) {
+  MemorizedList list = checkedList(emptyListImage());
+  ASSERT_TRUE(list.insertListEntry(categoryBytes("Auto", "Car")));
+  ASSERT_TRUE(list.insertListEntry(memorizedBytes("Rent", "June", 2)));
+  ASSERT_TRUE(createMemorizedListFile(*access, kPath, &list));
+  EXPECT_EQ(listFile(), fileBytes(list.usedSize(), Bytes(list.image().begin(), list.image().end())));
+  auto copy = load();
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(Bytes(copy->image().begin(), copy->image().end()), Bytes(list.image().begin(), list.image().end()));
+}
+
+TEST_F(MemorizedListFile, CreateOnAFullDiskDeletesThePartFile) {
+  MemorizedList list = checkedList(listImage({categoryBytes("Auto", "Car")}));
+  dos().faults().freeBytes['C'] = 100;
+  backend->pushKey(keys::Enter);
+  EXPECT_FALSE(createMemorizedListFile(*access, kPath, &list));
+  EXPECT_TRUE(backend->lastScreenContains("Disk is Full."));
+  EXPECT_FALSE(access->fileExists(kPath));
+}
+
+TEST_F(MemorizedListFile, SaveFailureIsReported) {
+  const MemorizedList list = checkedList(listImage({}));
+  MemorizedList changed = list;
+  ASSERT_TRUE(changed.insertListEntry(categoryBytes("Auto")));
+  ASSERT_TRUE(createMemorizedListFile(*access, kPath));
+  dos().faults().failWriteNumber = 2;
+  backend->pushKey(keys::Esc);  // the critical-error box: Cancel
+  EXPECT_FALSE(saveMemorizedList(*access, kPath, changed));
+  EXPECT_EQ(dos().openFileCount(), 5);
+}
+
+}  // namespace
+}  // namespace kestril::test
