@@ -99,6 +99,9 @@ class AccountDataFile {
   // Called whenever the header got a new stamp on disk: the speedup
   // index no longer matches it.
   void setStampChangedHook(std::function<void()> hook) { stampChanged_ = std::move(hook); }
+  // The speedup file was just saved against the current stamp: the next
+  // write of a record renews the stamp on disk first.
+  void requireNewStamp() { stampRenewed_ = false; }
   [[nodiscard]] bool writesPending() const { return writesSinceCommit_ > 0; }
   [[nodiscard]] int commitCount() const { return commitCount_; }
 

@@ -97,6 +97,8 @@ class SpeedupIndex {
   [[nodiscard]] bool changed() const { return changed_; }
   void markChanged(std::size_t position);
   void clearChanged();
+  // The data file got a new stamp: the file must be written again.
+  void markStampStale() { changed_ = true; }
   // The lowest position changed since the last save.
   [[nodiscard]] std::size_t lowestChanged() const { return lowestChanged_; }
 

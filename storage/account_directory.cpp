@@ -1,0 +1,125 @@
+#include "storage/account_directory.h"
+
+#include <string>
+#include <vector>
+
+#include "shell/message_box.h"
+#include "shell/program.h"
+#include "storage/account_paths.h"
+
+namespace kestril {
+
+namespace {
+
+constexpr char kLastListedDrive = 'Y';
+
+std::string directoryFilePath(const Program& program) {
+  return joinPath(program.settings.dataDirectory, kDirectoryFileName);
+}
+
+std::vector<char> existingDrives(Dos& dos) {
+  std::vector<char> drives;
+  for (char letter = 'A'; letter <= kLastListedDrive; ++letter)
+    if (dos.driveExists(letter - 'A')) drives.push_back(letter);
+  return drives;
+}
+
+// The entries of K.DIR, up to `limit`; none when it is missing or unreadable.
+std::vector<DirectoryEntry> readDirectoryFile(CheckedFileAccess& files, const std::string& path, std::size_t limit) {
+  if (!files.fileExists(path)) return {};
+  CheckedFile file;
+  if (!files.checkedOpenMode(path, OpenMode::Read, file, false)) return {};
+  std::uint32_t size = 0;
+  std::vector<std::uint8_t> bytes;
+  if (files.checkedSeek(file, 0, SeekOrigin::End, false, &size) &&
+      files.checkedSeek(file, 0, SeekOrigin::Start, false)) {
+    bytes.resize(std::min<std::size_t>(size / kDirectoryEntrySize, limit) * kDirectoryEntrySize);
+    if (!files.checkedRead(file, bytes, false)) bytes.clear();
+  }
+  files.checkedClose(file);
+  return decodeDirectoryFile(bytes, limit);
+}
+
+// Step 3: the account files as the disk holds them. False when one did not fit.
+bool scanAccountFiles(Program& program, std::size_t limit) {
+  AccountList& list = program.accounts.list;
+  FindState state;
+  bool fitted = true;
+  for (auto found = program.files.checkedFindFile(joinPath(program.settings.dataDirectory, "????????.KCH"), 0, state);
+       found; found = program.files.checkedFindNext(state)) {
+    const std::string base = found->name.substr(0, found->name.find('.'));
+    if (!list.noteAccountFile(base, found->size, found->date, limit)) {
+      fitted = false;
+      break;
+    }
+  }
+  list.dropUnseenAccounts();
+  return fitted;
+}
+
+// Step 4: the subdirectories, ".." kept and "." left out.
+bool addSubdirectories(Program& program, std::size_t limit) {
+  FindState state;
+  const std::string pattern = joinPath(program.settings.dataDirectory, "????????.???");
+  for (auto found = program.files.checkedFindFile(pattern, fileattr::Directory, state); found;
+       found = program.files.checkedFindNext(state)) {
+    if (!(found->attributes & fileattr::Directory) || found->name == ".") continue;
+    if (!program.accounts.list.addBracketed(ListEntryKind::Subdirectory, found->name, limit)) return false;
+  }
+  return true;
+}
+
+void warnTooMany(Program& program) {
+  if (program.accounts.tooManyShown) return;
+  program.accounts.tooManyShown = true;
+  (void)messageBox(program.windows, 0, "Too Many Files in Directory",
+                   {"Only the first 50 accounts/directories/drives", "in this directory will be listed."});
+}
+
+}  // namespace
+
+void readDirectory(Program& program) {
+  AccountState& accounts = program.accounts;
+  const std::vector<char> drives = existingDrives(program.machine.dos());
+  const std::size_t limit = kAccountListLimit - std::min(drives.size(), kAccountListLimit);
+  accounts.list.takeDirectory(readDirectoryFile(program.files, directoryFilePath(program), limit));
+  const std::int64_t free = program.files.checkedFreeSpace(joinPath(program.settings.dataDirectory, ""));
+  accounts.freeSpace = free < 0 ? std::nullopt : std::optional<std::uint64_t>(free);
+  bool fitted = scanAccountFiles(program, limit);
+  fitted = fitted && addSubdirectories(program, limit);
+  for (char letter : drives) fitted = accounts.list.addBracketed(ListEntryKind::Drive, std::string(1, letter) + ":") && fitted;
+  if (!fitted) warnTooMany(program);
+}
+
+bool writeDirectory(Program& program) {
+  const AccountList& list = program.accounts.list;
+  program.settings.earliestCheckToPrint = earliestDate(list, &DirectoryEntry::nextCheck);
+  program.settings.earliestGroupDue = earliestDate(list, &DirectoryEntry::nextGroup);
+  const std::vector<std::uint8_t> bytes = encodeDirectoryFile(list.accounts());
+  CheckedFile file;
+  if (!program.files.checkedCreate(directoryFilePath(program), file, false)) return false;
+  const bool written = bytes.empty() || program.files.checkedWrite(file, bytes, false);
+  const bool closed = program.files.checkedClose(file);
+  if (written && closed) program.accounts.directoryChanged = false;
+  return written && closed;
+}
+
+void updateAccountEntry(AccountList& list, std::string_view name, const OpenAccountFigures& figures) {
+  AccountListEntry* account = list.findAccount(name);
+  if (!account) return;
+  account->entry.sizeK = openAccountSizeK(figures.recordCount);
+  account->entry.nextCheck = figures.firstCheckToPrint;
+  account->entry.nextGroup = figures.groupDue;
+  AccountList::refreshDisplay(*account);
+}
+
+PackedDate earliestDate(const AccountList& list, PackedDate DirectoryEntry::*field) {
+  PackedDate earliest = 0;
+  for (const AccountListEntry& e : list.entries()) {
+    const PackedDate date = e.entry.*field;
+    if (e.kind == ListEntryKind::Account && date != 0 && (earliest == 0 || date < earliest)) earliest = date;
+  }
+  return earliest;
+}
+
+}  // namespace kestril

@@ -1,0 +1,39 @@
+#pragma once
+// How the memory of an open account is shared between the speedup index,
+// the memorized list buffer and the record cache, from the size of the
+// largest block the machine can give.
+#include <cstdint>
+
+namespace kestril {
+
+// The probe starts here and steps down by 1000 bytes.
+inline constexpr std::int64_t kLargestProbe = 320'000;
+
+// The largest block the probe finds for a machine with `freeMemoryKb`
+// kilobytes free, less the 32 bytes of its block header; 0 or less when
+// nothing can be had.
+[[nodiscard]] std::int64_t largestBlock(int freeMemoryKb);
+
+enum class BudgetShortage : std::uint8_t {
+  None,
+  Account,         // "Not enough memory to load this account."
+  MemorizedList,   // "... load Memorized list." then the account message
+};
+
+struct MemoryBudget {
+  BudgetShortage shortage = BudgetShortage::None;
+  std::int64_t indexBytes = 0;  // I
+  std::int64_t listBytes = 0;   // B
+  std::int64_t cacheBytes = 0;  // C
+  [[nodiscard]] std::size_t indexCapacity() const;  // positions, 0 included
+  [[nodiscard]] std::size_t cacheSlots() const;
+};
+
+// `largest` = A, `fileEntries` = n, `listUsed` = L.
+[[nodiscard]] MemoryBudget computeMemoryBudget(std::int64_t largest, std::int64_t fileEntries, std::int64_t listUsed);
+
+// True when a rebuild's index of N + 2 entries and its table of 4 bytes a
+// record fit in the free memory.
+[[nodiscard]] bool rebuildFits(int freeMemoryKb, std::uint32_t records);
+
+}  // namespace kestril

@@ -1,0 +1,225 @@
+// Opening, saving and closing an account.
+#include "storage/open_account.h"
+
+#include "platform/bios.h"
+#include "shell/button_sets.h"
+#include "shell/message_box.h"
+#include "storage/change_clock.h"
+
+namespace kestril {
+
+namespace {
+
+constexpr std::string_view kProblemTitle = "P R O B L E M";
+constexpr std::string_view kListMissing = "Memorized list file is missing or invalid.";
+constexpr std::string_view kNotEnoughMemory = "Not enough memory to ";
+const std::vector<std::string> kNotUpdated = {"Kestril couldn't properly update your data disk.",
+                                              "You may see a message about a missing speedup",
+                                              "file the next time you use this account."};
+// A load that fails again after a rebuild is not tried forever.
+constexpr int kMostLoads = 3;
+
+}  // namespace
+
+OpenAccount::OpenAccount(CheckedFileAccess& files, Bios& bios, ChangeClock& clock, ListStore& list)
+    : files_(files), bios_(bios), clock_(clock), list_(list), data_(files, bios, clock), cache_(data_, index_, files.windows()) {
+  data_.setStampChangedHook([this] { index_.markStampStale(); });
+}
+
+OpenAccount::~OpenAccount() { closeAccountFiles(); }
+
+bool OpenAccount::openAccount(std::string_view basePath, const AccountOptions& options) {
+  closeAccountFiles();
+  options_ = options;
+  IndexStatus pending = IndexStatus::Current;
+  for (int attempt = 0; attempt < kMostLoads; ++attempt) {
+    const Load load = loadOnce(basePath, pending);
+    if (load != Load::Stale) return load == Load::Loaded;
+  }
+  problemBox(ring(), kUnableToLoad);
+  return false;
+}
+
+bool OpenAccount::openListFile() {
+  const std::string path = data_.companionPath("ml");
+  if (list_.openFile(files_, path)) return true;
+  if (messageBox(ring(), buttonset::OkCancel, kProblemTitle, {std::string(kListMissing)}) != kAnswerOk) return false;
+  return list_.createEmptyFile(files_, path);
+}
+
+IndexStatus OpenAccount::speedupStatus(bool& silent) {
+  const std::string path = data_.companionPath("ix");
+  silent = false;
+  if (!files_.fileExists(path) || !files_.checkedOpen(path, speedupFile_, true)) return IndexStatus::CannotOpen;
+  std::array<std::uint8_t, kIndexHeaderSize> header{};
+  if (!files_.checkedRead(speedupFile_, header, true)) return IndexStatus::CannotReadHeader;
+  speedupStamp_ = speedupFileStamp(header);
+  const ChangeStamp dataStamp = data_.header().changeStamp;
+  if ((speedupStamp_ | dataStamp) & kRebuildStampBit) {
+    silent = true;
+    return IndexStatus::StampDiffers;
+  }
+  return speedupStamp_ == dataStamp ? IndexStatus::Current : IndexStatus::StampDiffers;
+}
+
+bool OpenAccount::askToRebuild(IndexStatus status) {
+  const std::vector<std::string> lines = {"Don't worry.  Kestril will reconstruct the file.",
+                                          "",
+                                          "Kestril Tip:  A missing speedup file is usually caused",
+                                          "by turning off your computer before exiting Kestril.",
+                                          "",
+                                          "[" + std::to_string(static_cast<int>(status)) + "]"};
+  return messageBox(ring(), buttonset::OkCancel, "Missing Speedup File", lines) == kAnswerOk;
+}
+
+OpenAccount::Load OpenAccount::loadOnce(std::string_view basePath, IndexStatus& pending) {
+  if (!files_.fileExists(std::string(basePath) + ".KCH")) {
+    problemBox(ring(), kUnableToLoad);
+    return Load::Failed;
+  }
+  if (!data_.open(basePath, options_.removableDataDisk)) return Load::Failed;
+  if (!openListFile()) {
+    closeAccountFiles();
+    return Load::Failed;
+  }
+  bool silent = false;
+  IndexStatus status = speedupStatus(silent);
+  if (pending != IndexStatus::Current) status = pending;
+  if (status != IndexStatus::Current) {
+    if (silent) {
+      data_.header().changeStamp = clock_.next(bios_.timerTicks());
+    } else if (!askToRebuild(status)) {
+      closeAccountFiles();
+      return Load::Failed;
+    }
+    if (!rebuildIndex()) {
+      closeAccountFiles();
+      return Load::Failed;
+    }
+  }
+  IndexStatus loaded = IndexStatus::Current;
+  if (!readSpeedupFile(loaded)) return Load::Failed;
+  if (loaded == IndexStatus::Current) loaded = preloadCache();
+  if (loaded != IndexStatus::Current) {
+    pending = loaded;
+    closeAccountFiles();
+    return Load::Stale;
+  }
+  if (data_.removableMode()) data_.closeFile();
+  list_.checkLoaded();
+  cache_.resetUse();
+  open_ = true;
+  return Load::Loaded;
+}
+
+bool OpenAccount::readSpeedupFile(IndexStatus& status) {
+  if (!speedupFile_.isOpen() && !files_.checkedOpen(data_.companionPath("ix"), speedupFile_, true)) {
+    closeAccountFiles();
+    problemBox(ring(), kUnableToLoad);
+    return false;
+  }
+  std::uint32_t size = 0;
+  if (!files_.checkedSeek(speedupFile_, 0, SeekOrigin::End, true, &size) || size < kIndexHeaderSize ||
+      !files_.checkedSeek(speedupFile_, 0, SeekOrigin::Start, true)) {
+    closeAccountFiles();
+    problemBox(ring(), kUnableToLoad);
+    return false;
+  }
+  const std::size_t entries = size / kIndexEntrySize - 1;
+  if (!sizeMemory(entries)) return false;
+  std::vector<std::uint8_t> image((entries + 1) * kIndexEntrySize);
+  if (!files_.checkedReadLarge(speedupFile_, image, true)) {
+    closeAccountFiles();
+    problemBox(ring(), kUnableToLoad);
+    return false;
+  }
+  (void)files_.checkedClose(speedupFile_);
+  speedupStamp_ = speedupFileStamp(image);
+  status = index_.load(image);
+  if (status != IndexStatus::Current) return true;
+  if (!list_.load(files_, static_cast<std::size_t>(budget_.listBytes))) {
+    closeAccountFiles();
+    return false;
+  }
+  return true;
+}
+
+bool OpenAccount::sizeMemory(std::size_t fileEntries) {
+  budget_ = computeMemoryBudget(largestBlock(options_.freeMemoryKb), static_cast<std::int64_t>(fileEntries),
+                                static_cast<std::int64_t>(list_.usedSize()));
+  if (budget_.shortage == BudgetShortage::MemorizedList)
+    (void)messageBox(ring(), buttonset::Ok, kProblemTitle, {std::string(kNotEnoughMemory), "load Memorized list."});
+  if (budget_.shortage != BudgetShortage::None) {
+    closeAccountFiles();
+    (void)messageBox(ring(), buttonset::Ok, kProblemTitle, {std::string(kNotEnoughMemory), "load this account."});
+    return false;
+  }
+  index_.reset(budget_.indexCapacity());
+  cache_.reset(budget_.cacheSlots(), options_.visibleRegisterRows);
+  return true;
+}
+
+void OpenAccount::closeAccountFiles() {
+  data_.closeFile();
+  if (speedupFile_.isOpen()) (void)files_.checkedClose(speedupFile_);
+  list_.close(files_);
+  index_.reset(0);
+  cache_.reset(0, 0);
+  open_ = false;
+}
+
+bool OpenAccount::writeSpeedupFile(ChangeStamp stamp, bool entriesToo) {
+  const std::string path = data_.companionPath("ix");
+  const bool exists = files_.fileExists(path);
+  CheckedFile file;
+  if (!(exists ? files_.checkedOpen(path, file, true) : files_.checkedCreate(path, file, true))) return false;
+  const std::vector<std::uint8_t> image =
+      index_.fileImage(stamp, [this](std::uint16_t slot) { return cache_.recordOfSlot(slot); });
+  const std::span<const std::uint8_t> bytes(image);
+  // The entries go first and the stamp last: a cut in between leaves a
+  // file whose stamp no longer matches, which the next open rebuilds.
+  bool written = true;
+  if (entriesToo || !exists)
+    written = files_.checkedSeek(file, static_cast<std::int32_t>(kIndexHeaderSize), SeekOrigin::Start, true) &&
+              files_.checkedWriteLarge(file, bytes.subspan(kIndexHeaderSize), true);
+  written = written && files_.checkedSeek(file, 0, SeekOrigin::Start, true) &&
+            files_.checkedWrite(file, bytes.first(kIndexHeaderSize), true);
+  if (!files_.checkedClose(file)) written = false;
+  if (!written) return false;
+  speedupStamp_ = stamp;
+  index_.setFileEntryCount(std::max(index_.entryCount(), index_.fileEntryCount()));
+  index_.clearChanged();
+  data_.requireNewStamp();
+  return true;
+}
+
+bool OpenAccount::saveAndCloseAccount() {
+  if (!open_) return true;
+  const bool current = !index_.changed() && speedupStamp_ == data_.header().changeStamp && !list_.changed() &&
+                       !data_.writesPending();
+  if (current) {
+    closeAccountFiles();
+    return true;
+  }
+  const bool indexChanged = index_.changed();
+  const bool headerWritten = data_.verifyDataDisk() && data_.writeHeaderAndClose();
+  const bool listWritten = list_.save(files_, data_.companionPath("ml"));
+  const bool indexWritten = headerWritten && writeSpeedupFile(data_.header().changeStamp, indexChanged);
+  closeAccountFiles();
+  if (headerWritten && listWritten && indexWritten) return true;
+  (void)messageBox(ring(), buttonset::Ok, kProblemTitle, kNotUpdated);
+  return false;
+}
+
+bool OpenAccount::saveIndexNow() {
+  if (!open_ || (!index_.changed() && speedupStamp_ == data_.header().changeStamp)) return true;
+  return writeSpeedupFile(data_.header().changeStamp, index_.changed());
+}
+
+MemoryFigures OpenAccount::memoryFigures() const {
+  return MemoryFigures{index_.capacity(), index_.entryCount(), cache_.slotCount(), cache_.slotsUsed(),
+                       budget_.listBytes, static_cast<std::int64_t>(list_.usedSize()),
+                       largestBlock(options_.freeMemoryKb) - 1000};
+}
+
+}  // namespace kestril

@@ -1,0 +1,150 @@
+#pragma once
+// The open account: its data file, speedup index and record cache (and,
+// through ListStore, its memorized list) from opening to closing, and the
+// record operations the register engine builds on.
+//
+// Changing the register: for a new transaction, place it with
+// index().insertPosition, index().openGap, fill the entry's amount, date
+// and flags, then recordNewTransaction; for a changed one, change the
+// entry (and the slot's texts), adjust index().addToBalance by the change
+// of amount and call writeTransaction. Write split chains and address
+// blocks before the transaction that refers to them, and release a
+// replaced chain or block only after that transaction was written, so that
+// a power cut never leaves a transaction pointing at freed records. Each
+// completed change ends with commitChange().
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "storage/account_data_file.h"
+#include "storage/address_block.h"
+#include "storage/list_store.h"
+#include "storage/memory_budget.h"
+#include "storage/record_cache.h"
+#include "storage/speedup_index.h"
+#include "storage/split_detail.h"
+#include "storage/transaction_record.h"
+
+namespace kestril {
+
+class Bios;
+class ChangeClock;
+
+struct AccountOptions {
+  int freeMemoryKb = 400;            // the machine's free-memory figure
+  bool removableDataDisk = false;    // isRemovableDataDrive for the data directory
+  std::size_t visibleRegisterRows = 9;
+};
+
+// The figures of the status box.
+struct MemoryFigures {
+  std::size_t indexCapacity = 0, entryCount = 0, slots = 0, slotsUsed = 0;
+  std::int64_t listBytes = 0, listUsed = 0, largestLessReserve = 0;
+};
+
+inline constexpr std::string_view kUnableToLoad = "Unable to load account";
+
+// Internal error of a split chain that ends before its line count (a warning).
+inline constexpr int kSplitChainShort = -400;
+
+class OpenAccount {
+ public:
+  OpenAccount(CheckedFileAccess& files, Bios& bios, ChangeClock& clock, ListStore& list);
+  ~OpenAccount();  // closeAccountFiles
+  OpenAccount(const OpenAccount&) = delete;
+  OpenAccount& operator=(const OpenAccount&) = delete;
+
+  // Opens the account at `basePath` (directory and base name): the data
+  // file, the memorized list and the speedup file, rebuilding the index
+  // when it is missing or stale (after asking, unless the data file asks
+  // for it), sizing memory and preloading the cache. False after telling
+  // the user why.
+  [[nodiscard]] bool openAccount(std::string_view basePath, const AccountOptions& options);
+  // Writes the header with a new stamp, the memorized list and the index,
+  // then closes everything. False after "Kestril couldn't properly update
+  // your data disk."; the account is closed either way.
+  [[nodiscard]] bool saveAndCloseAccount();
+  // Closes the files and frees the memory without writing anything.
+  void closeAccountFiles();
+  // Writes the speedup file when the index changed or its stamp is stale;
+  // the account stays open.
+  [[nodiscard]] bool saveIndexNow();
+  [[nodiscard]] bool isOpen() const { return open_; }
+
+  SpeedupIndex& index() { return index_; }
+  RecordCache& cache() { return cache_; }
+  AccountDataFile& dataFile() { return data_; }
+  [[nodiscard]] MemoryFigures memoryFigures() const;
+
+  // The slot of the transaction at an index position (RecordCache::transactionAt).
+  [[nodiscard]] int transactionAt(std::size_t position) { return cache_.transactionAt(position); }
+  // The transaction at a position, decoded; nothing when it cannot be read.
+  [[nodiscard]] std::optional<TransactionRecord> readTransaction(std::size_t position);
+  // Stores a new transaction at `position`, just opened with openGap and
+  // holding its amount, date and flags: check number, payee, memo and the
+  // split and address links come from `image`. On failure the entry is
+  // removed again and nothing is allocated.
+  [[nodiscard]] bool recordNewTransaction(std::size_t position, const RecordBytes& image);
+  // RecordCache::writeTransaction.
+  [[nodiscard]] bool writeTransaction(std::size_t slot, std::size_t position) {
+    return cache_.writeTransaction(slot, position);
+  }
+  // Deletes the transaction at `position` with its split chain and address
+  // block; the amount by which the balance changed, nothing on failure
+  // (then nothing was deleted).
+  [[nodiscard]] std::optional<Amount> deleteTransaction(std::size_t position);
+  // Ends a completed change: the header commit policy.
+  [[nodiscard]] bool commitChange() { return data_.commitHeader(); }
+
+  [[nodiscard]] bool readAddressBlock(RecordNumber first, AddressBlock& block);
+  // Writes the block at `first`, or at a new pair when `first` is 0; its
+  // first record number, 0 on failure.
+  [[nodiscard]] RecordNumber writeAddressBlock(RecordNumber first, const AddressBlock& block);
+  [[nodiscard]] bool releaseAddressBlock(RecordNumber first);
+
+  // Writes a new chain for `lines`, filled from the last line backwards;
+  // the chain's first record (0 for no lines), nothing on failure.
+  [[nodiscard]] std::optional<RecordNumber> writeSplitLines(std::span<const SplitLine> lines);
+  // The `count` lines of the chain from `first`; a chain that ends early is
+  // the warning 400 and nothing.
+  [[nodiscard]] std::optional<std::vector<SplitLine>> readSplitLines(RecordNumber first, std::size_t count);
+  // Frees the records of a chain (those it could read).
+  [[nodiscard]] bool releaseSplitChain(RecordNumber first, std::size_t count);
+
+  // RecordCache::borrowCacheTail and returnCacheTail.
+  [[nodiscard]] std::span<std::uint8_t> borrowCacheTail(std::size_t slots) { return cache_.borrowCacheTail(slots); }
+  void returnCacheTail() { cache_.returnCacheTail(); }
+
+ private:
+  enum class Load : std::uint8_t { Loaded, Failed, Stale };
+  [[nodiscard]] Load loadOnce(std::string_view basePath, IndexStatus& pending);
+  [[nodiscard]] bool openListFile();
+  [[nodiscard]] IndexStatus speedupStatus(bool& silent);
+  [[nodiscard]] bool askToRebuild(IndexStatus status);
+  [[nodiscard]] bool rebuildIndex();
+  [[nodiscard]] bool readSpeedupFile(IndexStatus& status);
+  [[nodiscard]] bool sizeMemory(std::size_t fileEntries);
+  [[nodiscard]] IndexStatus preloadCache();
+  [[nodiscard]] IndexStatus matchPreloaded(std::size_t slots);
+  [[nodiscard]] bool writeSpeedupFile(ChangeStamp stamp, bool entriesToo);
+  [[nodiscard]] std::vector<RecordNumber> splitChainRecords(RecordNumber first, std::size_t count);
+  WindowRing& ring() { return files_.windows(); }
+
+  CheckedFileAccess& files_;
+  Bios& bios_;
+  ChangeClock& clock_;
+  ListStore& list_;
+  AccountOptions options_;
+  AccountDataFile data_;
+  SpeedupIndex index_;
+  RecordCache cache_;
+  MemoryBudget budget_;
+  CheckedFile speedupFile_;
+  ChangeStamp speedupStamp_ = 0;  // the stamp the speedup file on disk carries
+  bool open_ = false;
+};
+
+}  // namespace kestril

@@ -1,0 +1,70 @@
+// A split transaction's chain of detail records: two lines to a record,
+// written from the last lines backwards so that the chain starts with
+// lines 1 and 2.
+#include "shell/internal_error.h"
+#include "storage/open_account.h"
+
+namespace kestril {
+
+std::optional<RecordNumber> OpenAccount::writeSplitLines(std::span<const SplitLine> lines) {
+  RecordNumber previous = 0;
+  std::size_t remaining = lines.size();
+  while (remaining > 0) {
+    SplitDetailRecord record;
+    record.nextRecord = previous;
+    if (remaining % 2 == 1) {
+      record.first = lines[remaining - 1];
+      remaining -= 1;
+    } else {
+      record.first = lines[remaining - 2];
+      record.second = lines[remaining - 1];
+      remaining -= 2;
+    }
+    record.recordNumber = data_.allocateRecord();
+    if (record.recordNumber == 0) return std::nullopt;
+    cache_.forget(record.recordNumber);
+    if (!data_.writeRecords(record.recordNumber, 1, encodeSplitDetail(record))) return std::nullopt;
+    previous = record.recordNumber;
+  }
+  return previous;
+}
+
+std::optional<std::vector<SplitLine>> OpenAccount::readSplitLines(RecordNumber first, std::size_t count) {
+  std::vector<SplitLine> lines;
+  for (RecordNumber next = first; lines.size() < count;) {
+    if (next == 0) {
+      reportInternalError(ring(), kGeneralRoutine, kSplitChainShort);
+      return std::nullopt;
+    }
+    const int slot = cache_.getRecords(next, 1, RecordKind::SplitDetail);
+    if (slot < 0) return std::nullopt;
+    const SplitDetailRecord record = decodeSplitDetail(cache_.slot(static_cast<std::size_t>(slot)));
+    lines.push_back(record.first);
+    if (lines.size() < count) lines.push_back(*record.second);
+    next = record.nextRecord;
+  }
+  return lines;
+}
+
+std::vector<RecordNumber> OpenAccount::splitChainRecords(RecordNumber first, std::size_t count) {
+  std::vector<RecordNumber> records;
+  RecordNumber next = first;
+  for (std::size_t lines = 0; lines < count && next != 0; lines += kSplitLinesPerRecord) {
+    const int slot = cache_.getRecords(next, 1, RecordKind::SplitDetail);
+    if (slot < 0) break;
+    records.push_back(next);
+    next = decodeSplitDetail(cache_.slot(static_cast<std::size_t>(slot))).nextRecord;
+  }
+  return records;
+}
+
+bool OpenAccount::releaseSplitChain(RecordNumber first, std::size_t count) {
+  bool released = true;
+  for (const RecordNumber link : splitChainRecords(first, count)) {
+    cache_.forget(link);
+    released = data_.releaseRecord(link) && released;
+  }
+  return released;
+}
+
+}  // namespace kestril
