@@ -1,0 +1,163 @@
+// Amount validators and key handlers run in the edit fields of a dialog.
+#include <gtest/gtest.h>
+
+#include "common/edit_mask.h"
+#include "register/amount_keys.h"
+#include "register/amount_validators.h"
+#include "tests/register/field_fixture.h"
+
+namespace kestril::test {
+namespace {
+
+constexpr int kPayment = 0, kDeposit = 1;
+constexpr std::string_view kInvalidAmount = "Please enter a valid amount.";
+
+class RegisterAmountTest : public FieldTest {
+ protected:
+  RegisterAmountTest() {
+    const AmountColumns columns{kPayment, kDeposit};
+    std::vector<FieldSpec> table;
+    for (int row : {0, 1}) {
+      FieldSpec spec = editField(row, std::string(editmask::kRegisterAmount), 0, true);
+      spec.validator = makeRegisterAmountValidator(*ring, columns, amount, [this] { ++changes; });
+      spec.keyHandler = makeRegisterAmountKeyHandler(*ring, columns);
+      table.push_back(std::move(spec));
+    }
+    open(table);
+  }
+
+  Amount amount = 1;
+  int changes = 0;
+};
+
+TEST_F(RegisterAmountTest, ThePaymentColumnGivesANegativeAmountInCanonicalText) {
+  focus(kPayment);
+  EXPECT_EQ(typeAndRun("  0012", {keys::Tab}), Event::key(keys::Tab));
+  EXPECT_EQ(text(kPayment), "12");
+  EXPECT_EQ(amount, -12);
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(RegisterAmountTest, TypingIntoTheDepositErasesThePayment) {
+  focus(kPayment);
+  (void)typeAndRun("500", {keys::Tab});
+  focus(kDeposit);
+  EXPECT_EQ(typeAndRun("7", {keys::Tab}), Event::key(keys::Tab));
+  EXPECT_EQ(text(kPayment), "");
+  EXPECT_EQ(text(kDeposit), "07");
+  EXPECT_EQ(amount, 7);
+}
+
+TEST_F(RegisterAmountTest, AnEmptyColumnReadsItsPartner) {
+  text(kDeposit) = "2500";
+  EXPECT_TRUE(leaveWith(kPayment, "000"));
+  EXPECT_EQ(text(kPayment), "");
+  EXPECT_EQ(amount, 2500);
+}
+
+TEST_F(RegisterAmountTest, BothColumnsEmptyGiveNoAmount) {
+  EXPECT_TRUE(leaveWith(kDeposit, " 00"));
+  EXPECT_EQ(amount, 0);
+}
+
+TEST_F(RegisterAmountTest, NineNinesShowWithoutComma) {
+  focus(kPayment);
+  (void)typeAndRun("99999999", {keys::Home, '9', keys::Tab});
+  EXPECT_EQ(text(kPayment), "999999999");
+  EXPECT_EQ(amount, -999'999'999);
+  EXPECT_TRUE(screenShows("9999999.99"));
+}
+
+TEST_F(RegisterAmountTest, AnUnreadableAmountKeepsTheUserInTheField) {
+  EXPECT_FALSE(leaveWith(kDeposit, "1234567890"));
+  EXPECT_TRUE(someWaitShowed(std::string(kInvalidAmount)));
+  EXPECT_TRUE(someWaitShowed("Invalid Amount"));
+  EXPECT_EQ(current(), kDeposit);
+  EXPECT_EQ(text(kDeposit), "1234567890");
+  EXPECT_EQ(amount, 1);
+}
+
+class OtherAmountTest : public FieldTest {
+ protected:
+  static constexpr int kCheck = 0, kWords = 1, kSigned = 2;
+  OtherAmountTest() {
+    FieldSpec check = editField(0, std::string(editmask::kCheckAmount), 0, true);
+    check.validator = makeCheckAmountValidator(
+        *ring, checkAmount, {kWords, [](Amount value, int width) { return std::to_string(value) + "/" + std::to_string(width); }});
+    check.keyHandler = makeAmountDigitHandler(*ring);
+    FieldSpec words = editField(1, "", 59);
+    words.enabled = false;
+    FieldSpec balance = editField(2, std::string(editmask::kLongAmount), 0, true);
+    balance.validator = makeSignedAmountValidator(*ring, signedAmount);
+    balance.keyHandler = makeSignedAmountKeyHandler(*ring);
+    open({check, words, balance});
+  }
+  Amount checkAmount = 1;
+  Amount signedAmount = 1;
+};
+
+TEST_F(OtherAmountTest, TheCheckAmountWritesItsWords) {
+  text(kWords) = "old";
+  EXPECT_TRUE(leaveWith(kCheck, "0012345"));
+  EXPECT_EQ(text(kCheck), "12345");
+  EXPECT_EQ(checkAmount, 12345);
+  EXPECT_EQ(text(kWords), "12345/59");
+  EXPECT_TRUE(leaveWith(kCheck, "000"));
+  EXPECT_EQ(checkAmount, 0);
+  EXPECT_EQ(text(kCheck), "");
+  EXPECT_EQ(text(kWords), "");
+}
+
+TEST_F(OtherAmountTest, CheckAmountRefusals) {
+  for (const std::string bad : {"-500", "1234567890"}) {
+    EXPECT_FALSE(leaveWith(kCheck, bad)) << bad;
+    EXPECT_TRUE(someWaitShowed(std::string(kInvalidAmount))) << bad;
+    EXPECT_EQ(current(), kCheck);
+  }
+}
+
+TEST_F(OtherAmountTest, NineNinesShowBothCommasInACheck) {
+  focus(kCheck);
+  (void)typeAndRun("999999999", {keys::Tab});
+  EXPECT_EQ(checkAmount, 999'999'999);
+  EXPECT_TRUE(screenShows("9,999,999.99"));
+}
+
+struct SignedCase {
+  std::string typed;
+  std::string text;
+  Amount value;
+};
+
+TEST_F(OtherAmountTest, SignedAmountsTypedWithTheMinusKey) {
+  const std::vector<SignedCase> cases = {
+      {"-5", "-500", -500},       // "-00" replaces the untouched text; the digit goes behind the "-"
+      {"12-34", "1234", 1234},    // "-" after the front is dropped
+      {"-", "", 0},               // minus zero leaves the field blank
+      {"123456789", "123456789", 123456789},
+  };
+  for (const SignedCase& c : cases) {
+    text(kSigned) = "77";
+    focus(kSigned);
+    EXPECT_EQ(typeAndRun(c.typed, {keys::Tab}), Event::key(keys::Tab)) << c.typed;
+    EXPECT_EQ(text(kSigned), c.text) << c.typed;
+    EXPECT_EQ(signedAmount, c.value) << c.typed;
+  }
+}
+
+TEST_F(OtherAmountTest, MinusAtTheFrontOfATextPutsTheSignInFront) {
+  text(kSigned) = "250";
+  focus(kSigned);
+  EXPECT_EQ(typeAndRun("", {keys::Home, '-', keys::Tab}), Event::key(keys::Tab));
+  EXPECT_EQ(signedAmount, -250);
+  EXPECT_EQ(text(kSigned), "-250");
+}
+
+TEST_F(OtherAmountTest, ATenthDigitInASignedFieldIsRefused) {
+  EXPECT_FALSE(leaveWith(kSigned, "1234567890"));
+  EXPECT_TRUE(someWaitShowed(std::string(kInvalidAmount)));
+  EXPECT_EQ(signedAmount, 1);
+}
+
+}  // namespace
+}  // namespace kestril::test
