@@ -2,6 +2,7 @@
 
 #include "shell/form_run.h"
 #include "shell/internal_error.h"
+#include "shell/menu_rules.h"
 #include "shell/not_built_yet.h"
 #include "shell/program.h"
 #include "shell/recovery.h"

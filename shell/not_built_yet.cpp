@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/keys.h"
 #include "shell/message_box.h"
 #include "shell/program.h"
 
@@ -15,16 +14,9 @@ void notAvailableYet(Program& program, std::string_view what) {
 void installFailureHandlers(Program&) {}  // Stand-in: no handlers yet; DOS fails the operation.
 void loadHelp(Program&) {}                // Stand-in: no help file is read yet.
 void closeOpenAccount(Program&) {}        // Stand-in: no account can be open yet.
-// Stand-in: of the enable rules only Exit's: its Esc shortcut belongs to
-// the bare desktop, so that Esc in a window reaches the window.
-void refreshMenus(Program& program) {
-  MenuItem& exit = program.menuBar.menus.front().items.back();
-  const bool desktopActive = &program.windows.activeWindow() == &program.windows.root();
-  const std::uint16_t shortcut = desktopActive ? keys::Esc : kNoShortcut;
-  if (exit.shortcut == shortcut) return;
-  exit.shortcut = shortcut;
-  exit.text = desktopActive ? "Exit           Esc" : "Exit";
-  program.desktop.drawMenuBar(&program.menuBar);
-}
+bool accountIsOpen(const Program&) { return false; }          // Stand-in: no account can be open yet.
+bool findPreviousPossible(const Program&) { return false; }   // Stand-in: no search text exists yet.
+bool findNextPossible(const Program&) { return false; }       // Stand-in: no search text exists yet.
+AccountFigures openAccountFigures(const Program&) { return {}; }  // Stand-in: no account is open.
 
 }  // namespace kestril

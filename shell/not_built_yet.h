@@ -13,6 +13,20 @@ void notAvailableYet(Program& program, std::string_view what);
 void installFailureHandlers(Program& program);  // critical-error and break handlers
 void loadHelp(Program& program);                // the help index of K.HLP
 void closeOpenAccount(Program& program);        // save, close, and record the account in K.DIR
-void refreshMenus(Program& program);            // the enable and text rules of the menu bar
+bool accountIsOpen(const Program& program);         // an account is loaded
+bool findPreviousPossible(const Program& program);  // a search text, and a position after the list's first
+bool findNextPossible(const Program& program);      // a search text, and a position before the list's end
+
+// The open account's memory figures, as the status box shows them.
+struct AccountFigures {
+  unsigned indexCapacity = 0;
+  unsigned indexCount = 0;
+  unsigned cacheSlots = 0;
+  unsigned cacheUsed = 0;
+  unsigned memorizedCapacity = 0;  // bytes of the memorized list buffer
+  unsigned memorizedUsed = 0;
+  long freeMemoryAtOpen = 0;  // measured when the account was opened; 0 before any open
+};
+AccountFigures openAccountFigures(const Program& program);
 
 }  // namespace kestril

@@ -7,6 +7,7 @@
 #include "platform/install_starter.h"
 #include "shell/event_loop.h"
 #include "shell/machine_facts.h"
+#include "shell/menu_rules.h"
 #include "shell/menu_table.h"
 #include "shell/message_box.h"
 #include "shell/not_built_yet.h"
@@ -133,7 +134,7 @@ void runMainProgram(Program& program, const std::vector<std::string>& arguments)
   program.menuBar = makeMenuBar(program.installMode);
   program.desktop.drawMenuBar(&program.menuBar);
   program.windows.setCommandHook([&program](const Event& e) { return dispatchCommand(program, e); });
-  program.windows.setActiveChangedHook([&program] { refreshMenus(program); });
+  program.windows.setActiveChangedHook([&program] { updateMenuBar(program); });
   offerToInstall(program);
   warnAboutOldDos(program);
   if (!waitForProgramDisk(program, true)) program.machine.exit(1);
