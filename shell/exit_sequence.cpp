@@ -35,8 +35,7 @@ void exitProgram(Program& program, bool ask) {
 
 bool waitForProgramDisk(Program& program, bool mayGiveUp) {
   for (;;) {
-    FindState state;
-    if (program.machine.dos().findFirst(program.programPath, 0, state).ok()) break;
+    if (program.files.fileExists(program.programPath)) break;
     if (messageBox(program.windows, 1, "", {program.diskPrompts[0]}) == kAnswerCancel && mayGiveUp) return false;
   }
   program.windows.redrawAllWindows();

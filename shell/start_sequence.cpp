@@ -6,6 +6,7 @@
 #include "common/packed_date.h"
 #include "platform/install_starter.h"
 #include "shell/event_loop.h"
+#include "shell/help_index.h"
 #include "shell/machine_facts.h"
 #include "shell/menu_rules.h"
 #include "shell/menu_table.h"
@@ -13,6 +14,7 @@
 #include "shell/not_built_yet.h"
 #include "shell/program.h"
 #include "shell/recovery.h"
+#include "shell/system_events.h"
 #include "shell/video_driver_check.h"
 #include "storage/program_settings.h"
 
@@ -25,11 +27,6 @@ constexpr std::string_view kProblem = "P R O B L E M";
 std::string upperCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
   return text;
-}
-
-bool fileExists(Program& program, const std::string& path) {
-  FindState state;
-  return program.machine.dos().findFirst(path, 0, state).ok();
 }
 
 // Step 2: the desktop binding and the components every window needs.
@@ -53,10 +50,10 @@ void learnWhereWeAre(Program& program, const std::vector<std::string>& arguments
   if (desktopFlag && !program.hostMachine) {
     program.videoFilesPresent = true;
   } else {
-    program.videoFilesPresent = fileExists(program, program.programDirectory + "vaver.rrs") ||
-                                fileExists(program, program.programDirectory + "KVID.EXE");
+    program.videoFilesPresent = program.files.fileExists(program.programDirectory + "vaver.rrs") ||
+                                program.files.fileExists(program.programDirectory + "KVID.EXE");
   }
-  program.distributionDisks = fileExists(program, program.programDirectory + "install.pta");
+  program.distributionDisks = program.files.fileExists(program.programDirectory + "install.pta");
   const auto names = programDiskNames(program.distributionDisks, desktopFlag, program.videoFilesPresent);
   for (int i = 0; i < 2; ++i) program.diskPrompts[i] = diskPrompt(names[i], program.programDrive());
 }
@@ -145,7 +142,7 @@ void runMainProgram(Program& program, const std::vector<std::string>& arguments)
       program.machine.exit(0);
     }
     checkMemory(program);
-    loadHelp(program);
+    loadHelpIndex(program);
     program.today = packDosDate(program.machine.dos().date());
     (void)loadSettings(program);
     if (program.today < make_packed_date(1987, 1, 1)) setDate(program);

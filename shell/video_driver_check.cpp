@@ -14,8 +14,7 @@ constexpr int kTextDriver = 4;
 constexpr int kReplaceableDriver = 6;
 
 bool inProgramDirectory(Program& program, const std::string& name) {
-  FindState state;
-  return program.machine.dos().findFirst(program.programDirectory + name, 0, state).ok();
+  return program.files.fileExists(program.programDirectory + name);
 }
 
 std::string withProgramDrive(std::string text, char drive) {
