@@ -45,6 +45,10 @@ void runOnce(Program& program) {
     refreshMenus(program);
   }
   Event e = pending ? *pending : program.desktop.waitEvent();
+  if (e.kind == EventKind::System || e.kind == EventKind::Help) {
+    windows.runSystemEventHook(e);
+    return;
+  }
   // The desktop holds menu commands back until windows settle, so a window
   // event carries nothing more for the loop.
   if (e.kind == EventKind::Window) return;

@@ -11,8 +11,6 @@ void notAvailableYet(Program& program, std::string_view what) {
   (void)messageBox(program.windows, 0, "Kestril", {std::string(what) + " is not available yet."});
 }
 
-void installFailureHandlers(Program&) {}  // Stand-in: no handlers yet; DOS fails the operation.
-void loadHelp(Program&) {}                // Stand-in: no help file is read yet.
 void closeOpenAccount(Program&) {}        // Stand-in: no account can be open yet.
 bool accountIsOpen(const Program&) { return false; }          // Stand-in: no account can be open yet.
 bool findPreviousPossible(const Program&) { return false; }   // Stand-in: no search text exists yet.

@@ -11,6 +11,7 @@
 #include "platform/machine.h"
 #include "platform/menu_bar.h"
 #include "shell/checked_file.h"
+#include "shell/help_index.h"
 #include "shell/screens.h"
 #include "shell/window_ring.h"
 #include "storage/settings_block.h"
@@ -24,6 +25,7 @@ struct Program {
   Desktop& desktop;
   WindowRing windows;
   CheckedFileAccess files;  // every file operation of the program
+  HelpIndex help;           // of K.HLP, for the whole run
   MenuBar menuBar;
   Screens screens;
   SettingsBlock settings;  // K.CNF, read at start and written at exit

@@ -1,0 +1,42 @@
+#include "shell/help_index.h"
+
+#include <string>
+
+#include "shell/message_box.h"
+#include "shell/program.h"
+
+namespace kestril {
+
+namespace {
+
+bool readIndex(CheckedFileAccess& files, CheckedFile& file, HelpIndex& help) {
+  std::vector<std::uint8_t> header(kHelpHeaderSize);
+  if (!files.checkedRead(file, header, true)) return false;
+  const int count = decodeHelpCount(header);
+  std::vector<std::uint8_t> index(kHelpIndexEntrySize * (static_cast<std::size_t>(count) + 1));
+  if (!files.checkedRead(file, index, true)) return false;
+  std::vector<HelpIndexEntry> entries;
+  for (std::size_t at = 0; at < index.size(); at += kHelpIndexEntrySize) {
+    entries.push_back(decodeHelpIndexEntry(std::span(index).subspan(at, kHelpIndexEntrySize)));
+    if (entries.size() > 1 && entries.back().offset < entries[entries.size() - 2].offset) return false;
+  }
+  help.count = count;
+  help.entries = std::move(entries);
+  return true;
+}
+
+}  // namespace
+
+void loadHelpIndex(Program& program) {
+  HelpIndex& help = program.help;
+  help.count = -1;
+  help.entries.clear();
+  CheckedFileAccess& files = program.files;
+  CheckedFile file;
+  if (!files.checkedOpen(program.programDirectory + std::string(kHelpFileName), file, true)) return;
+  const bool read = readIndex(files, file, help);
+  (void)files.checkedClose(file);
+  if (!read) problemBox(program.windows, "Help file damaged.");
+}
+
+}  // namespace kestril
