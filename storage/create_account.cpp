@@ -12,6 +12,7 @@
 #include "storage/account_header.h"
 #include "storage/change_clock.h"
 #include "storage/index_entry.h"
+#include "storage/memorized_list_file.h"
 #include "storage/speedup_index.h"
 #include "storage/transaction_record.h"
 
@@ -62,6 +63,12 @@ struct Creation {
     if (file.isOpen() && !files.checkedClose(file)) ok = false;
     return ok;
   }
+  bool writeList(const std::string& path, const MemorizedList* copy) {
+    made.push_back(path);
+    const bool ok = createMemorizedListFile(files, path, copy);
+    if (!ok) criticalCode = files.criticalState().code;
+    return ok;
+  }
   void removeMade() {
     for (const std::string& path : made) (void)files.checkedRemove(path, false);
     made.clear();
@@ -81,8 +88,7 @@ bool createAccountFiles(CheckedFileAccess& files, Bios& bios, ChangeClock& clock
   const std::vector<std::uint8_t> data = dataFileBytes(stamp, account), speedup = speedupFileBytes(stamp, account);
   for (;;) {
     Creation creation{files};
-    if (creation.write(dataPath, data) && creation.write(base + ".KIX", speedup) &&
-        creation.write(base + ".KML", account.listFile))
+    if (creation.write(dataPath, data) && creation.write(base + ".KIX", speedup) && creation.writeList(base + ".KML", account.listCopy))
       return true;
     creation.removeMade();
     if (creation.criticalCode != storedCriticalCode(CriticalCode::DriveNotReady)) {

@@ -2,18 +2,17 @@
 // The files of a new account: the data file with its header and opening
 // balance, the speedup file and the memorized list file.
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 #include "common/amount.h"
 #include "common/packed_date.h"
-#include "storage/list_store.h"
 
 namespace kestril {
 
 class Bios;
 class ChangeClock;
 class CheckedFileAccess;
+class MemorizedList;
 
 inline constexpr std::string_view kOpeningBalancePayee = "Opening Balance";
 // Reconciled, not a check.
@@ -24,7 +23,7 @@ struct NewAccount {
   Amount openingBalance = 0;
   PackedDate date = 0;        // today's date for Set Up Bank Account
   bool mayReplace = false;    // an existing account of that name may be replaced
-  std::span<const std::uint8_t> listFile = kEmptyListFile;  // the whole ".KML" to write
+  const MemorizedList* listCopy = nullptr;  // the list a range copy gives the account; none: empty
 };
 
 // Writes the three files. An existing data file that may not be replaced

@@ -31,7 +31,7 @@ OpenAccount::~OpenAccount() { closeAccountFiles(); }
 bool OpenAccount::openAccount(std::string_view basePath, const AccountOptions& options) {
   closeAccountFiles();
   options_ = options;
-  IndexStatus pending = IndexStatus::Current;
+  IndexStatus pending = options.forceRebuild ? IndexStatus::RebuildRequested : IndexStatus::Current;
   for (int attempt = 0; attempt < kMostLoads; ++attempt) {
     const Load load = loadOnce(basePath, pending);
     if (load != Load::Stale) return load == Load::Loaded;

@@ -37,6 +37,7 @@ struct AccountOptions {
   int freeMemoryKb = 400;            // the machine's free-memory figure
   bool removableDataDisk = false;    // isRemovableDataDrive for the data directory
   std::size_t visibleRegisterRows = 9;
+  bool forceRebuild = false;         // rebuild the speedup file (after asking, "[1]")
 };
 
 // The figures of the status box.

@@ -20,6 +20,7 @@ namespace kestril {
 // to a rebuild. The numbers are shown to the user.
 enum class IndexStatus : std::uint8_t {
   Current = 0,
+  RebuildRequested = 1,   // the user asked for a rebuild (Ctrl+Z in the account chooser)
   FillerBeforeLive = 2,   // a live entry after a filler entry
   DatesOutOfOrder = 3,    // a live entry dated before the one before it
   ImpossibleFlags = 4,    // cleared status 3 or kind 0x0C

@@ -1,0 +1,181 @@
+#include "tests/storage/storage_fixture.h"
+
+#include <fstream>
+
+#include "common/padding.h"
+#include "storage/create_account.h"
+
+namespace kestril::test {
+
+TransactionRecord transaction(const std::string& payee, Amount amount, PackedDate date, const std::string& number) {
+  TransactionRecord t;
+  t.payee = blank_padded(payee, transactionfield::kPayeeWidth);
+  t.memo = blank_padded("", transactionfield::kMemoWidth);
+  t.checkNumber = blank_padded(number, transactionfield::kCheckNumberWidth);
+  t.amount = amount;
+  t.date = date;
+  t.flags = rebuiltFlags(static_cast<TransactionFlags>(ClearedStatus::NotCleared), amount, t.checkNumber);
+  return t;
+}
+
+void StorageTest::boot() {
+  auto scripted = std::make_unique<ScriptedBackend>();
+  backend = scripted.get();
+  MachineStart start;
+  start.profileFolder = folder.path().string();
+  start.backend = BackendKind::Headless;
+  start.programPath = "C:\\KESTRIL\\K.PTA";
+  start.directory = "C:\\KESTRIL";
+  machine = Machine::create(start, std::move(scripted));
+  (void)machine->dos().makeDirectory("C:\\DATA");
+  desktop = std::make_unique<Desktop>(*machine);
+  ring = std::make_unique<WindowRing>(*desktop);
+  files = std::make_unique<CheckedFileAccess>(machine->dos(), *ring, &machine->bios());
+  files->install();
+  clock = std::make_unique<ChangeClock>(ChangeClock::start(machine->dos(), machine->bios()));
+  account = std::make_unique<OpenAccount>(*files, machine->bios(), *clock, list);
+}
+
+void StorageTest::shutDown() {
+  if (account) account->closeAccountFiles();
+  account.reset();
+  clock.reset();
+  files.reset();
+  ring.reset();
+  desktop.reset();
+  machine.reset();
+}
+
+bool StorageTest::create(Amount opening, PackedDate date) {
+  return createAccountFiles(*files, machine->bios(), *clock, {.basePath = kBasePath, .openingBalance = opening, .date = date});
+}
+
+bool StorageTest::open(AccountOptions options) { return account->openAccount(kBasePath, options); }
+
+bool StorageTest::openAcceptingRebuild(bool* asked, AccountOptions options) {
+  backend->events.clear();
+  backend->waitedScreens.clear();
+  pushKeys(keys::Enter);
+  const bool opened = open(options);
+  if (asked) *asked = someWaitShowed("Missing Speedup File");
+  backend->events.clear();
+  return opened;
+}
+
+bool StorageTest::someWaitShowed(const std::string& text) const {
+  for (const ScreenBuffer& screen : backend->waitedScreens)
+    for (int r = 0; r < kScreenRows; ++r)
+      if (screen.rowText(r).find(text) != std::string::npos) return true;
+  return false;
+}
+
+bool StorageTest::record(const TransactionRecord& t, const std::vector<SplitLine>& splits,
+                         const std::optional<AddressBlock>& address) {
+  TransactionRecord stored = t;
+  if (!splits.empty()) {
+    const std::optional<RecordNumber> first = account->writeSplitLines(splits);
+    if (!first) return false;
+    stored.firstSplitRecord = *first;
+    stored.splitCount = static_cast<std::uint16_t>(splits.size());
+    stored.flags |= kSplitFlag;
+  }
+  if (address) {
+    stored.addressRecord = account->writeAddressBlock(0, *address);
+    if (stored.addressRecord == 0) return false;
+  }
+  SpeedupIndex& index = account->index();
+  const std::size_t position = index.insertPosition(stored.date, stored.checkNumber, InsertMode::Normal, 0,
+                                                    [this](std::size_t at) {
+                                                      const auto other = account->readTransaction(at);
+                                                      return other ? checkNumberValue(other->checkNumber) : 0u;
+                                                    });
+  if (!index.openGap(position)) return false;
+  index.entryAt(position) = {0, stored.amount, stored.date, stored.flags};
+  if (!account->recordNewTransaction(position, encodeTransaction(stored))) return false;
+  (void)account->commitChange();
+  return true;
+}
+
+std::size_t StorageTest::positionOf(const std::string& payee) {
+  for (std::size_t i = 1; i <= account->index().entryCount(); ++i) {
+    const auto t = account->readTransaction(i);
+    if (t && without_trailing_blanks(t->payee) == payee) return i;
+  }
+  return 0;
+}
+
+bool StorageTest::changePayeeAndAmount(const std::string& payee, const std::string& newPayee, Amount amount) {
+  const std::size_t position = positionOf(payee);
+  const int slot = account->transactionAt(position);
+  if (slot < 0) return false;
+  IndexEntry& entry = account->index().entryAt(position);
+  const IndexEntry before = entry;
+  RecordBytes& bytes = account->cache().slot(static_cast<std::size_t>(slot));
+  putText(bytes, transactionfield::kPayee, transactionfield::kPayeeWidth, newPayee);
+  account->index().addToBalance(WideAmount(amount) - WideAmount(entry.entryAmount));
+  entry.entryAmount = amount;
+  if (account->writeTransaction(static_cast<std::size_t>(slot), position)) {
+    (void)account->commitChange();
+    return true;
+  }
+  account->index().addToBalance(WideAmount(before.entryAmount) - WideAmount(amount));
+  entry.entryAmount = before.entryAmount;
+  return false;
+}
+
+bool StorageTest::remove(const std::string& payee) {
+  return account->deleteTransaction(positionOf(payee)).has_value();
+}
+
+bool StorageTest::rewriteAddress(const std::string& payee, const AddressBlock& block) {
+  const auto t = account->readTransaction(positionOf(payee));
+  if (!t || account->writeAddressBlock(t->addressRecord, block) == 0) return false;
+  (void)account->commitChange();
+  return true;
+}
+
+Held StorageTest::held(const TransactionRecord& t, const std::vector<SplitLine>& splits,
+                       const std::optional<AddressBlock>& address) {
+  Held h{t, splits, address};
+  h.record.recordNumber = h.record.firstSplitRecord = h.record.addressRecord = h.record.nextFree = 0;
+  h.record.splitCount = static_cast<std::uint16_t>(splits.size());
+  if (!splits.empty()) h.record.flags |= kSplitFlag;
+  return h;
+}
+
+Model StorageTest::readAll() {
+  Model model;
+  for (std::size_t i = 1; i <= account->index().entryCount(); ++i) {
+    const auto t = account->readTransaction(i);
+    if (!t) {
+      ADD_FAILURE() << "transaction at " << i << " unreadable";
+      continue;
+    }
+    std::vector<SplitLine> splits;
+    if (t->splitCount) splits = account->readSplitLines(t->firstSplitRecord, t->splitCount).value_or(splits);
+    std::optional<AddressBlock> address;
+    if (t->addressRecord) {
+      AddressBlock block;
+      if (account->readAddressBlock(t->addressRecord, block)) address = block;
+    }
+    Held h = held(*t, splits, address);
+    model[std::string(without_trailing_blanks(t->payee))] = h;
+  }
+  return model;
+}
+
+std::filesystem::path StorageTest::hostPath(const std::string& extension) const {
+  return machine->profile().driveFolder('C') / "DATA" / ("CHECKING." + extension);
+}
+
+std::vector<std::uint8_t> StorageTest::hostBytes(const std::string& extension) const {
+  std::ifstream in(hostPath(extension), std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void StorageTest::writeHostBytes(const std::string& extension, const std::vector<std::uint8_t>& bytes) const {
+  std::ofstream out(hostPath(extension), std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace kestril::test
