@@ -1,0 +1,7 @@
+#include "duewatch/duewatch.h"
+#include "platform/machine.h"
+
+int main() {
+  auto machine = kestril::Machine::fromEnvironment();
+  machine->exit(kestril::duewatch::runDuewatch(*machine));
+}
