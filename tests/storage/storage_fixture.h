@@ -40,7 +40,7 @@ using Model = std::map<std::string, Held>;
 TransactionRecord transaction(const std::string& payee, Amount amount, PackedDate date, const std::string& number = "");
 
 class StorageTest : public ::testing::Test {
- protected:
+ public:
   StorageTest() { boot(); }
   ~StorageTest() override { shutDown(); }
 

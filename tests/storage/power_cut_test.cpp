@@ -1,0 +1,127 @@
+// A power cut at every write of a sequence of changes: after each, a fresh
+// machine reopens the account (rebuilding the index when it is stale) and
+// finds every change that had completed, and the one under way either
+// whole or not at all.
+#include <iostream>
+
+#include "common/padding.h"
+#include "tests/storage/storage_fixture.h"
+
+namespace kestril::test {
+namespace {
+
+struct Step {
+  std::string name;
+  std::function<bool(StorageTest&)> run;
+  std::function<void(Model&)> apply;  // what the step does to the account
+};
+
+const std::vector<SplitLine> kThreeLines = {{1, -1000, blank_padded("@Rent", 31)},
+                                            {2, -1500, blank_padded("@Food", 31)},
+                                            {3, -500, blank_padded("@Fees", 31)}};
+const std::vector<SplitLine> kFourLines = {{1, -200, blank_padded("@A", 31)}, {0, -200, blank_padded("@B", 31)},
+                                           {0, -200, blank_padded("@C", 31)}, {0, -200, blank_padded("@D", 31)}};
+const AddressBlock kAddress{.message = "For the roof", .lines = {"Roofer Ltd", "1 High St", "Springfield 12345", "", "USA"}};
+const AddressBlock kNewAddress{.message = "Roof, part 2", .lines = {"Roofer Ltd", "PO Box 9", "", "", ""}};
+
+PackedDate day(int d) { return make_packed_date(2026, 4, d); }
+
+class PowerCutTest : public StorageTest {
+ protected:
+  // Records `t` and adds it to the model.
+  static Step recording(const std::string& payee, Amount amount, int d, const std::string& number,
+                        const std::vector<SplitLine>& splits = {}, std::optional<AddressBlock> address = std::nullopt) {
+    const TransactionRecord t = transaction(payee, amount, day(d), number);
+    return {"record " + payee, [=](StorageTest& s) { return s.record(t, splits, address); },
+            [=](Model& m) { m[payee] = held(t, splits, address); }};
+  }
+  static Step deleting(const std::string& payee) {
+    return {"delete " + payee, [=](StorageTest& s) { return s.remove(payee); }, [=](Model& m) { m.erase(payee); }};
+  }
+
+  std::vector<Step> steps() {
+    return {
+        recording("A", -1000, 3, "101"),
+        recording("B", 50000, 1, ""),
+        recording("C", -3000, 3, "102", kThreeLines),
+        recording("D", -4500, 5, "*****", {}, kAddress),
+        {"change A", [](StorageTest& s) { return s.changePayeeAndAmount("A", "A2", -1100); },
+         [](Model& m) {
+           Held h = m["A"];
+           m.erase("A");
+           h.record.payee = blank_padded("A2", 40);
+           h.record.amount = -1100;
+           m["A2"] = h;
+         }},
+        deleting("B"),
+        recording("E", -700, 2, ""),
+        deleting("C"),
+        recording("F", -800, 4, "103", kFourLines),
+        {"address D", [](StorageTest& s) { return s.rewriteAddress("D", kNewAddress); },
+         [](Model& m) { m["D"].address = kNewAddress; }},
+        recording("G", -10, 6, "104"),
+        {"close", [](StorageTest& s) { return s.account->saveAndCloseAccount(); }, [](Model&) {}},
+    };
+  }
+
+  void freshAccount() {
+    shutDown();
+    std::filesystem::remove_all(machine ? machine->profile().driveFolder('C') / "DATA" : folder.path() / "C" / "DATA");
+    boot();
+    ASSERT_TRUE(create(10000, day(1)));
+  }
+
+  bool speedupFileIsCurrent() {
+    const auto data = hostBytes("KCH"), index = hostBytes("KIX");
+    return data.size() >= 4 && index.size() >= 9 && getU32(data, 0) == getU32(index, 0);
+  }
+};
+
+TEST_F(PowerCutTest, EveryCompletedChangeSurvivesACutAtEveryWrite) {
+  int cutPoints = 0;
+  for (std::uint64_t k = 0;; ++k) {
+    freshAccount();
+    ASSERT_TRUE(open());
+    Model model = readAll();
+    Model under = model;  // the model once the step under way completes
+    faults().cutAfterWrites = k;
+    bool cut = false;
+    std::string where = "open";
+    try {
+      for (const Step& step : steps()) {
+        where = step.name;
+        under = model;
+        step.apply(under);
+        ASSERT_TRUE(step.run(*this)) << step.name;
+        model = under;
+      }
+    } catch (const PowerCut&) {
+      cut = true;
+    }
+    if (cut) ++cutPoints;
+    reboot();
+    const bool current = speedupFileIsCurrent();
+    bool asked = false;
+    ASSERT_TRUE(openAcceptingRebuild(&asked)) << "cut " << k << " in " << where;
+    EXPECT_EQ(asked, !current) << "cut " << k << " in " << where;
+    const Model found = readAll();
+    EXPECT_TRUE(found == model || found == under) << "cut " << k << " in " << where;
+    EXPECT_EQ(account->index().accountBalance(), account->index().balanceThrough(account->index().entryCount()));
+    // The account goes on working after the cut.
+    ASSERT_TRUE(record(transaction("After", -1, day(7), "")));
+    ASSERT_TRUE(account->saveAndCloseAccount());
+    reboot();
+    ASSERT_TRUE(openAcceptingRebuild(&asked));
+    EXPECT_FALSE(asked);
+    Model afterwards = readAll();
+    EXPECT_EQ(afterwards.erase("After"), 1u) << "cut " << k;
+    EXPECT_EQ(afterwards, found) << "cut " << k;
+    if (!cut) break;
+  }
+  std::cout << "power cut points tried: " << cutPoints << "\n";
+  RecordProperty("cutPoints", cutPoints);
+  EXPECT_GT(cutPoints, 20);
+}
+
+}  // namespace
+}  // namespace kestril::test
