@@ -64,6 +64,12 @@ IndexStatus OpenAccount::matchPreloaded(std::size_t slots) {
     entry.entryFlags |= kInCacheBit;
     next = position + 1;
   }
+  // An entry naming no record of the file belongs to another state of it.
+  for (std::size_t position = 1; position <= index_.entryCount(); ++position) {
+    const IndexEntry& entry = index_.entryAt(position);
+    if (!entry.inCache() && (entry.entryRecord == 0 || entry.entryRecord > data_.recordCount()))
+      return IndexStatus::RecordNotIndexed;
+  }
   return IndexStatus::Current;
 }
 

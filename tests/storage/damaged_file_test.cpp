@@ -1,0 +1,222 @@
+// Damaged account files get their messages and never a crash: a short or
+// foreign data file, bad free lists, broken split chains and speedup files
+// that do not fit the data file.
+#include "common/padding.h"
+#include "shell/internal_error.h"
+#include "tests/storage/storage_fixture.h"
+
+namespace kestril::test {
+namespace {
+
+constexpr PackedDate kDay = make_packed_date(2026, 6, 1);
+using Bytes = std::vector<std::uint8_t>;
+
+class DamagedFileTest : public StorageTest {
+ public:
+  // An account with three transactions, closed.
+  void SetUp() override {
+    ASSERT_TRUE(create(10000, kDay));
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(record(transaction("One", -100, make_packed_date(2026, 6, 2), "101")));
+    ASSERT_TRUE(record(transaction("Two", -200, make_packed_date(2026, 6, 3), "102")));
+    ASSERT_TRUE(record(transaction("Three", 300, make_packed_date(2026, 6, 4))));
+    saved = readAll();
+    ASSERT_TRUE(account->saveAndCloseAccount());
+    reboot();
+  }
+  // Opens answering every box with `key`.
+  bool openAnswering(keys::KeyCode key) {
+    backend->events.clear();
+    backend->waitedScreens.clear();
+    pushKeys(key, 5);
+    const bool opened = open();
+    backend->events.clear();
+    return opened;
+  }
+  Model saved;
+};
+
+TEST_F(DamagedFileTest, ShortOrForeignDataFilesAreNoAccount) {
+  const Bytes good = hostBytes("KCH");
+  Bytes foreign = good;
+  foreign[6] = 0x00;
+  for (const Bytes& bad : {Bytes(good.begin(), good.begin() + 50), foreign, Bytes{}}) {
+    writeHostBytes("KCH", bad);
+    EXPECT_FALSE(openAnswering(keys::Enter));
+    EXPECT_TRUE(someWaitShowed("Not a valid Kestril account.")) << bad.size();
+    EXPECT_FALSE(account->isOpen());
+  }
+}
+
+TEST_F(DamagedFileTest, APartialRecordAtTheEndIsIgnored) {
+  Bytes data = hostBytes("KCH");
+  data.resize(data.size() + 40, 0x55);
+  writeHostBytes("KCH", data);
+  ASSERT_TRUE(openAnswering(keys::Enter));
+  EXPECT_EQ(account->dataFile().recordCount(), 4u);
+  EXPECT_EQ(readAll(), saved);
+}
+
+TEST_F(DamagedFileTest, AHeaderOnlyFileHoldsNoRecordsAndItsIndexIsRebuilt) {
+  Bytes data = hostBytes("KCH");
+  data.resize(kRecordSize);
+  writeHostBytes("KCH", data);
+  ASSERT_TRUE(openAnswering(keys::Enter));
+  EXPECT_TRUE(someWaitShowed("[5]"));
+  EXPECT_EQ(account->dataFile().recordCount(), 0u);
+  EXPECT_EQ(account->index().entryCount(), 0u);
+}
+
+TEST_F(DamagedFileTest, FreeListHeadsThatLeadNowhereAreDroppedAndRecordsAppended) {
+  for (const RecordNumber head : {RecordNumber{1}, RecordNumber{200}}) {
+    Bytes data = hostBytes("KCH");
+    putU16(data, headerfield::kFreeRecordHead, head);
+    putU16(data, headerfield::kFreePairHead, head);
+    writeHostBytes("KCH", data);
+    ASSERT_TRUE(openAnswering(keys::Enter));
+    const std::uint32_t records = account->dataFile().recordCount();
+    ASSERT_TRUE(record(transaction("New" + std::to_string(head), -5, kDay, "")));
+    ASSERT_TRUE(record(transaction("Check" + std::to_string(head), -5, kDay, "*****"), {},
+                       AddressBlock{.message = "m", .lines = {"a", "b", "c", "d", "e"}}));
+    EXPECT_EQ(account->dataFile().recordCount(), records + 4);
+    EXPECT_EQ(account->dataFile().header().freeRecordHead, 0);
+    // A pair head beyond N is kept: it is checked again once N reaches it.
+    EXPECT_EQ(account->dataFile().header().freePairHead, head == 1 ? 0 : head);
+    Model now = readAll();
+    for (const auto& [payee, held] : saved) EXPECT_EQ(now[payee], held) << payee;
+    ASSERT_TRUE(account->saveAndCloseAccount());
+    reboot();
+  }
+}
+
+class SplitChainDamage : public DamagedFileTest {
+ public:
+  void SetUp() override {
+    DamagedFileTest::SetUp();
+    ASSERT_TRUE(openAnswering(keys::Enter));
+    const std::vector<SplitLine> lines = {{0, -1, blank_padded("@A", 31)}, {0, -2, blank_padded("@B", 31)},
+                                          {0, -3, blank_padded("@C", 31)}};
+    ASSERT_TRUE(record(transaction("Split", -6, kDay, ""), lines));
+    const auto t = account->readTransaction(positionOf("Split"));
+    first = t->firstSplitRecord;
+    ASSERT_TRUE(account->saveAndCloseAccount());
+    reboot();
+  }
+  void damageFirstChainRecord(std::size_t offset, std::uint8_t value) {
+    Bytes data = hostBytes("KCH");
+    data[first * kRecordSize + offset] = value;
+    data[first * kRecordSize + offset + 1] = 0;
+    writeHostBytes("KCH", data);
+  }
+  RecordNumber first = 0;
+};
+
+TEST_F(SplitChainDamage, AChainEndingEarlyIsWarning400) {
+  damageFirstChainRecord(splitfield::kNextRecord, 0);
+  ASSERT_TRUE(openAnswering(keys::Enter));
+  const auto t = account->readTransaction(positionOf("Split"));
+  backend->waitedScreens.clear();
+  pushKeys(keys::Enter);
+  EXPECT_FALSE(account->readSplitLines(t->firstSplitRecord, t->splitCount).has_value());
+  EXPECT_TRUE(someWaitShowed(internalErrorText(kGeneralRoutine, 400)));
+}
+
+TEST_F(SplitChainDamage, AChainRecordOfAnotherKindIsWarning502) {
+  damageFirstChainRecord(recordfield::kKind, static_cast<std::uint8_t>(RecordKind::AddressBlock));
+  ASSERT_TRUE(openAnswering(keys::Enter));
+  const auto t = account->readTransaction(positionOf("Split"));
+  backend->waitedScreens.clear();
+  pushKeys(keys::Enter);
+  EXPECT_FALSE(account->readSplitLines(t->firstSplitRecord, t->splitCount).has_value());
+  EXPECT_TRUE(someWaitShowed(internalErrorText(kGeneralRoutine, 502)));
+}
+
+struct IndexDamage {
+  const char* name;
+  std::function<void(Bytes&)> damage;
+  const char* status;  // the digit the box shows
+};
+
+TEST_F(DamagedFileTest, DamagedSpeedupFilesAreRebuiltAfterTheBoxShowsWhy) {
+  const Bytes good = hostBytes("KIX");
+  const std::size_t e1 = 9, e2 = 18;
+  const IndexDamage cases[] = {
+      {"stamp differs", [](Bytes& b) { b[0] ^= 1; }, "[7]"},
+      {"filler before live", [&](Bytes& b) { b[e1 + 8] |= kFillerBit; }, "[2]"},
+      {"dates out of order", [&](Bytes& b) { putU16(b, e2 + 6, 0x0021); }, "[3]"},
+      {"cleared status 3", [&](Bytes& b) { b[e2 + 8] |= 0x03; }, "[4]"},
+      {"kind 0x0C", [&](Bytes& b) { b[e2 + 8] |= 0x0C; }, "[4]"},
+      {"entry names another record", [&](Bytes& b) { putU16(b, e2, 3); putU16(b, e2 + 9, 2); }, "[6]"},
+      {"amount differs", [&](Bytes& b) { b[e2 + 2] ^= 0x10; }, "[6]"},
+      {"record missing", [&](Bytes& b) { b.resize(b.size() - 9); }, "[5]"},
+      {"header cut short", [](Bytes& b) { b.resize(5); }, "[9]"},
+  };
+  for (const IndexDamage& c : cases) {
+    Bytes bad = good;
+    c.damage(bad);
+    writeHostBytes("KIX", bad);
+    ASSERT_TRUE(openAnswering(keys::Enter)) << c.name;
+    EXPECT_TRUE(someWaitShowed("Missing Speedup File")) << c.name;
+    EXPECT_TRUE(someWaitShowed(c.status)) << c.name;
+    EXPECT_EQ(readAll(), saved) << c.name;
+    account->closeAccountFiles();
+    writeHostBytes("KIX", good);
+  }
+}
+
+TEST_F(DamagedFileTest, AMissingSpeedupFileShows8AndCancelLeavesTheAccountClosed) {
+  std::filesystem::remove(hostPath("KIX"));
+  EXPECT_FALSE(openAnswering(keys::Esc));
+  EXPECT_TRUE(someWaitShowed("[8]"));
+  EXPECT_FALSE(account->isOpen());
+  ASSERT_TRUE(openAnswering(keys::Enter));
+  EXPECT_EQ(readAll(), saved);
+}
+
+TEST_F(DamagedFileTest, ADataStampWithBit31IsRebuiltSilentlyWithAFreshStamp) {
+  Bytes data = hostBytes("KCH");
+  data[3] |= 0x80;
+  writeHostBytes("KCH", data);
+  ASSERT_TRUE(openAnswering(keys::Esc));
+  EXPECT_FALSE(someWaitShowed("Missing Speedup File"));
+  EXPECT_EQ(readAll(), saved);
+  EXPECT_EQ(account->dataFile().header().changeStamp & kRebuildStampBit, 0u);
+  EXPECT_EQ(getU32(hostBytes("KIX"), 0), account->dataFile().header().changeStamp);
+}
+
+TEST_F(DamagedFileTest, ASpeedupFileWithTrailingFillerLoads) {
+  Bytes index = hostBytes("KIX");
+  Bytes filler(index.end() - 9, index.end());
+  filler[8] |= kFillerBit;
+  index.insert(index.end(), filler.begin(), filler.end());
+  writeHostBytes("KIX", index);
+  ASSERT_TRUE(openAnswering(keys::Esc));
+  EXPECT_FALSE(someWaitShowed("Missing Speedup File"));
+  EXPECT_EQ(account->index().entryCount(), 4u);
+  EXPECT_EQ(readAll(), saved);
+}
+
+TEST_F(DamagedFileTest, ARecordThatDisagreesWithItsEntryOutsideThePreloadIsIndexNeedsRebuilding) {
+  ASSERT_TRUE(openAnswering(keys::Enter));
+  for (int i = 0; i < 60; ++i) ASSERT_TRUE(record(transaction("Bulk" + std::to_string(i), -1, kDay, "")));
+  ASSERT_TRUE(account->saveAndCloseAccount());
+  reboot();
+  const RecordNumber damaged = 30;
+  Bytes data = hostBytes("KCH");
+  data[damaged * kRecordSize + transactionfield::kAmount] ^= 0x01;
+  writeHostBytes("KCH", data);
+  AccountOptions small;
+  small.freeMemoryKb = 10;
+  ASSERT_TRUE(account->openAccount(kBasePath, small));
+  ASSERT_LT(account->cache().slotCount(), 40u);
+  std::size_t position = 0;
+  for (std::size_t i = 1; i <= account->index().entryCount(); ++i)
+    if (!account->index().entryAt(i).inCache() && account->index().entryAt(i).entryRecord == damaged) position = i;
+  ASSERT_NE(position, 0u);
+  pushKeys(keys::Enter);
+  EXPECT_THROW((void)account->readTransaction(position), FatalError);
+  EXPECT_TRUE(someWaitShowed("Index needs rebuilding."));
+}
+
+}  // namespace
+}  // namespace kestril::test
