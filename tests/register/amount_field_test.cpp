@@ -153,9 +153,13 @@ TEST_F(OtherAmountTest, MinusAtTheFrontOfATextPutsTheSignInFront) {
   EXPECT_EQ(text(kSigned), "-250");
 }
 
-TEST_F(OtherAmountTest, ATenthDigitInASignedFieldIsRefused) {
-  EXPECT_FALSE(leaveWith(kSigned, "1234567890"));
+TEST_F(OtherAmountTest, ATenthDigitTypedInASignedFieldIsRefused) {
+  focus(kSigned);
+  EXPECT_EQ(typeAndRun("1234567890", {keys::Tab, keys::Enter, keys::Esc}), Event::key(keys::Esc));
+  EXPECT_TRUE(someWaitShowed("Invalid Amount"));
   EXPECT_TRUE(someWaitShowed(std::string(kInvalidAmount)));
+  EXPECT_EQ(current(), kSigned);
+  EXPECT_EQ(text(kSigned), "1234567890");
   EXPECT_EQ(signedAmount, 1);
 }
 

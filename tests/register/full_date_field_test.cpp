@@ -107,6 +107,20 @@ TEST_F(FullDateTest, SlashesCompleteSingleDigitsAndOtherCharactersAreDropped) {
   EXPECT_EQ(text(kDate), "122588");
 }
 
+TEST_F(FullDateTest, ABadDateTypedKeepsTheFocusAndAGoodOneIsRewritten) {
+  focus(kDate);
+  EXPECT_EQ(typeAndRun("13/1/88", {keys::Tab, keys::Enter, keys::Esc}), Event::key(keys::Esc));
+  EXPECT_TRUE(someWaitShowed("Invalid Date"));
+  EXPECT_TRUE(someWaitShowed(kInvalidDate));
+  EXPECT_TRUE(someWaitShowed("in month/day/year format."));
+  EXPECT_EQ(current(), kDate);
+  EXPECT_EQ(text(kDate), "13 188");
+  focus(kDate);
+  EXPECT_EQ(typeAndRun("125", {keys::Tab}), Event::key(keys::Tab));
+  EXPECT_EQ(text(kDate), "12 526");
+  EXPECT_TRUE(screenShows("12/ 5/26"));
+}
+
 TEST_F(FullDateTest, ATodayChangedLaterIsTheOneUsed) {
   today = make_packed_date(1995, 6, 1);
   EXPECT_TRUE(leaveWith(kDate, " 7 4"));
