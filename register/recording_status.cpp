@@ -1,0 +1,30 @@
+#include "register/recording_status.h"
+
+#include <array>
+#include <string>
+
+#include "shell/button_sets.h"
+#include "shell/message_layout.h"
+#include "shell/status_box.h"
+
+namespace kestril {
+
+namespace {
+
+constexpr std::array<const char*, 3> kWords = {"RECORDING", "MEMORIZING", "MOVING"};
+// The box stands in the upper part of the screen.
+constexpr int kStatusTop = 3 * kUnitsPerRow;
+
+}  // namespace
+
+void RecordingStatus::show(StatusWord word) {
+  if (!enabled_) return;
+  openStatusBoxAt(ring_, buttonset::None, "", {kWords[static_cast<std::size_t>(word)]}, kCentred, kStatusTop);
+  ++levels_;
+}
+
+void RecordingStatus::close() {
+  for (; levels_ > 0; --levels_) closeStatusBox(ring_);
+}
+
+}  // namespace kestril

@@ -1,0 +1,122 @@
+#pragma once
+// The register engine: the layer between the register line and the open
+// account. It loads a stored transaction into the line (saving the line
+// image), tells whether the line changed, records it as a new transaction
+// or as a change (placing it by date and check number), deletes
+// transactions, and keeps the balances and the first check to print.
+//
+// Each record or delete is complete when it returns: the record is
+// written, the index updated and marked changed, and the header committed
+// by its policy.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "common/packed_date.h"
+#include "common/wide_amount.h"
+#include "platform/bios.h"
+#include "register/entry_options.h"
+#include "register/line_image.h"
+#include "register/recording_status.h"
+#include "register/register_line.h"
+#include "storage/open_account.h"
+
+namespace kestril {
+
+inline constexpr std::string_view kMemoryFullTitle = "Memory Full";
+
+struct RecordOutcome {
+  bool success = false;
+  bool moved = false;          // the transaction changed places (or sides of today)
+  bool amountChanged = false;
+  bool wasNew = false;
+  std::size_t position = 0;    // where the transaction is now
+};
+
+class RegisterEngine {
+ public:
+  // REQUIRES: every argument outlives the engine; the account is open.
+  RegisterEngine(OpenAccount& account, WindowRing& ring, Bios& bios, const EntryOptions& options,
+                 const PackedDate& today);
+
+  [[nodiscard]] OpenAccount& account() { return account_; }
+  // N, and the position of the new transaction.
+  [[nodiscard]] std::size_t count() const { return account_.index().entryCount(); }
+  [[nodiscard]] std::size_t newPosition() const { return count() + 1; }
+
+  // Fills the line from the transaction at `position`, or from the
+  // new-line image for N + 1, and saves the line image. False when the
+  // record cannot be read (the line is then emptied).
+  [[nodiscard]] bool load_transaction(Form& form, RegisterLine& line, std::size_t position);
+  // Records the line as a new transaction (position N + 1) or as a change
+  // of the one at `position`. A line that did not change succeeds at once.
+  // The caller shows "Could not record item." after a failure, which
+  // leaves the stored state as it was.
+  [[nodiscard]] RecordOutcome record_transaction(Form& form, RegisterLine& line, std::size_t position);
+  // False (nothing deleted) after a failure the user has been told of.
+  [[nodiscard]] bool delete_transaction(std::size_t position);
+
+  // Compares the line with its saved image; a change that touches a
+  // reconciled item makes the cleared-item warning due.
+  [[nodiscard]] bool line_changed(const Form& form, const RegisterLine& line);
+  void save_line_image(const Form& form, const RegisterLine& line);
+  // Undoes the user's edits: the loaded texts and values come back.
+  void restore_line_image(Form& form, RegisterLine& line);
+  // Empties every edit field but the date, the amount and the split, puts
+  // the cursor on the first field and makes this the new-line image.
+  void clear_line(Form& form, RegisterLine& line);
+  // Leaving the unrecorded new line: its contents are shown again on return.
+  void keepNewLine(const Form& form, const RegisterLine& line);
+
+  [[nodiscard]] WideAmount ending_balance() const;
+  // Only while the last transaction is dated after today.
+  [[nodiscard]] std::optional<WideAmount> current_balance() const;
+  [[nodiscard]] std::size_t month_step(int direction, std::size_t position, bool toPrintOnly) const;
+  [[nodiscard]] std::size_t to_print_step(int direction, std::size_t position) const;
+  [[nodiscard]] std::size_t first_check_to_print() const { return firstCheckToPrint_; }
+
+  // The cleared-item warning is due (the confirmations reset it).
+  [[nodiscard]] bool& clearedChangeDue() { return clearedChangeDue_; }
+  [[nodiscard]] bool reconciledItem() const { return reconciledItem_; }
+
+  // The position the register shows when it opens again, and the one of
+  // the write-checks screen (moved down by an insertion at or before it).
+  std::size_t rememberedRegisterPosition = 0;
+  std::size_t rememberedCheckPosition = 0;
+
+  RecordingStatus& status() { return status_; }
+  // True from the start of a record or delete until it is complete.
+  [[nodiscard]] bool changeInProgress() const { return changeInProgress_; }
+  // After a return to a recovery point: no change and no status box is
+  // in progress any more.
+  void clearInProgress();
+
+ private:
+  struct NewLine {
+    LineImage image;
+    RegisterLine values;
+  };
+
+  void loadNewLine(Form& form, RegisterLine& line);
+  void fillFromRecord(Form& form, RegisterLine& line, const TransactionRecord& record);
+  [[nodiscard]] RecordOutcome recordNew(Form& form, RegisterLine& line);
+  [[nodiscard]] RecordOutcome recordChange(const Form& form, const RegisterLine& line, std::size_t position);
+  void finishRecord(const RecordOutcome& outcome, bool changed);
+  void memoryFull();
+
+  OpenAccount& account_;
+  WindowRing& ring_;
+  Bios& bios_;
+  const EntryOptions& options_;
+  const PackedDate& today_;
+  RecordingStatus status_;
+  LineImage image_;
+  RegisterLine loaded_;  // the values as loaded, for undoing edits
+  std::optional<NewLine> newLine_;
+  bool reconciledItem_ = false;
+  bool clearedChangeDue_ = false;
+  bool changeInProgress_ = false;
+  std::size_t firstCheckToPrint_ = 1;
+};
+
+}  // namespace kestril

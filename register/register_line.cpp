@@ -1,0 +1,136 @@
+#include "register/register_line.h"
+
+#include <array>
+#include <string_view>
+
+#include "common/edit_mask.h"
+#include "register/amount_keys.h"
+#include "register/amount_validators.h"
+#include "register/check_number_field.h"
+#include "register/date_fields.h"
+#include "register/field_access.h"
+#include "shell/field_table.h"
+#include "shell/form_focus.h"
+
+namespace kestril {
+
+namespace {
+
+constexpr int kLineHeight = kUnitsPerRow;
+constexpr int kButtonHeight = 345;
+constexpr AmountColumns kColumns{.payment = linefield::Payment, .deposit = linefield::Deposit};
+constexpr RegisterDateFields kDateFields{
+    .monthDay = linefield::MonthDay, .year = linefield::Year, .afterYear = linefield::Num};
+
+// Where each edit field lies within the row: its text line (0 or 1), x and width.
+struct FieldPlace {
+  int line, x, width;
+};
+constexpr std::array<FieldPlace, linefield::EditFieldCount> kPlaces = {{
+    {0, 100, 500},    // date, month and day
+    {0, 700, 500},    // Num
+    {0, 1300, 2800},  // payee
+    {0, 4200, 1000},  // payment
+    {0, 5300, 100},   // cleared
+    {0, 5500, 1000},  // deposit
+    {1, 200, 400},    // year
+    {1, 1300, 2800},  // memo
+}};
+
+Rect placeOf(int field, int top) {
+  const FieldPlace& place = kPlaces[static_cast<std::size_t>(field)];
+  return {place.x, top + place.line * kLineHeight, place.width, kLineHeight};
+}
+
+FieldSpec textSpec(int field, int top, int width, FieldValidator validator = {}, KeyHandler keys = {}) {
+  return {.kind = ControlKind::EditField,
+          .rect = placeOf(field, top),
+          .width = width,
+          .validator = std::move(validator),
+          .keyHandler = std::move(keys)};
+}
+
+FieldSpec amountSpec(const LineBindings& b, int field, int top) {
+  return {.kind = ControlKind::EditField,
+          .rect = placeOf(field, top),
+          .mask = std::string(editmask::kRegisterAmount),
+          .rightAligned = true,
+          .validator = makeRegisterAmountValidator(b.ring, kColumns, b.line.amount),
+          .keyHandler = makeRegisterAmountKeyHandler(b.ring, kColumns)};
+}
+
+void setCleared(WindowRing& ring, Form& form, Field& field, std::string text) {
+  setFieldText(field, std::move(text));
+  redrawField(ring, form, indexOfField(form, field));
+}
+
+}  // namespace
+
+Form makeRegisterLineForm(const LineBindings& b, int top, int buttonTop) {
+  const DateEntry date{.today = b.today, .date = b.line.date};
+  const std::array<FieldSpec, linefield::EditFieldCount + 1> table = {{
+      {.kind = ControlKind::EditField,
+       .rect = placeOf(linefield::MonthDay, top),
+       .mask = std::string(editmask::kMonthDay),
+       .validator = makeRegisterDateValidator(b.ring, kDateFields, date),
+       .keyHandler = makeRegisterMonthDayKeyHandler(b.ring, kDateFields, date)},
+      textSpec(linefield::Num, top, kNumWidth, makeCheckNumberValidator(b.lastCheckNumber, b.line.checkValue),
+               makeCheckNumberKeyHandler(b.ring, b.lastCheckNumber)),
+      textSpec(linefield::Payee, top, kPayeeWidth),
+      amountSpec(b, linefield::Payment, top),
+      textSpec(linefield::Cleared, top, 1, {}, makeClearedKeyHandler(b.ring)),
+      amountSpec(b, linefield::Deposit, top),
+      textSpec(linefield::Year, top, 4, makeRegisterDateValidator(b.ring, kDateFields, date),
+               makeRegisterYearKeyHandler(b.ring, kDateFields, date)),
+      textSpec(linefield::Memo, top, kMemoWidth),
+      {.kind = ControlKind::PushButton,
+       .rect = {6100, buttonTop, 1200, kButtonHeight},
+       .text = "Accept",
+       .answer = kAnswerOk,
+       .isDefault = true},
+  }};
+  return buildForm(table);
+}
+
+void placeLineFields(Form& form, int top) {
+  for (int field = 0; field < linefield::EditFieldCount; ++field)
+    form.field(field).control.rect.y = top + kPlaces[static_cast<std::size_t>(field)].line * kLineHeight;
+}
+
+KeyHandler makeClearedKeyHandler(WindowRing& ring) {
+  return [&ring](Form& form, Field& field, Event& event) {
+    if (event.kind != EventKind::Key) return true;
+    switch (event.code) {
+      case '*':
+      case '8':
+      case '+':
+      case 'c':
+      case 'C':
+      case 'z':
+      case 'Z': setCleared(ring, form, field, "*"); return false;
+      case ' ':
+      case '-':
+      case keys::Backspace:
+      case keys::Del: setCleared(ring, form, field, ""); return false;
+      default: return !keys::isPrintable(event.code);
+    }
+  };
+}
+
+ClearedStatus lineClearedStatus(const Form& form) {
+  return decode_cleared_status(form.field(linefield::Cleared).control.text);
+}
+
+bool lineIsBlank(const Form& form) {
+  constexpr std::array<int, 6> kChecked = {linefield::Num,     linefield::Payee,   linefield::Payment,
+                                           linefield::Cleared, linefield::Deposit, linefield::Memo};
+  for (int field : kChecked) {
+    const Field& f = form.field(field);
+    const bool amount = field == linefield::Payment || field == linefield::Deposit;
+    const bool empty = amount ? fieldIsEmpty(f) : f.control.text.find_first_not_of(' ') == std::string::npos;
+    if (!empty) return false;
+  }
+  return true;
+}
+
+}  // namespace kestril

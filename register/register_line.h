@@ -1,0 +1,83 @@
+#pragma once
+// The register's edit form: the eight edit fields of the current row and
+// the values their validators keep, with the split descriptor that goes
+// with the line.
+#include <cstdint>
+#include <string>
+
+#include "common/amount.h"
+#include "common/packed_date.h"
+#include "common/transaction_flags.h"
+#include "register/entry_options.h"
+#include "shell/window.h"
+#include "shell/window_ring.h"
+#include "storage/record_bytes.h"
+
+namespace kestril {
+
+// The fields of the line in form order. The Tab order skips the year:
+// date, Num, payee, payment, cleared, deposit, memo.
+namespace linefield {
+inline constexpr int MonthDay = 0;
+inline constexpr int Num = 1;
+inline constexpr int Payee = 2;
+inline constexpr int Payment = 3;
+inline constexpr int Cleared = 4;
+inline constexpr int Deposit = 5;
+inline constexpr int Year = 6;
+inline constexpr int Memo = 7;
+inline constexpr int Accept = 8;  // the default button
+inline constexpr int EditFieldCount = 8;
+}  // namespace linefield
+
+// Text widths of the fields that hold transaction texts.
+inline constexpr int kNumWidth = 5;
+inline constexpr int kPayeeWidth = 40;
+inline constexpr int kMemoWidth = 31;
+
+// The split lines that go with the line: their count, the first record of
+// their chain, and whether the split editor changed them.
+struct SplitDescriptor {
+  std::uint16_t lineCount = 0;
+  RecordNumber firstRecord = 0;
+  bool changed = false;
+  friend bool operator==(const SplitDescriptor&, const SplitDescriptor&) = default;
+};
+
+// The values of the line as its validators leave them.
+struct RegisterLine {
+  PackedDate date = 0;
+  std::int32_t checkValue = 0;  // -1 for a check to print, 0 when not numeric
+  Amount amount = 0;
+  SplitDescriptor split;
+};
+
+// What the line's validators and key handlers work with.
+// REQUIRES: every reference outlives the form.
+struct LineBindings {
+  WindowRing& ring;
+  const PackedDate& today;
+  std::int32_t& lastCheckNumber;
+  RegisterLine& line;
+};
+
+// The form of the line, its fields laid out for a row whose first text
+// line is at `top` (relative to the window's client area); the Accept
+// button at `buttonTop`.
+[[nodiscard]] Form makeRegisterLineForm(const LineBindings& bindings, int top, int buttonTop);
+
+// Moves the eight edit fields so that the row's first line is at `top`
+// (screen units of a prepared form).
+void placeLineFields(Form& form, int top);
+
+// The cleared field's keys: "*", "8", "+", "C" and "Z" mark it cleared;
+// blank, "-", Backspace and Del empty it; other keys are ignored.
+[[nodiscard]] KeyHandler makeClearedKeyHandler(WindowRing& ring);
+
+// The cleared status the field shows.
+[[nodiscard]] ClearedStatus lineClearedStatus(const Form& form);
+
+// True when Num, payee, payment, cleared, deposit and memo are all empty.
+[[nodiscard]] bool lineIsBlank(const Form& form);
+
+}  // namespace kestril

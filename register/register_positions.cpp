@@ -1,0 +1,67 @@
+#include "register/register_positions.h"
+
+#include "common/transaction_flags.h"
+#include "storage/transaction_record.h"
+
+namespace kestril {
+
+namespace {
+
+bool isCheckToPrint(const IndexEntry& entry) {
+  return transaction_kind_of(entry.recordFlags()) == TransactionKind::CheckToPrint;
+}
+
+int monthAt(const SpeedupIndex& index, std::size_t position) { return month_of(index.entryAt(position).entryDate); }
+
+// True while the walk of a month step goes on over `position`.
+bool sameStep(const SpeedupIndex& index, std::size_t position, int month, bool toPrintOnly) {
+  if (monthAt(index, position) == month) return true;
+  return toPrintOnly && !isCheckToPrint(index.entryAt(position));
+}
+
+}  // namespace
+
+std::size_t placeInRegister(OpenAccount& account, PackedDate date, std::string_view checkNumber,
+                            std::size_t current) {
+  const auto checkValueAt = [&account](std::size_t position) -> std::uint32_t {
+    const std::optional<TransactionRecord> record = account.readTransaction(position);
+    return record ? checkNumberValue(record->checkNumber) : 0;
+  };
+  return account.index().insertPosition(date, checkNumber, InsertMode::Normal, current, checkValueAt);
+}
+
+std::size_t monthStep(const SpeedupIndex& index, int direction, std::size_t position, bool toPrintOnly) {
+  const std::size_t count = index.entryCount();
+  if (direction < 0) {
+    if (position <= 1) return 0;
+    std::size_t walk = std::min(position - 1, count);
+    const int month = monthAt(index, walk);
+    while (walk >= 1 && sameStep(index, walk, month, toPrintOnly)) --walk;
+    return walk + 1;
+  }
+  if (position > count) return count + 1;
+  const int month = monthAt(index, position);
+  std::size_t walk = position;
+  while (walk <= count && sameStep(index, walk, month, toPrintOnly)) ++walk;
+  return walk;
+}
+
+std::size_t toPrintStep(const SpeedupIndex& index, int direction, std::size_t position) {
+  const std::size_t end = index.entryCount() + 1;
+  switch (direction) {
+    case 2: return end;
+    case 0: return firstCheckToPrint(index);
+    case -1:
+      for (std::size_t p = std::min(position, end); p-- > 1;)
+        if (isCheckToPrint(index.entryAt(p))) return p;
+      return 0;
+    default:
+      for (std::size_t p = position + 1; p < end; ++p)
+        if (isCheckToPrint(index.entryAt(p))) return p;
+      return end;
+  }
+}
+
+std::size_t firstCheckToPrint(const SpeedupIndex& index) { return toPrintStep(index, +1, 0); }
+
+}  // namespace kestril

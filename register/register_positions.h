@@ -1,0 +1,37 @@
+#pragma once
+// Register positions: the live transactions are 1 .. N in register order
+// (the speedup index's positions), N + 1 is the new transaction, 0 and
+// N + 2 the beginning and end markers. These answer where a transaction
+// belongs and where the month and to-print steps lead.
+#include <cstddef>
+#include <string_view>
+
+#include "common/packed_date.h"
+#include "storage/open_account.h"
+
+namespace kestril {
+
+// Where a transaction dated `date` with check number `checkNumber` belongs
+// (insertPosition in normal mode, the check numbers read from the
+// records); `current` is its position now, N + 1 for a new one.
+[[nodiscard]] std::size_t placeInRegister(OpenAccount& account, PackedDate date, std::string_view checkNumber,
+                                          std::size_t current);
+
+// The month step from position `position`. Backward: walks back from
+// position - 1 over the transactions of that month number (with
+// `toPrintOnly`, also over those that are no checks to print) and answers
+// the position after the first that differs (1 when none does), 0 from
+// position 1 or 0. Forward:
+// walks on from `position` likewise and answers the first that differs,
+// N + 1 at the end. Only the month number is compared.
+[[nodiscard]] std::size_t monthStep(const SpeedupIndex& index, int direction, std::size_t position, bool toPrintOnly);
+
+// +1 or -1: the next position from `position` in that direction whose
+// to-print bit is set, stopping at N + 1 (and at 0 backwards); 2: N + 1;
+// 0: the first check to print from position 1.
+[[nodiscard]] std::size_t toPrintStep(const SpeedupIndex& index, int direction, std::size_t position);
+
+// The lowest position of a check to print; N + 1 when there is none.
+[[nodiscard]] std::size_t firstCheckToPrint(const SpeedupIndex& index);
+
+}  // namespace kestril
