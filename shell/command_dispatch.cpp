@@ -10,6 +10,7 @@
 #include "shell/program.h"
 #include "shell/run_file.h"
 #include "shell/start_sequence.h"
+#include "storage/account_command.h"
 
 namespace kestril {
 
@@ -35,12 +36,18 @@ bool later(Program& program, const Event&, std::string_view work) {
 }
 
 // Ctrl+Z is New's hidden shortcut: the status box.
-bool newAccount(Program& program, const Event& e, std::string_view work) {
+bool newAccount(Program& program, const Event& e, std::string_view) {
   if (e.code == keys::ctrl('z')) {
     showStatus(program);
     return false;
   }
-  return later(program, e, work);
+  (void)accountCommand(program, AccountCommand::SetUp);
+  return false;
+}
+
+bool openAccount(Program& program, const Event&, std::string_view) {
+  (void)accountCommand(program, AccountCommand::Open);
+  return false;
 }
 
 bool exitCommand(Program& program, const Event& e, std::string_view) {
@@ -111,8 +118,8 @@ bool afterClosingAll(Program& program, const Event& e, std::string_view work) {
 }
 
 const CommandRow kCommands[] = {
-    {command::New, newAccount, "Set Up Bank Account"},
-    {command::Open, later, "Opening an account"},
+    {command::New, newAccount, ""},
+    {command::Open, openAccount, ""},
     {command::Copy, later, "Copying an account"},
     {command::Delete, later, "Deleting an account"},
     {command::Rename, later, "Renaming an account"},

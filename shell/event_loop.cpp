@@ -7,6 +7,7 @@
 #include "shell/program.h"
 #include "shell/recovery.h"
 #include "shell/start_sequence.h"
+#include "storage/account_command.h"
 
 namespace kestril {
 
@@ -22,7 +23,7 @@ void recover(Program& program) {
 // Step 23: the account used last, or the one the command line named.
 void openFirstAccount(Program& program) {
   if (program.firstRun && !program.commandLineAccount) return;
-  notAvailableYet(program, "Reopening the last account");
+  (void)accountCommand(program, AccountCommand::OpenAtStart);
 }
 
 bool isFieldCommand(Window& window, const Event& e) {

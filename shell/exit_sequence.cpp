@@ -5,6 +5,7 @@
 #include "shell/program.h"
 #include "shell/start_sequence.h"
 #include "shell/video_driver_check.h"
+#include "storage/account_command.h"
 #include "storage/program_settings.h"
 
 namespace kestril {

@@ -138,7 +138,7 @@ MenuFacts gatherMenuFacts(Program& program) {
   WindowRing& windows = program.windows;
   const Screens& screens = program.screens;
   MenuFacts facts;
-  facts.accountOpen = accountIsOpen(program);
+  facts.accountOpen = program.accounts.account.isOpen();
   facts.desktopActive = &windows.activeWindow() == &windows.root();
   facts.replacementVideoDriver = program.replacementVideoDriver;
   facts.registerOpen = isOpen(screens.checkRegister);

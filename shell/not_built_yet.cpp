@@ -11,8 +11,6 @@ void notAvailableYet(Program& program, std::string_view what) {
   (void)messageBox(program.windows, 0, "Kestril", {std::string(what) + " is not available yet."});
 }
 
-void closeOpenAccount(Program&) {}        // Stand-in: no account can be open yet.
-bool accountIsOpen(const Program&) { return false; }          // Stand-in: no account can be open yet.
 bool findPreviousPossible(const Program&) { return false; }   // Stand-in: no search text exists yet.
 bool findNextPossible(const Program&) { return false; }       // Stand-in: no search text exists yet.
 AccountFigures openAccountFigures(const Program&) { return {}; }  // Stand-in: no account is open.

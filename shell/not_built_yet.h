@@ -10,8 +10,6 @@ struct Program;
 // Tells the user that `what` is not available yet (one message box).
 void notAvailableYet(Program& program, std::string_view what);
 
-void closeOpenAccount(Program& program);        // save, close, and record the account in K.DIR
-bool accountIsOpen(const Program& program);         // an account is loaded
 bool findPreviousPossible(const Program& program);  // a search text, and a position after the list's first
 bool findNextPossible(const Program& program);      // a search text, and a position before the list's end
 

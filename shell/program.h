@@ -14,12 +14,14 @@
 #include "shell/help_index.h"
 #include "shell/screens.h"
 #include "shell/window_ring.h"
+#include "storage/account_state.h"
 #include "storage/settings_block.h"
 
 namespace kestril {
 
 struct Program {
-  Program(Machine& m, Desktop& d) : machine(m), desktop(d), windows(d), files(m.dos(), windows, &m.bios()) {}
+  Program(Machine& m, Desktop& d) : machine(m), desktop(d), windows(d), files(m.dos(), windows, &m.bios()),
+        accounts(files, m.bios(), m.dos()) {}
 
   Machine& machine;
   Desktop& desktop;
@@ -29,6 +31,7 @@ struct Program {
   MenuBar menuBar;
   Screens screens;
   SettingsBlock settings;  // K.CNF, read at start and written at exit
+  AccountState accounts;   // the account directory and where the open account lives
 
   std::string programPath;       // as DOS gave it, upper case
   std::string programDirectory;  // up to and including its last "\"

@@ -16,6 +16,8 @@
 #include "shell/recovery.h"
 #include "shell/system_events.h"
 #include "shell/video_driver_check.h"
+#include "storage/account_directory_entry.h"
+#include "storage/account_paths.h"
 #include "storage/program_settings.h"
 
 namespace kestril {
@@ -107,13 +109,10 @@ void showWelcome(Program& program) {
 
 // Step 21: "D:\DIR\NAME.EXT" names the data directory and the account.
 void takeCommandLineAccount(Program& program, const std::string& argument) {
-  std::string name = argument;
-  const auto cut = name.find_last_of("\\:");
-  if (cut != std::string::npos) name = name.substr(cut + 1);
-  name = upperCase(name.substr(0, name.find('.')));
-  name.resize(8, ' ');
-  program.commandLineAccount = name;
-  notAvailableYet(program, "Opening an account named on the command line");
+  const SplitName split = splitTypedName(upperCase(argument));
+  if (!split.directory.empty()) program.settings.dataDirectory = split.directory;
+  program.settings.currentAccount = directoryName(split.name.substr(0, split.name.find('.')));
+  program.commandLineAccount = program.settings.currentAccount;
 }
 
 }  // namespace

@@ -82,12 +82,14 @@ void readDirectory(Program& program) {
   AccountState& accounts = program.accounts;
   const std::vector<char> drives = existingDrives(program.machine.dos());
   const std::size_t limit = kAccountListLimit - std::min(drives.size(), kAccountListLimit);
-  accounts.list.takeDirectory(readDirectoryFile(program.files, directoryFilePath(program), limit));
+  std::vector<DirectoryEntry> fromFile = readDirectoryFile(program.files, directoryFilePath(program), limit);
+  accounts.list.takeDirectory(fromFile);
   const std::int64_t free = program.files.checkedFreeSpace(joinPath(program.settings.dataDirectory, ""));
   accounts.freeSpace = free < 0 ? std::nullopt : std::optional<std::uint64_t>(free);
   bool fitted = scanAccountFiles(program, limit);
   fitted = fitted && addSubdirectories(program, limit);
   for (char letter : drives) fitted = accounts.list.addBracketed(ListEntryKind::Drive, std::string(1, letter) + ":") && fitted;
+  accounts.directoryChanged = accounts.list.accounts() != fromFile;
   if (!fitted) warnTooMany(program);
 }
 
@@ -104,13 +106,15 @@ bool writeDirectory(Program& program) {
   return written && closed;
 }
 
-void updateAccountEntry(AccountList& list, std::string_view name, const OpenAccountFigures& figures) {
+bool updateAccountEntry(AccountList& list, std::string_view name, const OpenAccountFigures& figures) {
   AccountListEntry* account = list.findAccount(name);
-  if (!account) return;
+  if (!account) return false;
+  const DirectoryEntry before = account->entry;
   account->entry.sizeK = openAccountSizeK(figures.recordCount);
   account->entry.nextCheck = figures.firstCheckToPrint;
   account->entry.nextGroup = figures.groupDue;
   AccountList::refreshDisplay(*account);
+  return account->entry != before;
 }
 
 PackedDate earliestDate(const AccountList& list, PackedDate DirectoryEntry::*field) {

@@ -17,7 +17,8 @@ struct Program;
 // whose files are gone dropped), then its subdirectories ("." left out) and
 // one entry per drive. Learns the drive's free space (unknown after a disk
 // error). When not everything fitted, "Too Many Files in Directory" is
-// shown once per run. A K.DIR that cannot be read counts as empty.
+// shown once per run. A K.DIR that cannot be read counts as empty. Marks
+// the directory changed when its accounts differ from those K.DIR held.
 void readDirectory(Program& program);
 
 // Sets the settings' earliest check to print and earliest group due to the
@@ -33,9 +34,9 @@ struct OpenAccountFigures {
 };
 
 // Sets the account's size (of N + 1 records of 96 bytes), next check and
-// next group; its date stays as the file gave it. Nothing when the list
-// holds no such account.
-void updateAccountEntry(AccountList& list, std::string_view name, const OpenAccountFigures& figures);
+// next group; its date stays as the file gave it. True when the entry
+// changed; false too when the list holds no such account.
+bool updateAccountEntry(AccountList& list, std::string_view name, const OpenAccountFigures& figures);
 
 // The smallest non-zero value of `field` over the accounts, 0 when none.
 [[nodiscard]] PackedDate earliestDate(const AccountList& list, PackedDate DirectoryEntry::*field);

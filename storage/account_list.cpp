@@ -79,7 +79,7 @@ std::vector<DirectoryEntry> AccountList::accounts() const {
 void AccountList::takeDirectory(std::vector<DirectoryEntry> entries) {
   entries_.clear();
   for (DirectoryEntry& entry : entries) {
-    AccountListEntry account{.kind = ListEntryKind::Account, .entry = std::move(entry)};
+    AccountListEntry account{.kind = ListEntryKind::Account, .entry = std::move(entry), .fromFile = true};
     refreshDisplay(account);
     entries_.push_back(std::move(account));
   }

@@ -22,6 +22,7 @@ struct AccountListEntry {
   std::string display;   // the line the chooser shows
   DirectoryEntry entry;  // accounts only
   bool seen = false;     // its data file was found by the last scan
+  bool fromFile = false;  // K.DIR held it
 };
 
 // The chooser's line of an account: the name, the date of the last change

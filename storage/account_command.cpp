@@ -1,0 +1,184 @@
+#include "storage/account_command.h"
+
+#include "shell/button_sets.h"
+#include "shell/message_box.h"
+#include "shell/program.h"
+#include "storage/account_chooser.h"
+#include "storage/account_directory.h"
+#include "storage/account_paths.h"
+#include "storage/memorized_list_format.h"
+#include "storage/set_up_account.h"
+
+namespace kestril {
+
+namespace {
+
+constexpr std::uint64_t kNearlyFullBytes = 5000;
+
+char dataDrive(const Program& program) {
+  const std::string& directory = program.settings.dataDirectory;
+  return directory.empty() ? program.programDrive() : static_cast<char>(std::toupper(directory[0]));
+}
+
+std::string trimmed(std::string_view name) {
+  const auto end = name.find_last_not_of(' ');
+  return std::string(name.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
+// The name the open account has in the list (its base name).
+std::string openAccountName(const Program& program) {
+  const std::string& path = program.accounts.basePath;
+  return path.substr(path.find_last_of("\\:") + 1);
+}
+
+OpenAccountFigures directoryFigures(Program& program) {
+  OpenAccount& account = program.accounts.account;
+  OpenAccountFigures figures{.recordCount = account.dataFile().recordCount()};
+  const SpeedupIndex& index = account.index();
+  for (std::size_t position = 1; position <= index.entryCount(); ++position) {
+    const IndexEntry& entry = index.entryAt(position);
+    if (transaction_kind_of(entry.recordFlags()) == TransactionKind::CheckToPrint) {
+      figures.firstCheckToPrint = entry.entryDate;
+      break;
+    }
+  }
+  const auto& image = program.accounts.memorizedList.image();
+  if (image.size() >= kGroupDueDateOffset + 2) figures.groupDue = getU16(image, kGroupDueDateOffset);
+  return figures;
+}
+
+// Step 2: removable data disk mode, and the data disk asked for once.
+bool decideRemovableMode(Program& program, AccountCommand command) {
+  AccountState& accounts = program.accounts;
+  const char drive = dataDrive(program);
+  accounts.removableMode = isRemovableDataDrive(drive, program.floppyCount);
+  if (accounts.confirmedDrive != drive) accounts.dataDiskConfirmed = false;
+  if (!accounts.removableMode || command == AccountCommand::Close || accounts.dataDiskConfirmed) return true;
+  const std::string prompt = std::string("Please insert a data disk in drive ") + drive + ":";
+  if (messageBox(program.windows, buttonset::OkCancel, "", {prompt}) != kAnswerOk) return false;
+  accounts.dataDiskConfirmed = true;
+  accounts.confirmedDrive = drive;
+  return true;
+}
+
+// Step 3: the open account's index, list and K.DIR entry brought up to date.
+void bringOpenAccountUpToDate(Program& program) {
+  OpenAccount& account = program.accounts.account;
+  if (!account.dataFile().verifyDataDisk()) return;
+  readDirectory(program);
+  updateOpenAccountEntry(program);
+  (void)writeDirectory(program);
+  if (!account.saveIndexNow()) return;
+  (void)program.accounts.memorizedList.save(program.files, account.dataFile().companionPath("ml"));
+}
+
+bool changeDisksBeforeOpen(Program& program) {
+  return messageBox(program.windows, buttonset::OkCancel, "Change Disks",
+                    {"If you would like to work with an account", "on another disk, insert the disk now."}) ==
+         kAnswerOk;
+}
+
+bool openFromChooser(Program& program) {
+  const ChooserEnd end = runAccountChooser(program, ChooserPurpose::Open, [&](const std::string& name, bool rebuild) {
+    return openAccountByName(program, name, rebuild);
+  });
+  if (end == ChooserEnd::SetUpInstead) return setUpBankAccount(program);
+  return end == ChooserEnd::Done;
+}
+
+// Step 6 of Open At Start: the remembered account, or the only one K.DIR
+// knows, or the chooser.
+bool openAtStart(Program& program) {
+  const AccountList& list = program.accounts.list;
+  const std::string remembered = trimmed(program.settings.currentAccount);
+  if (!remembered.empty() && program.accounts.list.findAccount(remembered))
+    return openAccountByName(program, remembered);
+  std::vector<std::string> known;
+  for (const AccountListEntry& e : list.entries())
+    if (e.kind == ListEntryKind::Account && e.fromFile) known.push_back(trimmed(e.entry.name));
+  if (known.size() == 1) return openAccountByName(program, known.front());
+  return openFromChooser(program);
+}
+
+// Step 8: the screens follow the account, and so does the data directory.
+void followTheOpenAccount(Program& program) {
+  if (!program.accounts.account.isOpen()) {
+    (void)program.windows.closeAllWindows(0);
+    return;
+  }
+  program.settings.dataDirectory = directoryOfBasePath(program.accounts.basePath, program.settings.dataDirectory);
+}
+
+}  // namespace
+
+void updateOpenAccountEntry(Program& program) {
+  if (!program.accounts.account.isOpen()) return;
+  if (updateAccountEntry(program.accounts.list, openAccountName(program), directoryFigures(program)))
+    program.accounts.directoryChanged = true;
+}
+
+bool openAccountByName(Program& program, const std::string& name, bool forceRebuild) {
+  AccountState& accounts = program.accounts;
+  if (accounts.freeSpace && *accounts.freeSpace < kNearlyFullBytes) {
+    (void)messageBox(program.windows, 0, "W A R N I N G",
+                     {"This disk is nearly full.  Please delete unneeded",
+                      "files or copy your account(s) to a new disk."});
+  }
+  if (accounts.account.isOpen()) {
+    updateOpenAccountEntry(program);
+    if (!accounts.account.saveAndCloseAccount()) return false;
+  }
+  program.settings.currentAccount = directoryName(name);
+  accounts.basePath = joinPath(program.settings.dataDirectory, name);
+  const AccountOptions options{.freeMemoryKb = program.machine.profile().freeMemoryKb,
+                               .removableDataDisk = accounts.removableMode,
+                               .forceRebuild = forceRebuild};
+  if (accounts.account.openAccount(accounts.basePath, options)) return true;
+  accounts.account.closeAccountFiles();
+  program.settings.currentAccount.clear();
+  accounts.basePath.clear();
+  return false;
+}
+
+bool accountCommand(Program& program, AccountCommand command) {
+  AccountState& accounts = program.accounts;
+  if (!program.windows.closeAllWindows(0)) return false;
+  if (!decideRemovableMode(program, command)) return false;
+  const std::string before = accounts.basePath;
+  const bool wasOpen = accounts.account.isOpen();
+  if (wasOpen) {
+    bringOpenAccountUpToDate(program);
+    if (accounts.removableMode && command == AccountCommand::Open && !accounts.dataDiskConfirmed &&
+        !changeDisksBeforeOpen(program))
+      return false;
+  }
+  readDirectory(program);
+  updateOpenAccountEntry(program);
+  switch (command) {
+    case AccountCommand::Open: (void)openFromChooser(program); break;
+    case AccountCommand::SetUp: (void)setUpBankAccount(program); break;
+    case AccountCommand::OpenAtStart: (void)openAtStart(program); break;
+    case AccountCommand::Close: break;
+  }
+  if (accounts.directoryChanged) (void)writeDirectory(program);
+  program.settings.currentAccount = accounts.account.isOpen() ? directoryName(openAccountName(program)) : "";
+  const bool changed = accounts.account.isOpen() != wasOpen || accounts.basePath != before;
+  if (changed) {
+    accounts.accountChanged = true;
+    followTheOpenAccount(program);
+  }
+  return changed;
+}
+
+void closeOpenAccount(Program& program) {
+  AccountState& accounts = program.accounts;
+  if (!accounts.account.isOpen()) return;
+  const OpenAccountFigures figures = directoryFigures(program);
+  const std::string name = openAccountName(program);
+  if (!accounts.account.saveAndCloseAccount()) return;
+  readDirectory(program);
+  if (updateAccountEntry(accounts.list, name, figures)) accounts.directoryChanged = true;
+  (void)writeDirectory(program);
+}
+
+}  // namespace kestril

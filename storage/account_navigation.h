@@ -1,0 +1,42 @@
+#pragma once
+// What a text typed into the account chooser or the new-account dialog
+// names: an account of the list, a subdirectory or another directory to
+// list instead (which becomes the data directory), or a drive.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kestril {
+
+struct Program;
+
+enum class TypedTarget : std::uint8_t {
+  Account,    // `name` is an account of the (possibly new) data directory
+  Directory,  // the data directory changed and was listed; nothing chosen
+  Failed,     // the user has been told why
+};
+
+struct TypedResolution {
+  TypedTarget target = TypedTarget::Failed;
+  std::string name;  // the account's base name, upper case, unpadded
+};
+
+// The chooser's reading of `text` (trimmed, upper case): an account of the
+// list; else a subdirectory of the list or a path to an existing directory,
+// which is entered; "X:" switches to drive X ("Invalid Drive Name" when it
+// does not exist); a path whose last name is no account gives "Unable to
+// find bank account:" and one whose directory cannot be entered "Error
+// attempting to open directory:".
+[[nodiscard]] TypedResolution resolveChosenText(Program& program, std::string_view text);
+
+// The new-account dialog's reading: a drive or directory in front of the
+// name is entered first (with the same messages); the name itself need not
+// exist. Failed when the directory could not be entered.
+[[nodiscard]] TypedResolution resolveNewAccountText(Program& program, std::string_view text);
+
+// Makes `directory` (a full DOS path) the data directory: writes K.DIR of
+// the one it leaves, changes the current drive and directory to it and
+// lists it.
+void enterDataDirectory(Program& program, const std::string& directory);
+
+}  // namespace kestril
