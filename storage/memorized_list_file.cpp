@@ -47,15 +47,10 @@ bool writeAndClose(CheckedFileAccess& access, CheckedFile& file, Writes&& writes
 
 }  // namespace
 
-std::optional<OpenedListFile> openMemorizedListFile(CheckedFileAccess& access, std::string_view path) {
+std::optional<OpenedListFile> openMemorizedListFileQuietly(CheckedFileAccess& access, std::string_view path) {
   OpenedListFile opened;
   const std::optional<std::uint16_t> stored = openAndReadHeader(access, path, opened.file);
-  if (!stored) {
-    const std::vector<std::string> lines{"Memorized list file is missing or invalid."};
-    if (messageBox(access.windows(), buttonset::OkCancel, kProblemTitle, lines) != kAnswerOk) return std::nullopt;
-    if (!createMemorizedListFile(access, path)) return std::nullopt;
-    return opened;
-  }
+  if (!stored) return std::nullopt;
   std::uint32_t fileSize = 0;
   if (!access.checkedSeek(opened.file, 0, SeekOrigin::End, kMayCancel, &fileSize)) {
     access.checkedClose(opened.file);
@@ -63,6 +58,14 @@ std::optional<OpenedListFile> openMemorizedListFile(CheckedFileAccess& access, s
   }
   opened.usedSize = static_cast<std::uint16_t>(std::min<std::uint32_t>(*stored, fileSize - kListFileHeaderSize));
   return opened;
+}
+
+std::optional<OpenedListFile> openMemorizedListFile(CheckedFileAccess& access, std::string_view path) {
+  if (auto opened = openMemorizedListFileQuietly(access, path)) return opened;
+  const std::vector<std::string> lines{std::string(kListMissingOrInvalid)};
+  if (messageBox(access.windows(), buttonset::OkCancel, kProblemTitle, lines) != kAnswerOk) return std::nullopt;
+  if (!createMemorizedListFile(access, path)) return std::nullopt;
+  return OpenedListFile{};
 }
 
 bool readMemorizedList(CheckedFileAccess& access, OpenedListFile& opened, MemorizedList& list) {

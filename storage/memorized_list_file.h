@@ -15,17 +15,24 @@ namespace kestril {
 
 class WindowRing;
 
+inline constexpr std::string_view kListMissingOrInvalid = "Memorized list file is missing or invalid.";
+
 // The file between its opening and the read of its image.
 struct OpenedListFile {
   CheckedFile file;  // not open when the file was made anew
   std::uint16_t usedSize = 0;
 };
 
-// Opens the file at `path` and checks its magic. A file that cannot be
-// opened or read, or has a wrong magic, asks "Memorized list file is missing
-// or invalid." with OK and Cancel: OK makes a new empty file and goes on
-// with usedSize 0; Cancel (or a failure to make the file) gives nothing.
-// The usedSize is the stored one, lowered to what the file holds.
+// Opens the file at `path` and checks its magic; nothing, with nothing
+// shown, when it cannot be opened or read or has a wrong magic. The
+// usedSize is the stored one, lowered to what the file holds.
+[[nodiscard]] std::optional<OpenedListFile> openMemorizedListFileQuietly(CheckedFileAccess& access,
+                                                                        std::string_view path);
+
+// The same, except that a file that cannot be opened or read, or has a
+// wrong magic, asks "Memorized list file is missing or invalid." with OK
+// and Cancel: OK makes a new empty file and goes on with usedSize 0;
+// Cancel (or a failure to make the file) gives nothing.
 [[nodiscard]] std::optional<OpenedListFile> openMemorizedListFile(CheckedFileAccess& access, std::string_view path);
 
 // Reads the opened file's image into `list` and closes the file.

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::FuzzMachine& machine = fuzz::FuzzMachine::instance();
   machine.writeInput(fuzz::kPath, {data, size});
   ChangeClock clock(0, 0);
-  AccountDataFile account(machine.files(), machine.machine().bios(), clock);
+  AccountDataFile account(machine.files(), machine.tool().bios(), clock);
   if (!account.open(fuzz::kBasePath, false)) return 0;
   fuzz::readEveryRecord(account);
   const AccountDataFile::Allocation before = account.allocationState();

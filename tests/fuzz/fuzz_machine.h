@@ -1,20 +1,16 @@
 #pragma once
-// The machine a fuzz target runs its input on: one per process, on a fresh
-// profile in a temporary folder, with a desktop whose every wait for input
-// is answered with Enter (so message boxes take their first button) and
-// the checked file access installed. Each run rewrites its input file in
-// the data directory C:\DATA and opens it through the real code.
+// The machine a fuzz target runs its input on: one per process, a tool
+// machine on a fresh profile in a temporary folder (every message box is
+// answered with its first button). Each run rewrites its input file in the
+// data directory C:\DATA and opens it through the real code.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <span>
 #include <string_view>
 
-#include "platform/desktop.h"
-#include "platform/machine.h"
-#include "shell/checked_file.h"
-#include "shell/window_ring.h"
 #include "tests/support/test_support.h"
+#include "tools/tool_machine.h"
 
 namespace kestril::fuzz {
 
@@ -32,18 +28,15 @@ class FuzzMachine {
   // Replaces the file at `dosPath` with `data`.
   void writeInput(std::string_view dosPath, std::span<const std::uint8_t> data);
 
-  Machine& machine() { return *machine_; }
-  WindowRing& ring() { return *ring_; }
-  CheckedFileAccess& files() { return *files_; }
+  ToolMachine& tool() { return *tool_; }
+  WindowRing& ring() { return tool_->ring(); }
+  CheckedFileAccess& files() { return tool_->files(); }
 
  private:
   FuzzMachine();
 
   test::TempFolder folder_;
-  std::unique_ptr<Machine> machine_;
-  std::unique_ptr<Desktop> desktop_;
-  std::unique_ptr<WindowRing> ring_;
-  std::unique_ptr<CheckedFileAccess> files_;
+  std::unique_ptr<ToolMachine> tool_;
 };
 
 }  // namespace kestril::fuzz

@@ -10,10 +10,6 @@ namespace {
 constexpr const char* kMissingOrInvalid = "Memorized list file is missing or invalid.";
 constexpr const char* kDamaged = "Memorized list file is damaged.  Some";
 
-Bytes fileBytes(std::uint16_t usedSize, const Bytes& image) {
-  return Bytes{0x05, 0x28, static_cast<std::uint8_t>(usedSize), static_cast<std::uint8_t>(usedSize >> 8)} + image;
-}
-
 class MemorizedListFile : public MemorizedListFileTest {
  protected:
   // Opens, reads and checks the file as an account open does; nothing when
@@ -36,7 +32,7 @@ TEST_F(MemorizedListFile, NewFileBecomesAnEmptyListAtItsFirstClose) {
   ASSERT_TRUE(list);
   EXPECT_TRUE(list->changed());
   ASSERT_TRUE(saveMemorizedList(*access, kPath, *list));
-  EXPECT_EQ(listFile(), fileBytes(256, emptyListImage()));
+  EXPECT_EQ(listFile(), listFileBytes(256, emptyListImage()));
   EXPECT_EQ(listFile().size(), 260u);
   EXPECT_EQ(waitsShowing(kDamaged), 0);
 }
@@ -74,7 +70,7 @@ TEST_F(MemorizedListFile, MissingOrShortFileAsks) {
 
 TEST_F(MemorizedListFile, BytesAfterTheUsedSizeAreIgnored) {
   const Bytes image = listImage({categoryBytes("Auto")});
-  writeListFile(fileBytes(static_cast<std::uint16_t>(image.size()), image) + bytesOf("stale entries"));
+  writeListFile(listFileBytes(static_cast<std::uint16_t>(image.size()), image) + bytesOf("stale entries"));
   auto list = load();
   ASSERT_TRUE(list);
   EXPECT_EQ(Bytes(list->image().begin(), list->image().end()), image);
@@ -84,7 +80,7 @@ TEST_F(MemorizedListFile, BytesAfterTheUsedSizeAreIgnored) {
 TEST_F(MemorizedListFile, TruncatedFileKeepsTheEntriesBeforeTheCutAndShowsTheBoxOnce) {
   const Bytes auto_ = categoryBytes("Auto");
   const Bytes image = listImage({auto_, memorizedBytes("Rent", "June")});
-  const Bytes whole = fileBytes(static_cast<std::uint16_t>(image.size()), image);
+  const Bytes whole = listFileBytes(static_cast<std::uint16_t>(image.size()), image);
   writeListFile(Bytes(whole.begin(), whole.end() - 8));
   backend->pushKey(keys::Enter);
   auto list = load();
@@ -95,11 +91,11 @@ TEST_F(MemorizedListFile, TruncatedFileKeepsTheEntriesBeforeTheCutAndShowsTheBox
   ASSERT_TRUE(saveMemorizedList(*access, kPath, *list));
   const Bytes saved = listFile();
   EXPECT_EQ(Bytes(saved.begin(), saved.begin() + 4 + list->usedSize()),
-            fileBytes(list->usedSize(), listImage({auto_})));
+            listFileBytes(list->usedSize(), listImage({auto_})));
 }
 
 TEST_F(MemorizedListFile, UsedSizeBelowTheFixedAreaEmptiesTheList) {
-  writeListFile(fileBytes(100, listImage({categoryBytes("Auto")})));
+  writeListFile(listFileBytes(100, listImage({categoryBytes("Auto")})));
   backend->pushKey(keys::Enter);
   auto list = load();
   ASSERT_TRUE(list);
@@ -111,14 +107,14 @@ TEST_F(MemorizedListFile, SaveRewritesUsedSizeAndImageButNeverShortensTheFile) {
   const Bytes auto_ = categoryBytes("Auto");
   const Bytes rent = memorizedBytes("Rent");
   const Bytes image = listImage({auto_, rent});
-  writeListFile(fileBytes(static_cast<std::uint16_t>(image.size()), image));
+  writeListFile(listFileBytes(static_cast<std::uint16_t>(image.size()), image));
   auto list = load();
   ASSERT_TRUE(list);
   list->removeListEntry(kFirstEntryOffset + auto_.size());
   ASSERT_TRUE(saveMemorizedList(*access, kPath, *list));
   const Bytes saved = listFile();
   EXPECT_EQ(saved.size(), 4 + image.size());
-  EXPECT_EQ(Bytes(saved.begin(), saved.begin() + 4 + list->usedSize()), fileBytes(list->usedSize(), listImage({auto_})));
+  EXPECT_EQ(Bytes(saved.begin(), saved.begin() + 4 + list->usedSize()), listFileBytes(list->usedSize(), listImage({auto_})));
   auto again = load();
   ASSERT_TRUE(again);
   EXPECT_EQ(Bytes(again->image().begin(), again->image().end()), listImage({auto_}));
@@ -135,7 +131,7 @@ TEST_F(MemorizedListFile, CreateWithACopyRoundTrips) {
   ASSERT_TRUE(list.insertListEntry(categoryBytes("Auto", "Car")));
   ASSERT_TRUE(list.insertListEntry(memorizedBytes("Rent", "June", 2)));
   ASSERT_TRUE(createMemorizedListFile(*access, kPath, &list));
-  EXPECT_EQ(listFile(), fileBytes(list.usedSize(), Bytes(list.image().begin(), list.image().end())));
+  EXPECT_EQ(listFile(), listFileBytes(list.usedSize(), Bytes(list.image().begin(), list.image().end())));
   auto copy = load();
   ASSERT_TRUE(copy);
   EXPECT_EQ(Bytes(copy->image().begin(), copy->image().end()), Bytes(list.image().begin(), list.image().end()));

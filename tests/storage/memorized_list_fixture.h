@@ -54,6 +54,11 @@ inline Bytes memorizedBytes(const std::string& description, const std::string& m
   return MemorizedEntry{.group = group, .description = description, .memo = memo}.encode();
 }
 
+// A list file: the magic, `usedSize` and the bytes given.
+inline Bytes listFileBytes(std::uint16_t usedSize, const Bytes& image) {
+  return Bytes{0x05, 0x28, static_cast<std::uint8_t>(usedSize), static_cast<std::uint8_t>(usedSize >> 8)} + image;
+}
+
 // A list of `capacity` bytes holding `image` as if read from a file, checked.
 inline MemorizedList checkedList(const Bytes& image, std::size_t capacity = 4000) {
   MemorizedList list(capacity);

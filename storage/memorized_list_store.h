@@ -1,0 +1,39 @@
+#pragma once
+// The memorized list as the open account keeps it: the ListStore that
+// opening, saving and closing an account use, holding the checked list
+// for the @Category, memorized transaction and group commands.
+#include <optional>
+
+#include "storage/list_store.h"
+#include "storage/memorized_list.h"
+#include "storage/memorized_list_file.h"
+
+namespace kestril {
+
+class WindowRing;
+
+class MemorizedListStore : public ListStore {
+ public:
+  // The damage box of the check goes to `ring`.
+  explicit MemorizedListStore(WindowRing& ring) : ring_(ring) {}
+
+  [[nodiscard]] bool openFile(CheckedFileAccess& files, std::string_view path) override;
+  [[nodiscard]] bool createEmptyFile(CheckedFileAccess& files, std::string_view path) override;
+  [[nodiscard]] std::size_t usedSize() const override { return opened_ ? opened_->usedSize : 0; }
+  [[nodiscard]] bool load(CheckedFileAccess& files, std::size_t capacity) override;
+  void checkLoaded() override;
+  [[nodiscard]] bool changed() const override { return list_ && list_->changed(); }
+  // A successful write clears the changed mark.
+  [[nodiscard]] bool save(CheckedFileAccess& files, std::string_view path) override;
+  void close(CheckedFileAccess& files) override;
+
+  // The loaded list; nothing while no account is open.
+  [[nodiscard]] MemorizedList* list() { return list_ ? &*list_ : nullptr; }
+
+ private:
+  WindowRing& ring_;
+  std::optional<OpenedListFile> opened_;
+  std::optional<MemorizedList> list_;
+};
+
+}  // namespace kestril

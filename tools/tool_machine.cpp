@@ -1,0 +1,53 @@
+#include "tools/tool_machine.h"
+
+#include "platform/keys.h"
+#include "platform/screen.h"
+
+namespace kestril {
+
+class ToolMachine::EnterBackend : public Backend {
+ public:
+  Event waitEvent(const ScreenBuffer& screen) override {
+    lastWaited = screen;
+    return Event::key(keys::Enter);
+  }
+  std::optional<Event> pollEvent() override { return std::nullopt; }
+  void present(const ScreenBuffer&) override {}
+  void bell() override {}
+  void consoleWrite(std::string_view) override {}
+  void suspend() override {}
+
+  ScreenBuffer lastWaited;
+};
+
+std::unique_ptr<ToolMachine> ToolMachine::start(const std::string& profileFolder) {
+  MachineStart start;
+  start.profileFolder = profileFolder;
+  start.backend = BackendKind::Headless;
+  start.programPath = "C:\\KESTRIL\\K.PTA";
+  start.directory = "C:\\";
+  auto backend = std::make_unique<EnterBackend>();
+  std::unique_ptr<ToolMachine> tool(new ToolMachine);
+  tool->backend_ = backend.get();
+  tool->machine_ = Machine::create(start, std::move(backend));
+  if (!tool->machine_) return nullptr;
+  tool->desktop_ = std::make_unique<Desktop>(*tool->machine_);
+  tool->ring_ = std::make_unique<WindowRing>(*tool->desktop_);
+  tool->files_ = std::make_unique<CheckedFileAccess>(tool->dos(), *tool->ring_, &tool->bios());
+  tool->files_->install();
+  tool->clock_ = std::make_unique<ChangeClock>(ChangeClock::start(tool->dos(), tool->bios()));
+  return tool;
+}
+
+ToolMachine::~ToolMachine() = default;
+
+std::string ToolMachine::lastScreenText() const {
+  std::string text;
+  for (int row = 0; row < kScreenRows; ++row) {
+    const std::string line = backend_->lastWaited.rowText(row);
+    if (line.find_first_not_of(' ') != std::string::npos) text += line + "\n";
+  }
+  return text;
+}
+
+}  // namespace kestril

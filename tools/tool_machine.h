@@ -1,0 +1,49 @@
+#pragma once
+// A machine for programs that run the storage code with nobody at the
+// keyboard (the account maker, the storage benchmark, the fuzz targets):
+// a profile folder, a desktop whose every wait for input is answered with
+// Enter (so a message box takes its first button), a window ring, the
+// checked file access with its critical-error handler, and a change clock.
+#include <memory>
+#include <string>
+
+#include "platform/desktop.h"
+#include "platform/machine.h"
+#include "shell/checked_file.h"
+#include "shell/window_ring.h"
+#include "storage/change_clock.h"
+
+namespace kestril {
+
+class ToolMachine {
+ public:
+  // A machine on the profile in `profileFolder`, made when it is missing or
+  // empty; nothing when the profile cannot be used.
+  [[nodiscard]] static std::unique_ptr<ToolMachine> start(const std::string& profileFolder);
+  ~ToolMachine();
+  ToolMachine(const ToolMachine&) = delete;
+  ToolMachine& operator=(const ToolMachine&) = delete;
+
+  Machine& machine() { return *machine_; }
+  Dos& dos() { return machine_->dos(); }
+  Bios& bios() { return machine_->bios(); }
+  WindowRing& ring() { return *ring_; }
+  CheckedFileAccess& files() { return *files_; }
+  ChangeClock& clock() { return *clock_; }
+  // The rows of the last screen that waited for input (the last message
+  // box), blank rows left out; for telling what went wrong.
+  [[nodiscard]] std::string lastScreenText() const;
+
+ private:
+  ToolMachine() = default;
+
+  class EnterBackend;
+  EnterBackend* backend_ = nullptr;
+  std::unique_ptr<Machine> machine_;
+  std::unique_ptr<Desktop> desktop_;
+  std::unique_ptr<WindowRing> ring_;
+  std::unique_ptr<CheckedFileAccess> files_;
+  std::unique_ptr<ChangeClock> clock_;
+};
+
+}  // namespace kestril
