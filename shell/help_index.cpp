@@ -33,7 +33,7 @@ void loadHelpIndex(Program& program) {
   help.entries.clear();
   CheckedFileAccess& files = program.files;
   CheckedFile file;
-  if (!files.checkedOpen(program.programDirectory + std::string(kHelpFileName), file, true)) return;
+  if (!files.checkedOpenMode(program.programDirectory + std::string(kHelpFileName), OpenMode::Read, file, true)) return;
   const bool read = readIndex(files, file, help);
   (void)files.checkedClose(file);
   if (!read) problemBox(program.windows, "Help file damaged.");

@@ -35,9 +35,10 @@ class HelpView {
 
  private:
   int lastTop() const { return std::max(0, static_cast<int>(lines_.size()) - visible_); }
-  // The cells of the text lines, from the cell that holds the client area's corner.
+  // The cells of the text lines. The client area's first column shares its
+  // cell with the frame, so the text starts one column in.
   Rect textArea() const {
-    return {columnToUnits(unitsToColumn(window_->inner.x)), rowToUnits(unitsToRow(window_->inner.y)),
+    return {columnToUnits(unitsToColumn(window_->inner.x) + 1), rowToUnits(unitsToRow(window_->inner.y)),
             columnToUnits(columns_), rowToUnits(visible_)};
   }
   void moveTo(int top);
@@ -53,11 +54,12 @@ class HelpView {
 };
 
 void HelpView::open() {
-  const int rows = visible_ + 2;
-  const int firstButton = (columns_ - 3 * kButtonColumns - 2 * kButtonGap) / 2;
+  // The text, a blank row, the buttons and a row that their cells reach into.
+  const int rows = visible_ + 3;
+  const int firstButton = 1 + (columns_ - 3 * kButtonColumns - 2 * kButtonGap) / 2;
   auto button = [&](int index, const char* label, std::uint16_t answer, keys::KeyCode key) {
     return FieldSpec{.kind = ControlKind::PushButton,
-                     .rect = cellRect(firstButton + index * (kButtonColumns + kButtonGap), rows - 1, kButtonColumns),
+                     .rect = cellRect(firstButton + index * (kButtonColumns + kButtonGap), visible_ + 1, kButtonColumns),
                      .text = label,
                      .answer = answer,
                      .hotKey = key};
@@ -65,7 +67,8 @@ void HelpView::open() {
   const std::vector<FieldSpec> buttons{button(NextButton, "Next", 0, keys::alt('N')),
                                        button(PrevButton, "Prev", 0, keys::alt('P')),
                                        button(CancelButton, "Cancel", kAnswerCancel, 0)};
-  const Rect rect = cellRect((kScreenColumns - columns_) / 2, std::max(2, (kScreenRows - rows) / 2), columns_, rows);
+  const Rect rect =
+      cellRect((kScreenColumns - columns_) / 2 - 1, std::max(1, (kScreenRows - rows) / 2), columns_ + 1, rows);
   ring_.createWindow({.owner = &window_,
                       .rect = rect,
                       .title = "Kestril Help",

@@ -22,7 +22,7 @@ std::optional<std::vector<std::uint8_t>> readScreenText(Program& program, int nu
   CheckedFileAccess& files = program.files;
   const std::string path = program.programDirectory + std::string(kHelpFileName);
   CheckedFile file;
-  while (!files.checkedOpen(path, file, true))
+  while (!files.checkedOpenMode(path, OpenMode::Read, file, true))
     if (messageBox(program.windows, buttonset::OkCancel, "", {program.diskPrompts[0]}) == kAnswerCancel)
       return std::nullopt;
   std::vector<std::uint8_t> text(program.help.screenLength(number));

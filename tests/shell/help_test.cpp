@@ -63,6 +63,16 @@ TEST_F(ProgramTest, ADamagedHelpFileIsReportedAtStart) {
   EXPECT_EQ(machine->dos().openFileCount(), 5);  // the file was closed
 }
 
+TEST_F(ProgramTest, AReadOnlyHelpFileServesHelp) {
+  writeHelpFile(plainScreens(3));
+  ASSERT_TRUE(machine->dos().setAttributes("C:\\KESTRIL\\K.HLP", fileattr::ReadOnly).ok());
+  loadHelpIndex(*program);
+  EXPECT_EQ(program->help.count, 3);
+  backend->pushKey(keys::Esc);
+  showHelp(*program, 2);
+  EXPECT_TRUE(someWaitShowed("Screen 2"));
+}
+
 TEST_F(ProgramTest, HelpShowsTheScreenWithItsMarkers) {
   writeHelpFile({{4, 40, {{0, "^|Writing|"}, {3, "Press `Enter"}}}});
   loadHelpIndex(*program);
