@@ -38,11 +38,13 @@ const std::string& Machine::commandTail() const { return impl_->start.commandTai
 
 std::vector<std::string> Machine::arguments() const {
   // As the C runtime splits a command tail: blanks and tabs separate
-  // words, double quotes group blanks into a word and are dropped.
+  // words, double quotes group blanks into a word and are dropped, and a
+  // carriage return ends the tail.
   std::vector<std::string> words{impl_->start.programPath};
   std::string word;
   bool inWord = false, quoted = false;
   for (char c : impl_->start.commandTail) {
+    if (c == '\r') break;
     if (c == '"') {
       quoted = !quoted;
       inWord = true;

@@ -36,6 +36,7 @@ TEST_F(MachineStartTest, ArgumentsSplitAsTheCRuntimeDoes) {
       {" \t/C=C:\\KESTRIL   /P ", {"C:\\KESTRIL\\K.PTA", "/C=C:\\KESTRIL", "/P"}},
       {" \"two words\" x\"y z\"", {"C:\\KESTRIL\\K.PTA", "two words", "xy z"}},
       {" \"\"", {"C:\\KESTRIL\\K.PTA", ""}},
+      {" HOME\r", {"C:\\KESTRIL\\K.PTA", "HOME"}},
   };
   for (const Case& c : cases) {
     startWith(c.tail);
