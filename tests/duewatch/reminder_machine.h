@@ -17,6 +17,7 @@ class ReminderMachine {
   // Makes the profile with a first run of DUEWATCH.EXE without arguments.
   ReminderMachine();
 
+  const std::filesystem::path& profile() const { return profile_; }
   // The result of that first run.
   const kestril::test::RunResult& firstRun() const { return firstRun_; }
 
