@@ -16,6 +16,9 @@ namespace kestril::test {
 
 class FieldTest : public ShellTest {
  protected:
+  // The program's today in these tests.
+  static constexpr PackedDate kToday = make_packed_date(2026, 12, 22);
+
   // An edit field of `mask` (or `width` plain slots) at row `row`.
   static FieldSpec editField(int row, std::string mask, int width = 0, bool rightAligned = false) {
     return {.kind = ControlKind::EditField,
@@ -55,8 +58,5 @@ class FieldTest : public ShellTest {
     return typeAndRun("", {keys::Tab, keys::Enter, keys::Esc}) == Event::key(keys::Tab);
   }
 };
-
-// 22 December 2026, the machine's today in these tests.
-inline constexpr PackedDate kToday = make_packed_date(2026, 12, 22);
 
 }  // namespace kestril::test
