@@ -112,5 +112,36 @@ TEST(AccountOpen, AnAccountNamedOnTheCommandLineIsOpenedEvenOnAFirstRun) {
   EXPECT_EQ(readFile(kestrilFolder(profile) / "K.CNF").substr(49, 9), std::string("HOME    ") + '\0');
 }
 
+// Forgets the account used last, as K.CNF holds it.
+void forgetCurrentAccount(const std::filesystem::path& profile) {
+  std::string settings = readFile(kestrilFolder(profile) / "K.CNF");
+  settings.replace(49, 9, std::string(9, '\0'));
+  writeFile(kestrilFolder(profile) / "K.CNF", settings);
+}
+
+TEST(AccountOpen, WithOneAccountInKDirAndNoneRememberedTheStartOpensItWithoutTheList) {
+  TempFolder folder;
+  const auto profile = folder.path() / "machine";
+  ASSERT_EQ(runHeadless(profile, kSetUpHome + kExitByMenu).exitCode, 0);
+  forgetCurrentAccount(profile);
+  std::filesystem::remove(kestrilFolder(profile) / "HOME.KIX");
+  const RunResult run = runHeadless(profile, "snap\nkey Enter\n" + kExitByMenu);
+  ASSERT_EQ(run.screens.size(), 1u) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[0], "Missing Speedup File")) << run.output;
+  EXPECT_EQ(readFile(kestrilFolder(profile) / "K.CNF").substr(49, 9), std::string("HOME    ") + '\0');
+}
+
+TEST(AccountOpen, WithTwoAccountsAndNoneRememberedTheStartShowsTheList) {
+  TempFolder folder;
+  const auto profile = folder.path() / "machine";
+  ASSERT_EQ(runHeadless(profile, kSetUpHome + "key F10\nkey Enter\ntype work\nkey Enter\n" + kExitByMenu).exitCode, 0);
+  forgetCurrentAccount(profile);
+  const RunResult run = runHeadless(profile, "snap\nkey Esc\n" + kExitByMenu);
+  ASSERT_EQ(run.screens.size(), 1u) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[0], "Select Bank Account to Open")) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[0], "HOME")) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[0], "WORK")) << run.output;
+}
+
 }  // namespace
 }  // namespace kestril::test

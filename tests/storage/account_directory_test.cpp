@@ -1,0 +1,121 @@
+// The account list of a data directory: K.DIR combined with the account
+// files, subdirectories and drives the disk holds, and K.DIR written back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "storage/account_directory.h"
+#include "tests/shell/program_fixture.h"
+
+namespace kestril::test {
+namespace {
+
+class AccountDirectoryTest : public ProgramTest {
+ protected:
+  AccountDirectoryTest() {
+    (void)machine->dos().makeDirectory("C:\\DATA");
+    program->settings.dataDirectory = "C:\\DATA";
+  }
+
+  void writeDosFile(const std::string& path, std::size_t size) {
+    writeFile(machine->dos().hostPath(path), std::string(size, '\0'));
+  }
+  void writeDirectoryFile(const std::vector<DirectoryEntry>& entries) {
+    const auto bytes = encodeDirectoryFile(entries);
+    writeFile(machine->dos().hostPath("C:\\DATA\\K.DIR"), std::string(bytes.begin(), bytes.end()));
+  }
+  std::vector<DirectoryEntry> directoryOnDisk() {
+    const std::string text = readFile(machine->dos().hostPath("C:\\DATA\\K.DIR"));
+    return decodeDirectoryFile(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), 50);
+  }
+  std::vector<std::string> shownLines() const {
+    std::vector<std::string> lines;
+    for (const AccountListEntry& e : program->accounts.list.entries()) lines.push_back(e.display.substr(0, 14));
+    return lines;
+  }
+  AccountList& list() { return program->accounts.list; }
+};
+
+TEST_F(AccountDirectoryTest, WithoutKDirEveryAccountFileIsListedAndANewKDirIsWritten) {
+  writeDosFile("C:\\DATA\\HOME.KCH", 96 * 11);
+  writeDosFile("C:\\DATA\\CAR.KCH", 0);
+  writeDosFile("C:\\DATA\\NOTES.TXT", 10);
+  (void)machine->dos().makeDirectory("C:\\DATA\\OLD");
+  readDirectory(*program);
+  EXPECT_EQ(shownLines(), (std::vector<std::string>{"CAR           ", "HOME          ", "[..]          ",
+                                                    "[OLD]         ", "[A:]", "[B:]", "[C:]"}));
+  EXPECT_TRUE(program->accounts.directoryChanged);
+  ASSERT_TRUE(writeDirectory(*program));
+  const std::vector<DirectoryEntry> written = directoryOnDisk();
+  ASSERT_EQ(written.size(), 2u);
+  EXPECT_EQ(written[0].name, "CAR     ");
+  EXPECT_EQ(written[0].sizeK, 0);
+  EXPECT_EQ(written[1].name, "HOME    ");
+  EXPECT_EQ(written[1].sizeK, 2);
+  EXPECT_NE(written[1].date, 0);
+  EXPECT_EQ(written[1].nextCheck, 0);
+  EXPECT_EQ(written[1].nextGroup, 0);
+  EXPECT_FALSE(program->accounts.directoryChanged);
+}
+
+TEST_F(AccountDirectoryTest, AnEntryWhoseFileIsGoneLeavesTheListAndTheNextKDir) {
+  writeDosFile("C:\\DATA\\HOME.KCH", 96 * 2);
+  writeDirectoryFile({{.name = "GONE    ", .sizeK = 3, .nextCheck = 0x2222},
+                      {.name = "HOME    ", .sizeK = 9, .nextCheck = 0x3333, .nextGroup = 0x4444}});
+  readDirectory(*program);
+  ASSERT_EQ(list().accountCount(), 1u);
+  const DirectoryEntry home = list().accounts()[0];
+  EXPECT_EQ(home.name, "HOME    ");
+  EXPECT_EQ(home.sizeK, 1) << "from the file";
+  EXPECT_EQ(home.nextCheck, 0x3333) << "kept from K.DIR";
+  EXPECT_EQ(home.nextGroup, 0x4444);
+  ASSERT_TRUE(writeDirectory(*program));
+  EXPECT_EQ(directoryOnDisk(), std::vector<DirectoryEntry>{home});
+}
+
+TEST_F(AccountDirectoryTest, WritingSetsTheEarliestDueDatesOfTheSettings) {
+  for (const char* name : {"A", "B", "C"}) writeDosFile(std::string("C:\\DATA\\") + name + ".KCH", 96);
+  writeDirectoryFile({{.name = "A       ", .nextCheck = 0x3000},
+                      {.name = "B       ", .nextCheck = 0x2000, .nextGroup = 0x5000},
+                      {.name = "C       "}});
+  readDirectory(*program);
+  ASSERT_TRUE(writeDirectory(*program));
+  EXPECT_EQ(program->settings.earliestCheckToPrint, 0x2000);
+  EXPECT_EQ(program->settings.earliestGroupDue, 0x5000);
+
+  writeDirectoryFile({{.name = "A       "}});
+  readDirectory(*program);
+  ASSERT_TRUE(writeDirectory(*program));
+  EXPECT_EQ(program->settings.earliestCheckToPrint, 0);
+  EXPECT_EQ(program->settings.earliestGroupDue, 0);
+}
+
+TEST_F(AccountDirectoryTest, AtMostFiftyEntriesAreListedAndTheWarningComesOncePerRun) {
+  for (int i = 0; i < 60; ++i) writeDosFile("C:\\DATA\\ACCT" + std::to_string(10 + i) + ".KCH", 96);
+  backend->pushKey(keys::Enter);
+  readDirectory(*program);
+  EXPECT_EQ(list().size(), kAccountListLimit);
+  EXPECT_EQ(list().accountCount(), kAccountListLimit - 3) << "the three drives keep their places";
+  EXPECT_EQ(list().entries().back().display, "[C:]");
+  EXPECT_TRUE(someWaitShowed("Too Many Files in Directory"));
+  EXPECT_TRUE(someWaitShowed("Only the first 50 accounts/directories/drives"));
+  const std::size_t waits = backend->waitedScreens.size();
+  readDirectory(*program);
+  EXPECT_EQ(backend->waitedScreens.size(), waits) << "no second warning";
+}
+
+TEST_F(AccountDirectoryTest, TheOpenAccountsEntryCountsItsRecordsAndDueDates) {
+  writeDosFile("C:\\DATA\\HOME.KCH", 96);
+  readDirectory(*program);
+  const OpenAccountFigures figures{.recordCount = 10, .firstCheckToPrint = 0x1234, .groupDue = 0x2345};
+  EXPECT_TRUE(updateAccountEntry(list(), "home", figures));
+  const DirectoryEntry home = list().accounts()[0];
+  EXPECT_EQ(home.sizeK, 2);  // 11 records of 96 bytes
+  EXPECT_EQ(home.nextCheck, 0x1234);
+  EXPECT_EQ(home.nextGroup, 0x2345);
+  EXPECT_FALSE(updateAccountEntry(list(), "HOME", figures)) << "nothing new";
+  EXPECT_FALSE(updateAccountEntry(list(), "OTHER", figures));
+}
+
+}  // namespace
+}  // namespace kestril::test
