@@ -26,7 +26,7 @@ class CheckedFileTest : public ::testing::Test {
     start.profileFolder = folder.path().string();
     start.backend = BackendKind::Headless;
     start.programPath = "C:\\KESTRIL\\K.PTA";
-    start.directory = "C:\\KESTRIL";
+    start.directory = "C:\\";  // the program directory is made below, as the runner makes it
     machine = Machine::create(start, std::move(hooked));
     desktop = std::make_unique<Desktop>(*machine);
     ring = std::make_unique<WindowRing>(*desktop);
