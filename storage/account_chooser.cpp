@@ -41,6 +41,12 @@ std::string trimmedUpper(std::string_view text) {
   return result;
 }
 
+// The name field shows what it types in upper case.
+bool upperCaseKey(Form&, Field&, Event& event) {
+  if (event.kind == EventKind::Key && event.code >= 'a' && event.code <= 'z') event.code = event.code - 'a' + 'A';
+  return true;
+}
+
 struct Chooser {
   Program& program;
   Window* window = nullptr;
@@ -91,7 +97,8 @@ Form buildChooserForm(Chooser& chooser) {
   const std::vector<FieldSpec> table = {
       {.kind = ControlKind::StaticText, .rect = cellRect(2, 0, 62), .text = program.settings.dataDirectory},
       {.kind = ControlKind::StaticText, .rect = cellRect(2, 1, 14), .text = "Account name:"},
-      {.kind = ControlKind::EditField, .rect = cellRect(16, 1, kNameWidth), .width = kNameWidth},
+      {.kind = ControlKind::EditField, .rect = cellRect(16, 1, kNameWidth), .width = kNameWidth,
+       .keyHandler = upperCaseKey},
       {.kind = ControlKind::Program,
        .rect = cellRect(1, 3, kClientColumns - 2, kListRows),
        .text = std::string(kAccountListHeading),
@@ -125,7 +132,7 @@ ChooserEnd runAccountChooser(Program& program, ChooserPurpose purpose, const Cho
   Chooser chooser{program};
   const int rows = kButtonRow + 2;
   program.windows.createWindow({.owner = &chooser.window,
-                                .rect = {700, 500, columnToUnits(kClientColumns), rowToUnits(rows)},
+                                .rect = {700, 600, columnToUnits(kClientColumns), rowToUnits(rows)},
                                 .title = std::string("Select Bank Account to ") + text.verb,
                                 .flags = windowflag::SaveScreen,
                                 .events = [&chooser](Window&, Event& e) { return chooser.onEvent(e); },

@@ -136,11 +136,44 @@ TEST(AccountOpen, WithTwoAccountsAndNoneRememberedTheStartShowsTheList) {
   const auto profile = folder.path() / "machine";
   ASSERT_EQ(runHeadless(profile, kSetUpHome + "key F10\nkey Enter\ntype work\nkey Enter\n" + kExitByMenu).exitCode, 0);
   forgetCurrentAccount(profile);
-  const RunResult run = runHeadless(profile, "snap\nkey Esc\n" + kExitByMenu);
-  ASSERT_EQ(run.screens.size(), 1u) << run.output;
+  // Down in the list moves to WORK and puts its name into the field.
+  const RunResult run = runHeadless(profile, "snap\nkey Tab\nkey Down\nsnap\nkey Enter\n" + kExitByMenu);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(run.screens.size(), 2u) << run.output;
   EXPECT_TRUE(screenContains(run.screens[0], "Select Bank Account to Open")) << run.output;
   EXPECT_TRUE(screenContains(run.screens[0], "HOME")) << run.output;
   EXPECT_TRUE(screenContains(run.screens[0], "WORK")) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[1], "Account name: WORK")) << run.lastScreen();
+  EXPECT_EQ(readFile(kestrilFolder(profile) / "K.CNF").substr(49, 9), std::string("WORK    ") + '\0');
+}
+
+TEST(AccountOpen, TheChoosersFieldShowsWhatIsTypedInUpperCase) {
+  TempFolder folder;
+  const RunResult run = runHeadless(folder.path() / "machine", kSetUpHome + kOpenByMenu + "type ho\nsnap\n");
+  ASSERT_EQ(run.screens.size(), 1u) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[0], "Account name: HO")) << run.lastScreen();
+}
+
+TEST(AccountOpen, ADataDirectoryOnAFloppyAsksForTheDataDiskOnce) {
+  TempFolder folder;
+  const auto profile = folder.path() / "machine";
+  ASSERT_EQ(runHeadless(profile, "").exitCode, 3);  // makes the profile
+  std::string ini = readFile(profile / "machine.ini");
+  const std::string driveA = "[drive A]\ntype = floppy\ndisk = \n";
+  ASSERT_NE(ini.find(driveA), std::string::npos) << ini;
+  ini.replace(ini.find(driveA), driveA.size(),
+              "[drive A]\ntype = floppy\ndisk = DATA\n\n[disk DATA]\nlabel = DATA\ncapacity = 360K\n");
+  writeFile(profile / "machine.ini", ini);
+  std::filesystem::create_directories(profile / "disks" / "DATA");
+  const RunResult run = runHeadless(
+      profile, "key Enter\nkey F10\nkey Enter\nsnap\nkey Enter\ntype home\nkey Enter\n" + kOpenByMenu + "snap\nkey Esc\n",
+      {"--run", "C:\\KESTRIL\\K.PTA", "--cd", "A:\\"});
+  ASSERT_EQ(run.screens.size(), 2u) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[0], "Please insert a data disk in drive A:")) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[1], "Select Bank Account to Open")) << run.lastScreen();
+  EXPECT_FALSE(screenContains(run.screens[1], "Please insert a data disk")) << run.lastScreen();
+  EXPECT_TRUE(std::filesystem::exists(profile / "disks" / "DATA" / "HOME.KCH"));
+  EXPECT_EQ(readFile(profile / "disks" / "DATA" / "K.DIR").size(), 36u);
 }
 
 }  // namespace
