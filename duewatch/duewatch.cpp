@@ -1,6 +1,8 @@
 #include "duewatch/duewatch.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "duewatch/command_line.h"
@@ -25,13 +27,9 @@ std::optional<PackedDate> today(Dos& dos) {
 }
 
 // The program directory exists (DOS can read its attributes) and is short
-// enough for the path of K.CNF. A trailing "\" other than the root's is
-// not part of the name DOS looks up.
+// enough for the path of K.CNF.
 bool isProgramDirectory(Dos& dos, const std::string& directory) {
-  if (directory.size() > kMostProgramDirectory) return false;
-  std::string name = directory;
-  if (name.size() > 1 && name.back() == '\\' && name[name.size() - 2] != ':') name.pop_back();
-  return dos.attributes(name).ok();
+  return directory.size() <= kMostProgramDirectory && dos.attributes(directory).ok();
 }
 
 std::string settingsPath(const std::string& programDirectory) {

@@ -1,6 +1,7 @@
 #include "duewatch/messages.h"
 
 #include <array>
+#include <string>
 
 namespace kestril::duewatch {
 
