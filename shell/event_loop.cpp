@@ -1,5 +1,6 @@
 #include "shell/event_loop.h"
 
+#include "register/register_screen.h"
 #include "shell/form_run.h"
 #include "shell/internal_error.h"
 #include "shell/menu_rules.h"
@@ -15,7 +16,9 @@ namespace {
 
 // Step 22: back to the bare desktop after a return to a recovery point.
 void recover(Program& program) {
+  recoverRegister(program);
   (void)program.windows.closeAllWindows(0);
+  program.accounts.account.closeAccountFiles();
   program.windows.redrawAllWindows();
   program.desktop.drawMenuBar(&program.menuBar);
 }

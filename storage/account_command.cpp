@@ -47,29 +47,38 @@ OpenAccountFigures directoryFigures(Program& program) {
   return figures;
 }
 
-// Step 2: removable data disk mode, and the data disk asked for once.
-bool decideRemovableMode(Program& program, AccountCommand command) {
+enum class DiskCheck : std::uint8_t { Cancelled, Known, Confirmed };
+
+// Step 2: removable data disk mode, and the data disk asked for once;
+// Confirmed when the user put it in just now.
+DiskCheck decideRemovableMode(Program& program, AccountCommand command) {
   AccountState& accounts = program.accounts;
   const char drive = dataDrive(program);
   accounts.removableMode = isRemovableDataDrive(drive, program.floppyCount);
   if (accounts.confirmedDrive != drive) accounts.dataDiskConfirmed = false;
-  if (!accounts.removableMode || command == AccountCommand::Close || accounts.dataDiskConfirmed) return true;
+  if (!accounts.removableMode || command == AccountCommand::Close || accounts.dataDiskConfirmed)
+    return DiskCheck::Known;
   const std::string prompt = std::string("Please insert a data disk in drive ") + drive + ":";
-  if (messageBox(program.windows, buttonset::OkCancel, "", {prompt}) != kAnswerOk) return false;
+  if (messageBox(program.windows, buttonset::OkCancel, "", {prompt}) != kAnswerOk) return DiskCheck::Cancelled;
   accounts.dataDiskConfirmed = true;
   accounts.confirmedDrive = drive;
-  return true;
+  return DiskCheck::Confirmed;
 }
 
-// Step 3: the open account's index, list and K.DIR entry brought up to date.
+// Step 3: after changes, the open account's header, K.DIR entry, index and
+// memorized list are written now.
 void bringOpenAccountUpToDate(Program& program) {
   OpenAccount& account = program.accounts.account;
-  if (!account.dataFile().verifyDataDisk()) return;
-  readDirectory(program);
-  updateOpenAccountEntry(program);
-  (void)writeDirectory(program);
-  if (!account.saveIndexNow()) return;
-  (void)program.accounts.memorizedList.save(program.files, account.dataFile().companionPath("ml"));
+  AccountDataFile& data = account.dataFile();
+  PlainListStore& list = program.accounts.memorizedList;
+  if (account.index().changed() || list.changed() || data.writesPending()) {
+    if (!data.verifyDataDisk()) return;
+    if (data.writesPending() && !data.writeHeaderAndClose()) return;
+    readDirectory(program);
+    updateOpenAccountEntry(program);
+    (void)writeDirectory(program);
+  }
+  if (account.saveIndexNow()) (void)list.save(program.files, data.companionPath("ml"));
 }
 
 bool changeDisksBeforeOpen(Program& program) {
@@ -143,12 +152,13 @@ bool openAccountByName(Program& program, const std::string& name, bool forceRebu
 bool accountCommand(Program& program, AccountCommand command) {
   AccountState& accounts = program.accounts;
   if (!program.windows.closeAllWindows(0)) return false;
-  if (!decideRemovableMode(program, command)) return false;
+  const DiskCheck disk = decideRemovableMode(program, command);
+  if (disk == DiskCheck::Cancelled) return false;
   const std::string before = accounts.basePath;
   const bool wasOpen = accounts.account.isOpen();
   if (wasOpen) {
     bringOpenAccountUpToDate(program);
-    if (accounts.removableMode && command == AccountCommand::Open && !accounts.dataDiskConfirmed &&
+    if (accounts.removableMode && command == AccountCommand::Open && disk != DiskCheck::Confirmed &&
         !changeDisksBeforeOpen(program))
       return false;
   }

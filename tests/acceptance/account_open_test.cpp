@@ -154,7 +154,7 @@ TEST(AccountOpen, TheChoosersFieldShowsWhatIsTypedInUpperCase) {
   EXPECT_TRUE(screenContains(run.screens[0], "Account name: HO")) << run.lastScreen();
 }
 
-TEST(AccountOpen, ADataDirectoryOnAFloppyAsksForTheDataDiskOnce) {
+TEST(AccountOpen, ADataDirectoryOnAFloppyAsksForTheDataDiskOnceAndOffersToChangeDisks) {
   TempFolder folder;
   const auto profile = folder.path() / "machine";
   ASSERT_EQ(runHeadless(profile, "").exitCode, 3);  // makes the profile
@@ -166,12 +166,15 @@ TEST(AccountOpen, ADataDirectoryOnAFloppyAsksForTheDataDiskOnce) {
   writeFile(profile / "machine.ini", ini);
   std::filesystem::create_directories(profile / "disks" / "DATA");
   const RunResult run = runHeadless(
-      profile, "key Enter\nkey F10\nkey Enter\nsnap\nkey Enter\ntype home\nkey Enter\n" + kOpenByMenu + "snap\nkey Esc\n",
+      profile,
+      "key Enter\nkey F10\nkey Enter\nsnap\nkey Enter\ntype home\nkey Enter\n" + kOpenByMenu + "snap\nkey Enter\nsnap\n",
       {"--run", "C:\\KESTRIL\\K.PTA", "--cd", "A:\\"});
-  ASSERT_EQ(run.screens.size(), 2u) << run.output;
+  ASSERT_EQ(run.screens.size(), 3u) << run.output;
   EXPECT_TRUE(screenContains(run.screens[0], "Please insert a data disk in drive A:")) << run.output;
-  EXPECT_TRUE(screenContains(run.screens[1], "Select Bank Account to Open")) << run.lastScreen();
-  EXPECT_FALSE(screenContains(run.screens[1], "Please insert a data disk")) << run.lastScreen();
+  // With an account open, Open offers to change disks, and asks no more.
+  EXPECT_TRUE(screenContains(run.screens[1], "Change Disks")) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[1], "on another disk, insert the disk now.")) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[2], "Select Bank Account to Open")) << run.lastScreen();
   EXPECT_TRUE(std::filesystem::exists(profile / "disks" / "DATA" / "HOME.KCH"));
   EXPECT_EQ(readFile(profile / "disks" / "DATA" / "K.DIR").size(), 36u);
 }
