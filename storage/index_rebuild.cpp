@@ -24,19 +24,20 @@ constexpr std::size_t kRecordsPerRead = 64000 / kRecordSize;
 // The progress line and the keyboard are looked at every this many records.
 constexpr std::uint32_t kProgressStep = 64;
 
+// An entry with its place in the rebuilt order as one number: the date,
+// then the numbered checks before the others, the numbered ones by number
+// (a later record before an earlier one of the same number), the others
+// by record. That is the order placing the entries one by one with
+// InsertMode::Rebuild gives. Check numbers have at most five digits.
 struct Gathered {
+  std::uint64_t key = 0;
   IndexEntry entry;
-  std::uint32_t checkValue = 0;
 };
 
-// Placing an entry with InsertMode::Rebuild puts, within one day, the
-// numbered checks in ascending number (a later record before an earlier
-// one of the same number) and then the others in record order.
-bool rebuildOrder(const Gathered& a, const Gathered& b) {
-  if (a.entry.entryDate != b.entry.entryDate) return a.entry.entryDate < b.entry.entryDate;
-  if ((a.checkValue == 0) != (b.checkValue == 0)) return a.checkValue != 0;
-  if (a.checkValue != b.checkValue) return a.checkValue < b.checkValue;
-  return a.checkValue == 0 ? a.entry.entryRecord < b.entry.entryRecord : a.entry.entryRecord > b.entry.entryRecord;
+std::uint64_t rebuildKey(PackedDate date, std::uint32_t checkValue, RecordNumber record) {
+  const std::uint64_t numbered = checkValue != 0;
+  const std::uint64_t within = numbered ? 0xFFFFu - record : record;
+  return std::uint64_t{date} << 40 | (1 - numbered) << 39 | std::uint64_t{checkValue & 0x7FFFFF} << 16 | within;
 }
 
 class ProgressBox {
@@ -91,21 +92,35 @@ bool OpenAccount::rebuildIndex() {
         if (userStopped(ring())) return false;
       }
       if (!data_.readRecords(static_cast<RecordNumber>(first), count, piece)) return false;
+      // Records whose kind bits were wrong get them back; the changed
+      // stretch of the piece goes back to the disk with one write.
+      std::size_t firstChanged = count, lastChanged = 0;
       for (std::size_t k = 0; k < count; ++k) {
         const std::span<std::uint8_t> record(piece.data() + k * kRecordSize, kRecordSize);
         if (recordKindOf(record) != RecordKind::Transaction) continue;
         const auto number = static_cast<RecordNumber>(first + k);
-        const TransactionRecord transaction = decodeTransaction(record);
-        const TransactionFlags flags = rebuiltFlags(transaction.flags, transaction.amount, transaction.checkNumber);
-        gathered.push_back({{number, transaction.amount, transaction.date, flags}, checkNumberValue(transaction.checkNumber)});
-        if (flags == transaction.flags) continue;
+        const TransactionFlags stored = record[transactionfield::kFlags];
+        const Amount amount = getI32(record, transactionfield::kAmount);
+        const PackedDate date = getU16(record, transactionfield::kDate);
+        const std::string_view checkNumber(reinterpret_cast<const char*>(record.data() + transactionfield::kCheckNumber),
+                                           transactionfield::kCheckNumberWidth);
+        const TransactionFlags flags = rebuiltFlags(stored, amount, checkNumber);
+        gathered.push_back({rebuildKey(date, checkNumberValue(checkNumber), number), {number, amount, date, flags}});
+        if (flags == stored) continue;
         record[transactionfield::kFlags] = flags;
-        prepareForDisk(record, number);
-        if (!data_.writeRecords(number, 1, record)) return false;
+        firstChanged = std::min(firstChanged, k);
+        lastChanged = k;
+      }
+      if (firstChanged < count) {
+        const std::size_t changed = lastChanged - firstChanged + 1;
+        const std::span<std::uint8_t> stretch(piece.data() + firstChanged * kRecordSize, changed * kRecordSize);
+        for (std::size_t k = 0; k < changed; ++k)
+          prepareForDisk(stretch.subspan(k * kRecordSize, kRecordSize), static_cast<RecordNumber>(first + firstChanged + k));
+        if (!data_.writeRecords(static_cast<RecordNumber>(first + firstChanged), changed, stretch)) return false;
       }
     }
   }
-  std::sort(gathered.begin(), gathered.end(), rebuildOrder);
+  std::sort(gathered.begin(), gathered.end(), [](const Gathered& a, const Gathered& b) { return a.key < b.key; });
   index_.reset(gathered.size() + 2);
   for (const Gathered& item : gathered) {
     (void)index_.openGap(index_.entryCount() + 1);
