@@ -126,6 +126,12 @@ bool OpenAccount::readSpeedupFile(IndexStatus& status) {
     return false;
   }
   const std::size_t entries = size / kIndexEntrySize - 1;
+  // The file never holds more entries than the data file has records: a
+  // longer one is not this account's, and is rebuilt rather than sized for.
+  if (entries > data_.recordCount()) {
+    status = IndexStatus::RecordNotIndexed;
+    return true;
+  }
   if (!sizeMemory(entries)) return false;
   std::vector<std::uint8_t> image((entries + 1) * kIndexEntrySize);
   if (!files_.checkedReadLarge(speedupFile_, image, true)) {

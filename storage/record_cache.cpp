@@ -12,7 +12,7 @@ RecordCache::RecordCache(AccountDataFile& data, SpeedupIndex& index, WindowRing&
     : data_(data), index_(index), ring_(ring) {}
 
 void RecordCache::reset(std::size_t slots, std::size_t visibleRows) {
-  slots_.assign(slots, RecordBytes{});
+  slots_ = std::vector<RecordBytes>(slots);  // a new block: closing gives the memory back
   slotLimit_ = slots;
   slotsUsed_ = 0;
   lentFrom_ = slots;

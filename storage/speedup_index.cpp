@@ -22,7 +22,7 @@ std::size_t distance(std::size_t a, std::size_t b) { return a > b ? a - b : b - 
 ChangeStamp speedupFileStamp(std::span<const std::uint8_t> header) { return getU32(header, 0); }
 
 void SpeedupIndex::reset(std::size_t capacity) {
-  entries_.assign(capacity, IndexEntry{});
+  entries_ = std::vector<IndexEntry>(capacity);  // a new block: closing gives the memory back
   count_ = 0;
   fileEntryCount_ = 0;
   changed_ = false;

@@ -150,6 +150,7 @@ TEST_F(DamagedFileTest, DamagedSpeedupFilesAreRebuiltAfterTheBoxShowsWhy) {
       {"amount differs", [&](Bytes& b) { b[e2 + 2] ^= 0x10; }, "[6]"},
       {"record missing", [&](Bytes& b) { b.resize(b.size() - 9); }, "[5]"},
       {"header cut short", [](Bytes& b) { b.resize(5); }, "[9]"},
+      {"more entries than records", [](Bytes& b) { b.resize(b.size() + 9 * 40'000, 0x41); }, "[5]"},
   };
   for (const IndexDamage& c : cases) {
     Bytes bad = good;
@@ -184,12 +185,19 @@ TEST_F(DamagedFileTest, ADataStampWithBit31IsRebuiltSilentlyWithAFreshStamp) {
   EXPECT_EQ(getU32(hostBytes("KIX"), 0), account->dataFile().header().changeStamp);
 }
 
-TEST_F(DamagedFileTest, ASpeedupFileWithTrailingFillerLoads) {
-  Bytes index = hostBytes("KIX");
-  Bytes filler(index.end() - 9, index.end());
-  filler[8] |= kFillerBit;
-  index.insert(index.end(), filler.begin(), filler.end());
-  writeHostBytes("KIX", index);
+TEST_F(DamagedFileTest, AShrunkIndexKeepsItsFileLengthWithFillerAndLoads) {
+  ASSERT_TRUE(openAnswering(keys::Enter));
+  ASSERT_TRUE(record(transaction("Extra", -1, kDay, "")));
+  ASSERT_TRUE(account->saveAndCloseAccount());
+  const std::size_t length = hostBytes("KIX").size();
+  reboot();
+  ASSERT_TRUE(openAnswering(keys::Enter));
+  ASSERT_TRUE(remove("Extra"));
+  ASSERT_TRUE(account->saveAndCloseAccount());
+  const Bytes index = hostBytes("KIX");
+  ASSERT_EQ(index.size(), length);
+  EXPECT_EQ(index.back() & kFillerBit, kFillerBit);
+  reboot();
   ASSERT_TRUE(openAnswering(keys::Esc));
   EXPECT_FALSE(someWaitShowed("Missing Speedup File"));
   EXPECT_EQ(account->index().entryCount(), 4u);
