@@ -51,7 +51,7 @@ TEST(AccountList, ScanInsertsNewAccountsInNameOrderAndDropsThoseNotFound) {
   std::vector<std::string> names;
   for (const DirectoryEntry& e : list.accounts()) names.push_back(e.name);
   EXPECT_EQ(names, (std::vector<std::string>{"ALPHA   ", "BANK    ", "CAR     ", "ZOO     "}));
-  const DirectoryEntry& bank = list.accounts()[1];
+  const DirectoryEntry bank = list.accounts()[1];
   EXPECT_EQ(bank.sizeK, 2);
   EXPECT_EQ(bank.date, make_packed_date(2001, 2, 3));
   EXPECT_EQ(bank.nextCheck, 0x1234) << "the scan keeps what K.DIR knew";
