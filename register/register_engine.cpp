@@ -122,6 +122,17 @@ void RegisterEngine::keepNewLine(const Form& form, const RegisterLine& line) {
   newLine_ = NewLine{captureLineImage(ring_, form, registerLineRoles(), line.split), line};
 }
 
+RegisterEngine::NewLineView RegisterEngine::newLineView() const {
+  if (!newLine_) return {.values = {.date = today_}};
+  const auto text = [this](int field) { return newLine_->image.texts[static_cast<std::size_t>(field)]; };
+  const std::string cleared = text(linefield::Cleared);
+  return {.values = newLine_->values,
+          .number = text(linefield::Num),
+          .payee = text(linefield::Payee),
+          .memo = text(linefield::Memo),
+          .cleared = cleared.empty() ? ' ' : cleared[0]};
+}
+
 WideAmount RegisterEngine::ending_balance() const { return endingBalance(account_.index()); }
 
 std::optional<WideAmount> RegisterEngine::current_balance() const { return currentBalance(account_.index(), today_); }

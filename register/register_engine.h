@@ -67,6 +67,13 @@ class RegisterEngine {
   void clear_line(Form& form, RegisterLine& line);
   // Leaving the unrecorded new line: its contents are shown again on return.
   void keepNewLine(const Form& form, const RegisterLine& line);
+  // What the row of the new transaction shows while it is not current.
+  struct NewLineView {
+    RegisterLine values;
+    std::string number, payee, memo;
+    char cleared = ' ';
+  };
+  [[nodiscard]] NewLineView newLineView() const;
 
   [[nodiscard]] WideAmount ending_balance() const;
   // Only while the last transaction is dated after today.

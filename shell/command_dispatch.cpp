@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "platform/keys.h"
+#include "register/register_screen.h"
 #include "shell/event_loop.h"
 #include "shell/kestril_status.h"
 #include "shell/menu_rules.h"
@@ -89,7 +90,9 @@ bool copyField(Program& program, const Event&, std::string_view) {
 }
 
 bool deleteTransaction(Program& program, const Event& e, std::string_view) {
-  return later(program, e, isActive(program, program.screens.writeChecks) ? "Deleting a check" : "Deleting a transaction");
+  if (isActive(program, program.screens.writeChecks)) return later(program, e, "Deleting a check");
+  deleteRegisterTransaction(program);
+  return false;
 }
 
 bool recallCategory(Program& program, const Event& e, std::string_view work) {
@@ -109,6 +112,11 @@ bool asScreenKey(Program& program, const Event& e, std::string_view) {
 bool help(Program& program, const Event&, std::string_view) {
   program.desktop.putBackEvent({EventKind::Help, kHelpEventCode, 0, 0, 0, kHelpEventDetail});
   return true;
+}
+
+bool checkRegister(Program& program, const Event&, std::string_view) {
+  if (program.windows.closeAllWindows(0)) openCheckRegister(program);
+  return false;
 }
 
 // The screens that replace every other window.
@@ -145,7 +153,7 @@ const CommandRow kCommands[] = {
     {command::ExecuteGroup, asScreenKey, ""},
     {command::SetUpGroup, later, "Set Up Transaction Group"},
     {command::WriteChecks, afterClosingAll, "Write Checks"},
-    {command::CheckRegister, afterClosingAll, "Check Register"},
+    {command::CheckRegister, checkRegister, ""},
     {command::Reconcile, afterClosingAll, "Reconcile"},
     {command::TransactionReport, afterClosingAll, "Transaction Report"},
     {command::CategoryReport, afterClosingAll, "@Category Report"},

@@ -3,6 +3,7 @@
 // on, its windows, and the state its start sequence establishes.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,8 @@
 
 namespace kestril {
 
+struct RegisterSession;
+
 struct Program {
   Program(Machine& m, Desktop& d) : machine(m), desktop(d), windows(d), files(m.dos(), windows, &m.bios()),
         accounts(files, m.bios(), m.dos()) {}
@@ -32,6 +35,7 @@ struct Program {
   Screens screens;
   SettingsBlock settings;  // K.CNF, read at start and written at exit
   AccountState accounts;   // the account directory and where the open account lives
+  std::shared_ptr<RegisterSession> registerSession;  // the register's state while an account is open
 
   std::string programPath;       // as DOS gave it, upper case
   std::string programDirectory;  // up to and including its last "\"

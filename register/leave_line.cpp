@@ -1,0 +1,69 @@
+#include "register/leave_line.h"
+
+#include <array>
+#include <string_view>
+
+#include "register/confirmations.h"
+#include "shell/button_sets.h"
+#include "shell/form_run.h"
+#include "shell/message_box.h"
+#include "shell/program.h"
+
+namespace kestril {
+
+namespace {
+
+constexpr std::array<std::string_view, 6> kItemIsBlank = {
+    "Item is Blank", "You are attempting to record a blank", "item.  (Note: If you want to move to",
+    "the next field, use tab instead of", "Enter.)  Do you really want to record", "a blank item?"};
+constexpr std::string_view kCouldNotRecord = "Could not record item.";
+
+bool recordingBlankAgreed(RegisterSession& s, const Form& form) {
+  if (!s.options.requestConfirmation || !lineIsBlank(form)) return true;
+  return messageBlockBox(s.program.windows, kItemIsBlank, buttonset::YesNo) == kAnswerYes;
+}
+
+LeaveResult validateAndRecord(RegisterSession& s, Window& window) {
+  WindowRing& ring = s.program.windows;
+  if (!validateForm(ring, window)) return {};
+  const std::size_t position = s.current();
+  const bool isNew = position > s.engine.count();
+  const RecordOutcome outcome = s.engine.record_transaction(*window.form, s.line, position);
+  s.program.desktop.discardEvent();
+  if (outcome.success) return {.proceed = true, .position = outcome.position, .recordedNew = isNew};
+  problemBox(ring, kCouldNotRecord);
+  if (isNew) return {};
+  restoreCurrentLine(s, window);
+  return {.proceed = true, .position = position};
+}
+
+}  // namespace
+
+void restoreCurrentLine(RegisterSession& s, Window& window) {
+  s.engine.restore_line_image(*window.form, s.line);
+  for (int field = 0; field < linefield::EditFieldCount; ++field) s.program.windows.drawField(window, field);
+}
+
+LeaveResult leaveCurrentLine(RegisterSession& s, Window& window, LeaveTrigger trigger) {
+  Form& form = *window.form;
+  const std::size_t position = s.current();
+  const bool isNew = position > s.engine.count();
+  const LeaveResult stay{.proceed = true, .position = position};
+  if (trigger == LeaveTrigger::Enter) {
+    if (isNew && !recordingBlankAgreed(s, form)) return {};
+    return validateAndRecord(s, window);
+  }
+  if (isNew) {
+    s.engine.keepNewLine(form, s.line);
+    return stay;
+  }
+  if (!s.engine.line_changed(form, s.line)) return stay;
+  switch (confirmLeave(s.program.windows, s.options, s.engine.clearedChangeDue())) {
+    case LeaveChoice::ReturnToEditing: return {};
+    case LeaveChoice::Discard: restoreCurrentLine(s, window); return stay;
+    case LeaveChoice::Save: break;
+  }
+  return validateAndRecord(s, window);
+}
+
+}  // namespace kestril

@@ -1,0 +1,22 @@
+#pragma once
+// The check register screen: a window of two-line rows in register order
+// whose current row is the editable register line.
+namespace kestril {
+
+struct Program;
+
+// Opens the register in normal mode at the position it was left at (the
+// new transaction the first time). REQUIRES: an account is open and no
+// other window is.
+void openCheckRegister(Program& program);
+
+// Delete Transaction on the active register: asks "Deleting Transaction";
+// the new line is only cleared; otherwise the transaction is deleted and
+// the one that follows becomes current.
+void deleteRegisterTransaction(Program& program);
+
+// A return to a recovery point: nothing is in progress any more, and the
+// register window closes without leaving its line.
+void recoverRegister(Program& program);
+
+}  // namespace kestril
