@@ -88,7 +88,8 @@ void readDirectory(Program& program) {
   accounts.freeSpace = free < 0 ? std::nullopt : std::optional<std::uint64_t>(free);
   bool fitted = scanAccountFiles(program, limit);
   fitted = fitted && addSubdirectories(program, limit);
-  for (char letter : drives) fitted = accounts.list.addBracketed(ListEntryKind::Drive, std::string(1, letter) + ":") && fitted;
+  for (char letter : drives)
+    fitted = accounts.list.addBracketed(ListEntryKind::Drive, std::string(1, letter) + ":") && fitted;
   accounts.directoryChanged = accounts.list.accounts() != fromFile;
   if (!fitted) warnTooMany(program);
 }

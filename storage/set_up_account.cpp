@@ -50,7 +50,8 @@ Form buildSetUpForm(Program& program, FileNameEntry& name, Amount& balance) {
        .rightAligned = true,
        .validator = makeSignedAmountValidator(program.windows, balance),
        .keyHandler = makeSignedAmountKeyHandler(program.windows)},
-      {.kind = ControlKind::PushButton, .rect = cellRect(3, 7, 8), .text = "OK", .answer = kAnswerOk, .isDefault = true},
+      {.kind = ControlKind::PushButton, .rect = cellRect(3, 7, 8), .text = "OK", .answer = kAnswerOk,
+       .isDefault = true},
       {.kind = ControlKind::PushButton, .rect = cellRect(17, 7, 10), .text = "Cancel", .answer = kAnswerCancel},
   };
   return buildForm(table);

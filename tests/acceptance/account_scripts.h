@@ -1,0 +1,34 @@
+#pragma once
+// The script steps and file views the account acceptance tests share.
+#include <filesystem>
+#include <string>
+
+#include "tests/support/test_support.h"
+
+namespace kestril::test {
+
+// Past the welcome box, File / New by mouse, then the name and a balance.
+inline const std::string kSetUpHome =
+    "key Enter\nclick 2 0\nclick 3 2\ntype home\nkey Tab\ntype 12345\nkey Enter\n";
+inline const std::string kOpenByMenu = "key F10\nkey Down\nkey Enter\n";
+inline const std::string kExitByMenu = "key F10\nkey End\nkey Enter\n";
+
+inline std::filesystem::path kestrilFolder(const std::filesystem::path& profile) { return profile / "C" / "KESTRIL"; }
+
+// HOME's K.DIR entry with no check to print and no group due.
+inline std::string homeDirectoryEntry(int sizeK, int year, int month, int day) {
+  const int date = (year - 1900) << 9 | month << 5 | day;
+  std::string entry = "HOME" + std::string(24, ' ');
+  entry += {char(sizeK), char(sizeK >> 8), char(date & 0xFF), char(date >> 8), 0, 0, 0, 0};
+  return entry;
+}
+
+// An account name as K.CNF stores it: padded to eight, then a NUL.
+inline std::string storedName(const std::string& name) { return name + std::string(8 - name.size(), ' ') + '\0'; }
+
+// The account used last, as K.CNF holds it (its name field).
+inline std::string rememberedAccount(const std::filesystem::path& profile) {
+  return readFile(kestrilFolder(profile) / "K.CNF").substr(49, 9);
+}
+
+}  // namespace kestril::test
