@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "common/padding.h"
 #include "register/field_access.h"
 #include "shell/field_table.h"
 #include "shell/form_run.h"
@@ -34,9 +35,7 @@ constexpr std::array<PurposeText, 3> kPurposes = {{{"Open", help::kOpenAccount},
                                                    {"Rename", help::kRenameAccount}}};
 
 std::string trimmedUpper(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  std::string result(text.substr(first, text.find_last_not_of(' ') - first + 1));
+  std::string result(without_surrounding_blanks(text));
   std::transform(result.begin(), result.end(), result.begin(), [](unsigned char c) { return std::toupper(c); });
   return result;
 }

@@ -1,5 +1,6 @@
 #include "storage/account_command.h"
 
+#include "common/padding.h"
 #include "shell/button_sets.h"
 #include "shell/message_box.h"
 #include "shell/program.h"
@@ -18,11 +19,6 @@ constexpr std::uint64_t kNearlyFullBytes = 5000;
 char dataDrive(const Program& program) {
   const std::string& directory = program.settings.dataDirectory;
   return directory.empty() ? program.programDrive() : static_cast<char>(std::toupper(directory[0]));
-}
-
-std::string trimmed(std::string_view name) {
-  const auto end = name.find_last_not_of(' ');
-  return std::string(name.substr(0, end == std::string_view::npos ? 0 : end + 1));
 }
 
 // The name the open account has in the list (its base name).
@@ -99,12 +95,12 @@ bool openFromChooser(Program& program) {
 // knows, or the chooser.
 bool openAtStart(Program& program) {
   const AccountList& list = program.accounts.list;
-  const std::string remembered = trimmed(program.settings.currentAccount);
+  const std::string remembered = std::string(without_trailing_blanks(program.settings.currentAccount));
   if (!remembered.empty() && program.accounts.list.findAccount(remembered))
     return openAccountByName(program, remembered);
   std::vector<std::string> known;
   for (const AccountListEntry& e : list.entries())
-    if (e.kind == ListEntryKind::Account && e.fromFile) known.push_back(trimmed(e.entry.name));
+    if (e.kind == ListEntryKind::Account && e.fromFile) known.emplace_back(without_trailing_blanks(e.entry.name));
   if (known.size() == 1) return openAccountByName(program, known.front());
   return openFromChooser(program);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/padding.h"
 #include "storage/record_bytes.h"
 
 namespace kestril {
@@ -54,9 +55,8 @@ std::vector<DirectoryEntry> decodeDirectoryFile(std::span<const std::uint8_t> by
 }
 
 std::string directoryName(std::string_view name) {
-  std::string text(name.substr(0, kAccountNameWidth));
+  std::string text = blank_padded(name, kAccountNameWidth);
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  text.resize(kAccountNameWidth, ' ');
   return text;
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/day_number.h"
 #include "common/names.h"
+#include "common/padding.h"
 
 namespace kestril {
 
@@ -55,10 +56,7 @@ std::string accountDisplayLine(const DirectoryEntry& entry) {
 }
 
 std::string entryName(const AccountListEntry& entry) {
-  if (entry.kind == ListEntryKind::Account) {
-    const std::string& name = entry.entry.name;
-    return name.substr(0, name.find_last_not_of(' ') + 1);
-  }
+  if (entry.kind == ListEntryKind::Account) return std::string(without_trailing_blanks(entry.entry.name));
   const auto close = entry.display.find(']');
   return entry.display.substr(1, close == std::string::npos ? std::string::npos : close - 1);
 }
