@@ -111,24 +111,25 @@ class SplitChainDamage : public DamagedFileTest {
   RecordNumber first = 0;
 };
 
-TEST_F(SplitChainDamage, AChainEndingEarlyIsWarning400) {
-  damageFirstChainRecord(splitfield::kNextRecord, 0);
-  ASSERT_TRUE(openAnswering(keys::Enter));
-  const auto t = account->readTransaction(positionOf("Split"));
-  backend->waitedScreens.clear();
-  pushKeys(keys::Enter);
-  EXPECT_FALSE(account->readSplitLines(t->firstSplitRecord, t->splitCount).has_value());
-  EXPECT_TRUE(someWaitShowed(internalErrorText(kGeneralRoutine, 400)));
-}
-
-TEST_F(SplitChainDamage, AChainRecordOfAnotherKindIsWarning502) {
-  damageFirstChainRecord(recordfield::kKind, static_cast<std::uint8_t>(RecordKind::AddressBlock));
-  ASSERT_TRUE(openAnswering(keys::Enter));
-  const auto t = account->readTransaction(positionOf("Split"));
-  backend->waitedScreens.clear();
-  pushKeys(keys::Enter);
-  EXPECT_FALSE(account->readSplitLines(t->firstSplitRecord, t->splitCount).has_value());
-  EXPECT_TRUE(someWaitShowed(internalErrorText(kGeneralRoutine, 502)));
+TEST_F(SplitChainDamage, AChainEndingEarlyIs400AndARecordOfAnotherKind502) {
+  const struct {
+    std::size_t offset;
+    std::uint8_t value;
+    int warning;
+  } cases[] = {{splitfield::kNextRecord, 0, 400},
+               {recordfield::kKind, static_cast<std::uint8_t>(RecordKind::AddressBlock), 502}};
+  const Bytes good = hostBytes("KCH");
+  for (const auto& c : cases) {
+    writeHostBytes("KCH", good);
+    damageFirstChainRecord(c.offset, c.value);
+    ASSERT_TRUE(openAnswering(keys::Enter));
+    const auto t = account->readTransaction(positionOf("Split"));
+    backend->waitedScreens.clear();
+    pushKeys(keys::Enter);
+    EXPECT_FALSE(account->readSplitLines(t->firstSplitRecord, t->splitCount).has_value()) << c.warning;
+    EXPECT_TRUE(someWaitShowed(internalErrorText(kGeneralRoutine, c.warning))) << c.warning;
+    account->closeAccountFiles();
+  }
 }
 
 struct IndexDamage {

@@ -28,6 +28,21 @@ class DiskFaultTest : public StorageTest {
     reboot();
     ASSERT_TRUE(openAcceptingRebuild());
   }
+  // Closing with `fault` in force fails with the update message; a fresh
+  // machine then rebuilds the index and finds everything.
+  void closeUnder(const std::function<void()>& fault) {
+    ASSERT_TRUE(record(transaction("Second", -3, kDay, "102")));
+    const Model expected = readAll();
+    fault();
+    answerEverything();
+    EXPECT_FALSE(account->saveAndCloseAccount());
+    EXPECT_TRUE(someWaitShowed("Kestril couldn't properly update your data disk."));
+    reboot();
+    bool asked = false;
+    ASSERT_TRUE(openAcceptingRebuild(&asked));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(readAll(), expected);
+  }
   Model before;
 };
 
@@ -48,17 +63,7 @@ TEST_F(DiskFaultTest, FullDiskAbandonsARecordingAndKeepsTheFileUsable) {
 }
 
 TEST_F(DiskFaultTest, FullDiskWhileClosingIsReportedAndTheNextOpenRebuilds) {
-  ASSERT_TRUE(record(transaction("Second", -3, kDay, "102")));
-  const Model expected = readAll();
-  faults().freeBytes['C'] = 0;
-  answerEverything();
-  EXPECT_FALSE(account->saveAndCloseAccount());
-  EXPECT_TRUE(someWaitShowed("Kestril couldn't properly update your data disk."));
-  reboot();
-  bool asked = false;
-  ASSERT_TRUE(openAcceptingRebuild(&asked));
-  EXPECT_TRUE(asked);
-  EXPECT_EQ(readAll(), expected);
+  closeUnder([this] { faults().freeBytes['C'] = 0; });
 }
 
 TEST_F(DiskFaultTest, WriteProtectedDiskAbandonsARecordingAfterCancel) {
@@ -73,17 +78,7 @@ TEST_F(DiskFaultTest, WriteProtectedDiskAbandonsARecordingAfterCancel) {
 }
 
 TEST_F(DiskFaultTest, WriteProtectedDiskWhileClosingLosesNothing) {
-  ASSERT_TRUE(record(transaction("Second", -3, kDay, "102")));
-  const Model expected = readAll();
-  faults().writeProtected['C'] = true;
-  answerEverything();
-  EXPECT_FALSE(account->saveAndCloseAccount());
-  EXPECT_TRUE(someWaitShowed("Kestril couldn't properly update your data disk."));
-  reboot();
-  bool asked = false;
-  ASSERT_TRUE(openAcceptingRebuild(&asked));
-  EXPECT_TRUE(asked);
-  EXPECT_EQ(readAll(), expected);
+  closeUnder([this] { faults().writeProtected['C'] = true; });
 }
 
 TEST_F(DiskFaultTest, FailedHeaderCommitKeepsTheOldStampAndTheRecordedTransaction) {
