@@ -27,12 +27,6 @@ constexpr int kDaysUnreconciled = 60;
 constexpr int kTransactionsPerDay = 3;
 constexpr int kShortestSpan = 365;
 
-struct Planned {
-  TransactionRecord record;
-  std::vector<SplitLine> splits;
-  std::optional<AddressBlock> address;
-};
-
 std::string categoryMemo(std::string_view category) { return "@" + std::string(category); }
 
 // Draws one transaction after another from the payee table.
@@ -42,10 +36,10 @@ class Planner {
     for (const PayeeKind& kind : payeeKinds()) totalWeight_ += kind.weight;
   }
 
-  Planned next(DayNumber day) {
+  PlannedTransaction next(DayNumber day) {
     const PayeeKind& kind = pick();
     const Amount magnitude = kind.least + static_cast<Amount>(random_() % (kind.most - kind.least + 1));
-    Planned planned;
+    PlannedTransaction planned;
     TransactionRecord& record = planned.record;
     record.date = day_number_to_date(day);
     record.payee = std::string(kind.payee);
@@ -106,19 +100,19 @@ class Planner {
   int nextCheck_ = kFirstCheckNumber;
 };
 
-// The register engine's steps for a new transaction: its split chain and
-// address block first, then its place in the index and its record.
-bool record(OpenAccount& account, Planned planned) {
+}  // namespace
+
+std::optional<std::size_t> recordTransaction(OpenAccount& account, PlannedTransaction planned) {
   TransactionRecord& stored = planned.record;
   if (!planned.splits.empty()) {
     const std::optional<RecordNumber> first = account.writeSplitLines(planned.splits);
-    if (!first) return false;
+    if (!first) return std::nullopt;
     stored.firstSplitRecord = *first;
     stored.splitCount = static_cast<std::uint16_t>(planned.splits.size());
   }
   if (planned.address) {
     stored.addressRecord = account.writeAddressBlock(0, *planned.address);
-    if (stored.addressRecord == 0) return false;
+    if (stored.addressRecord == 0) return std::nullopt;
   }
   SpeedupIndex& index = account.index();
   const auto checkValueAt = [&account](std::size_t at) {
@@ -126,14 +120,12 @@ bool record(OpenAccount& account, Planned planned) {
     return other ? checkNumberValue(other->checkNumber) : 0u;
   };
   const std::size_t position = index.insertPosition(stored.date, stored.checkNumber, InsertMode::Normal, 0, checkValueAt);
-  if (!index.openGap(position)) return false;
+  if (!index.openGap(position)) return std::nullopt;
   index.entryAt(position) = {0, stored.amount, stored.date, stored.flags};
-  if (!account.recordNewTransaction(position, encodeTransaction(stored))) return false;
+  if (!account.recordNewTransaction(position, encodeTransaction(stored))) return std::nullopt;
   (void)account.commitChange();
-  return true;
+  return position;
 }
-
-}  // namespace
 
 bool makeAccount(ToolMachine& tool, std::string_view basePath, const AccountRecipe& recipe, std::string& error) {
   const auto failed = [&](std::string_view what) {
@@ -157,12 +149,13 @@ bool makeAccount(ToolMachine& tool, std::string_view basePath, const AccountReci
   // The index has room for a limited number of new entries per opening,
   // so the transactions are entered over as many sessions as it takes.
   do {
-    if (!account.openAccount(basePath, AccountOptions{})) return failed("cannot open the account");
+    const AccountOptions options{.freeMemoryKb = tool.machine().profile().freeMemoryKb};
+    if (!account.openAccount(basePath, options)) return failed("cannot open the account");
     SpeedupIndex& index = account.index();
     for (; made < recipe.transactions && index.entryCount() + 1 < index.capacity(); ++made) {
       const auto day = static_cast<DayNumber>(firstDay + 1 + static_cast<std::int64_t>(made) * span /
                                                                  static_cast<std::int64_t>(recipe.transactions));
-      if (!record(account, planner.next(day))) return failed("cannot record a transaction");
+      if (!recordTransaction(account, planner.next(day))) return failed("cannot record a transaction");
     }
     account.dataFile().header().lastCheckNumber = planner.lastCheckNumber();
     if (made == recipe.transactions && !fillMemorizedList(*store.list(), recipe.lastDate))

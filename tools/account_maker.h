@@ -7,10 +7,16 @@
 // transactions and a monthly group of bills.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/packed_date.h"
+#include "storage/address_block.h"
+#include "storage/open_account.h"
+#include "storage/split_detail.h"
+#include "storage/transaction_record.h"
 #include "tools/tool_machine.h"
 
 namespace kestril {
@@ -26,6 +32,19 @@ struct AccountRecipe {
 // `error` then tells what the machine reported.
 [[nodiscard]] bool makeAccount(ToolMachine& tool, std::string_view basePath, const AccountRecipe& recipe,
                                std::string& error);
+
+// A transaction to enter: its record (the links are filled in when it is
+// recorded), its split lines and the address of a check to print.
+struct PlannedTransaction {
+  TransactionRecord record;
+  std::vector<SplitLine> splits;
+  std::optional<AddressBlock> address;
+};
+
+// Enters a transaction as the register does: its split chain and address
+// block first, then its place in the index and its record, then the header
+// commit. Its index position; nothing after a failure (reported).
+[[nodiscard]] std::optional<std::size_t> recordTransaction(OpenAccount& account, PlannedTransaction planned);
 
 struct AccountFileSizes {
   std::uint64_t dataFile = 0, speedupFile = 0, memorizedList = 0;  // bytes; 0 for a missing file

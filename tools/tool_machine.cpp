@@ -12,7 +12,7 @@ class ToolMachine::EnterBackend : public Backend {
     return Event::key(keys::Enter);
   }
   std::optional<Event> pollEvent() override { return std::nullopt; }
-  void present(const ScreenBuffer&) override {}
+  void present(const ScreenBuffer& screen) override { lastWaited = screen; }
   void bell() override {}
   void consoleWrite(std::string_view) override {}
   void suspend() override {}

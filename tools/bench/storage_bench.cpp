@@ -1,0 +1,230 @@
+// storage-bench: the account storage on accounts of 1,000, 10,000 and
+// 30,000 transactions made by the account maker. Measures opening with a
+// current speedup file and with a rebuild, recording and deleting one
+// transaction in the middle of the register, walking the whole register
+// by position with balances, and closing after a change; and, as the
+// baseline the rebuild is held against, just reading the data file.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "storage/memorized_list_store.h"
+#include "tools/account_maker.h"
+
+namespace kestril {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kBasePath = "C:\\KESTRIL\\BENCH";
+constexpr int kSizes[] = {1000, 10000, 30000};
+// A rebuild needs 13 bytes a record; the default profile's 400 KB are too
+// little for the 30,000 transactions, so the benchmark machine has more.
+constexpr AccountOptions kOptions{.freeMemoryKb = 600};
+
+// An account of one size in its own profile, made once per process.
+class BenchAccount {
+ public:
+  explicit BenchAccount(std::size_t transactions) {
+    std::random_device random;
+    do folder_ = fs::temp_directory_path() / ("kestril-bench-" + std::to_string(random()));
+    while (!fs::create_directory(folder_));
+    tool_ = ToolMachine::start(folder_.string());
+    (void)tool_->dos().makeDirectory("C:\\KESTRIL");
+    std::string error;
+    if (!makeAccount(*tool_, kBasePath, {.transactions = transactions}, error)) {
+      std::fprintf(stderr, "storage-bench: %s\n", error.c_str());
+      std::exit(1);
+    }
+    store_ = std::make_unique<MemorizedListStore>(tool_->ring());
+    account_ = std::make_unique<OpenAccount>(tool_->files(), tool_->bios(), tool_->clock(), *store_);
+  }
+  ~BenchAccount() {
+    account_.reset();
+    store_.reset();
+    tool_.reset();
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  ToolMachine& tool() { return *tool_; }
+  OpenAccount& account() { return *account_; }
+  void open() { require(account_->openAccount(kBasePath, kOptions), "cannot open the account"); }
+  void close() { require(account_->saveAndCloseAccount(), "cannot close the account"); }
+  // A check dated in the middle of the register, placed among its day.
+  std::size_t recordInTheMiddle() {
+    SpeedupIndex& index = account_->index();
+    PlannedTransaction check;
+    check.record.date = index.entryAt(index.entryCount() / 2).entryDate;
+    check.record.amount = -4321;
+    check.record.checkNumber = "555";
+    check.record.payee = "Benchmark Hardware";
+    check.record.memo = "@Household";
+    check.record.flags = rebuiltFlags(static_cast<TransactionFlags>(ClearedStatus::NotCleared), -4321, "555");
+    const auto position = recordTransaction(*account_, check);
+    require(position.has_value(), "cannot record a transaction");
+    return *position;
+  }
+  void remove(std::size_t position) {
+    require(account_->deleteTransaction(position).has_value(), "cannot delete a transaction");
+    (void)account_->commitChange();
+  }
+
+ private:
+  // A step that fails ends the run with what the machine last showed.
+  void require(bool done, const char* what) {
+    if (done) return;
+    std::fprintf(stderr, "storage-bench: %s\n%s", what, tool_->lastScreenText().c_str());
+    std::exit(1);
+  }
+
+  fs::path folder_;
+  std::unique_ptr<ToolMachine> tool_;
+  std::unique_ptr<MemorizedListStore> store_;
+  std::unique_ptr<OpenAccount> account_;
+};
+
+BenchAccount& accountOf(std::int64_t transactions) {
+  static std::map<std::int64_t, std::unique_ptr<BenchAccount>> accounts;
+  auto& account = accounts[transactions];
+  if (!account) account = std::make_unique<BenchAccount>(static_cast<std::size_t>(transactions));
+  return *account;
+}
+
+void readDataFile(benchmark::State& state) {
+  BenchAccount& bench = accountOf(state.range(0));
+  CheckedFileAccess& files = bench.tool().files();
+  const std::string path = std::string(kBasePath) + ".KCH";
+  std::vector<std::uint8_t> bytes;
+  for (auto _ : state) {
+    CheckedFile file;
+    std::uint32_t size = 0;
+    bool read = files.checkedOpenMode(path, OpenMode::Read, file, true) &&
+                files.checkedSeek(file, 0, SeekOrigin::End, true, &size) &&
+                files.checkedSeek(file, 0, SeekOrigin::Start, true);
+    bytes.resize(size);
+    read = read && files.checkedReadLarge(file, bytes, true);
+    (void)files.checkedClose(file);
+    if (!read) state.SkipWithError("cannot read the data file");
+    benchmark::DoNotOptimize(bytes.data());
+  }
+}
+
+void openCurrent(benchmark::State& state) {
+  BenchAccount& bench = accountOf(state.range(0));
+  for (auto _ : state) {
+    bench.open();
+    state.PauseTiming();
+    bench.account().closeAccountFiles();
+    state.ResumeTiming();
+  }
+}
+
+void openWithRebuild(benchmark::State& state) {
+  BenchAccount& bench = accountOf(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    (void)bench.tool().dos().remove(std::string(kBasePath) + ".KIX");
+    state.ResumeTiming();
+    bench.open();  // "Missing Speedup File" is answered with OK
+    state.PauseTiming();
+    bench.account().closeAccountFiles();
+    state.ResumeTiming();
+  }
+}
+
+void recordOne(benchmark::State& state) {
+  BenchAccount& bench = accountOf(state.range(0));
+  bench.open();
+  for (auto _ : state) {
+    const std::size_t position = bench.recordInTheMiddle();
+    state.PauseTiming();
+    bench.remove(position);
+    state.ResumeTiming();
+  }
+  bench.close();
+}
+
+void deleteOne(benchmark::State& state) {
+  BenchAccount& bench = accountOf(state.range(0));
+  bench.open();
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::size_t position = bench.recordInTheMiddle();
+    state.ResumeTiming();
+    bench.remove(position);
+  }
+  bench.close();
+}
+
+void walkRegister(benchmark::State& state) {
+  BenchAccount& bench = accountOf(state.range(0));
+  bench.open();
+  OpenAccount& account = bench.account();
+  for (auto _ : state) {
+    for (std::size_t position = 1; position <= account.index().entryCount(); ++position) {
+      const auto transaction = account.readTransaction(position);
+      if (!transaction) state.SkipWithError("cannot read a transaction");
+      benchmark::DoNotOptimize(account.index().balanceThrough(position));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(account.index().entryCount()));
+  account.closeAccountFiles();
+}
+
+void closeAfterChange(benchmark::State& state) {
+  BenchAccount& bench = accountOf(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    bench.open();
+    const std::size_t position = bench.recordInTheMiddle();
+    state.ResumeTiming();
+    bench.close();
+    state.PauseTiming();
+    bench.open();
+    bench.remove(position);
+    bench.close();
+    state.ResumeTiming();
+  }
+}
+
+void sizes(benchmark::internal::Benchmark* benchmark) {
+  for (int size : kSizes) benchmark->Arg(size);
+  benchmark->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(readDataFile)->Apply(sizes);
+BENCHMARK(openCurrent)->Apply(sizes);
+BENCHMARK(openWithRebuild)->Apply(sizes)->Iterations(20);
+BENCHMARK(recordOne)->Apply(sizes);
+BENCHMARK(deleteOne)->Apply(sizes);
+BENCHMARK(walkRegister)->Apply(sizes);
+BENCHMARK(closeAfterChange)->Apply(sizes)->Iterations(20);
+
+void printFileSizes() {
+  std::printf("Account files (bytes):\n%12s %10s %10s %10s\n", "transactions", ".KCH", ".KIX", ".KML");
+  for (int size : kSizes) {
+    const AccountFileSizes files = accountFileSizes(accountOf(size).tool(), kBasePath);
+    std::printf("%12d %10llu %10llu %10llu\n", size, static_cast<unsigned long long>(files.dataFile),
+                static_cast<unsigned long long>(files.speedupFile), static_cast<unsigned long long>(files.memorizedList));
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace
+}  // namespace kestril
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  kestril::printFileSizes();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
