@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/acceptance/account_records.h"
 #include "tests/support/test_support.h"
 
 namespace kestril::test {
@@ -40,17 +41,9 @@ bool rowShows(const std::string& row, const std::string& payee, const std::strin
 }
 
 // The transaction records of the data file: payee to amount.
-std::map<std::string, int> transactionsOnDisk(const std::filesystem::path& dataFile) {
-  const std::string bytes = readFile(dataFile);
+std::map<std::string, int> payeesOnDisk(const std::filesystem::path& dataFile) {
   std::map<std::string, int> found;
-  for (std::size_t at = 96; at + 96 <= bytes.size(); at += 96) {
-    const std::string record = bytes.substr(at, 96);
-    if (record[91] != 1) continue;
-    std::string payee = record.substr(12, 40);
-    payee.erase(payee.find_last_not_of(' ') + 1);
-    const auto byte = [&](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(record[i])); };
-    found[payee] = static_cast<int>(byte(1) | byte(2) << 8 | byte(3) << 16 | byte(4) << 24);
-  }
+  for (const DiskTransaction& t : transactionsOnDisk(dataFile)) found[t.payee] = t.amount;
   return found;
 }
 
@@ -101,7 +94,7 @@ TEST_F(RegisterEntry, AMovedAndADeletedTransactionStayThatWayAfterARestart) {
 
   const std::map<std::string, int> expected = {
       {"Books", -1234}, {"Power", -2000}, {"Opening Balance", 12345}, {"Salary", 100000}};
-  EXPECT_EQ(transactionsOnDisk(profile / "C" / "KESTRIL" / "HOME.KCH"), expected);
+  EXPECT_EQ(payeesOnDisk(profile / "C" / "KESTRIL" / "HOME.KCH"), expected);
 }
 
 }  // namespace
