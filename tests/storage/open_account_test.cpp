@@ -46,6 +46,22 @@ TEST_F(OpenAccountTest, ExistingAccountIsNotReplacedUnlessAllowed) {
                                  {.basePath = kBasePath, .openingBalance = 5, .date = kDay, .mayReplace = true}));
 }
 
+TEST_F(OpenAccountTest, ADriveNotReadyAsksAgainAndOtherFailuresLeaveNoFiles) {
+  faults().notReady['C'] = true;
+  pushKeys(keys::Esc, 2);  // the critical-error box, then "Drive not ready."
+  EXPECT_FALSE(create());
+  EXPECT_TRUE(someWaitShowed("Drive not ready."));
+  faults().notReady['C'] = false;
+  backend->events.clear();
+  faults().freeBytes['C'] = 100;
+  pushKeys(keys::Esc, 3);
+  EXPECT_FALSE(create());
+  EXPECT_TRUE(someWaitShowed("Could not set up account."));
+  EXPECT_FALSE(std::filesystem::exists(hostPath("KCH")));
+  EXPECT_FALSE(std::filesystem::exists(hostPath("KIX")));
+  EXPECT_FALSE(std::filesystem::exists(hostPath("KML")));
+}
+
 TEST_F(OpenAccountTest, RecordedTransactionsSurviveCloseAndReopenWithoutRebuild) {
   ASSERT_TRUE(create(10000, kDay));
   ASSERT_TRUE(open());
