@@ -1,6 +1,7 @@
 #include "storage/account_command.h"
 
 #include "common/padding.h"
+#include "register/register_screen.h"
 #include "shell/button_sets.h"
 #include "shell/message_box.h"
 #include "shell/program.h"
@@ -105,13 +106,19 @@ bool openAtStart(Program& program) {
   return openFromChooser(program);
 }
 
-// Step 8: the screens follow the account, and so does the data directory.
+// Step 8: the screens follow the account (the register shows the one
+// opened), and so does the data directory.
 void followTheOpenAccount(Program& program) {
   if (!program.accounts.account.isOpen()) {
     (void)program.windows.closeAllWindows(0);
     return;
   }
   program.settings.dataDirectory = directoryOfBasePath(program.accounts.basePath, program.settings.dataDirectory);
+  if (Window* shown = program.screens.checkRegister) {
+    program.windows.activateWindow(*shown);
+  } else if (program.windows.closeAllWindows(0)) {
+    openCheckRegister(program);
+  }
 }
 
 }  // namespace
