@@ -26,8 +26,13 @@ const AddressBlock kNewAddress{.message = "Roof, part 2", .lines = {"Roofer Ltd"
 
 PackedDate day(int d) { return make_packed_date(2026, 4, d); }
 
-class PowerCutTest : public StorageTest {
+class PowerCutTest : public StorageTest, public ::testing::WithParamInterface<bool> {
  protected:
+  AccountOptions options() const {
+    AccountOptions chosen;
+    chosen.removableDataDisk = GetParam();
+    return chosen;
+  }
   // Records `t` and adds it to the model.
   static Step recording(const std::string& payee, Amount amount, int d, const std::string& number,
                         const std::vector<SplitLine>& splits = {}, std::optional<AddressBlock> address = std::nullopt) {
@@ -77,11 +82,11 @@ class PowerCutTest : public StorageTest {
   }
 };
 
-TEST_F(PowerCutTest, EveryCompletedChangeSurvivesACutAtEveryWrite) {
+TEST_P(PowerCutTest, EveryCompletedChangeSurvivesACutAtEveryWrite) {
   int cutPoints = 0;
   for (std::uint64_t k = 0;; ++k) {
     freshAccount();
-    ASSERT_TRUE(open());
+    ASSERT_TRUE(open(options()));
     Model model = readAll();
     Model under = model;  // the model once the step under way completes
     faults().cutAfterWrites = k;
@@ -102,7 +107,7 @@ TEST_F(PowerCutTest, EveryCompletedChangeSurvivesACutAtEveryWrite) {
     reboot();
     const bool current = speedupFileIsCurrent();
     bool asked = false;
-    ASSERT_TRUE(openAcceptingRebuild(&asked)) << "cut " << k << " in " << where;
+    ASSERT_TRUE(openAcceptingRebuild(&asked, options())) << "cut " << k << " in " << where;
     EXPECT_EQ(asked, !current) << "cut " << k << " in " << where;
     const Model found = readAll();
     EXPECT_TRUE(found == model || found == under) << "cut " << k << " in " << where;
@@ -111,7 +116,7 @@ TEST_F(PowerCutTest, EveryCompletedChangeSurvivesACutAtEveryWrite) {
     ASSERT_TRUE(record(transaction("After", -1, day(7), "")));
     ASSERT_TRUE(account->saveAndCloseAccount());
     reboot();
-    ASSERT_TRUE(openAcceptingRebuild(&asked));
+    ASSERT_TRUE(openAcceptingRebuild(&asked, options()));
     EXPECT_FALSE(asked);
     Model afterwards = readAll();
     EXPECT_EQ(afterwards.erase("After"), 1u) << "cut " << k;
@@ -121,6 +126,58 @@ TEST_F(PowerCutTest, EveryCompletedChangeSurvivesACutAtEveryWrite) {
   std::cout << "power cut points tried: " << cutPoints << "\n";
   RecordProperty("cutPoints", cutPoints);
   EXPECT_GT(cutPoints, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedAndRemovableDisks, PowerCutTest, ::testing::Bool());
+
+class RebuildPowerCutTest : public PowerCutTest {};
+
+TEST_F(RebuildPowerCutTest, ACutDuringARebuildLeavesAnAccountThatRebuildsAgain) {
+  int cutPoints = 0;
+  for (std::uint64_t k = 0;; ++k) {
+    freshAccount();
+    ASSERT_TRUE(open());
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(record(transaction("T" + std::to_string(i), -i - 1, day(1 + i % 20), "")));
+    const Model model = readAll();
+    account->closeAccountFiles();
+    // Wrong kinds in some records make the rebuild write them back.
+    std::vector<std::uint8_t> data = hostBytes("KCH");
+    for (std::size_t r = 2; r < data.size() / kRecordSize; r += 3) data[r * kRecordSize] ^= 0x0C;
+    writeHostBytes("KCH", data);
+    std::filesystem::remove(hostPath("KIX"));
+    reboot();
+    faults().cutAfterWrites = k;
+    bool cut = false;
+    try {
+      (void)openAcceptingRebuild();
+    } catch (const PowerCut&) {
+      cut = true;
+    }
+    backend->events.clear();
+    reboot();
+    ASSERT_TRUE(openAcceptingRebuild()) << "cut " << k;
+    EXPECT_EQ(readAll(), model) << "cut " << k;
+    if (!cut) break;
+    ++cutPoints;
+  }
+  std::cout << "rebuild power cut points tried: " << cutPoints << "\n";
+  EXPECT_GT(cutPoints, 2);
+}
+
+TEST_F(RebuildPowerCutTest, ChangesAfterSavingTheIndexEarlyAreNotHiddenByIt) {
+  freshAccount();
+  ASSERT_TRUE(open());
+  ASSERT_TRUE(record(transaction("Saved", -1, day(2), "")));
+  ASSERT_TRUE(account->saveIndexNow());
+  EXPECT_EQ(getU32(hostBytes("KIX"), 0), account->dataFile().header().changeStamp);
+  ASSERT_TRUE(record(transaction("Unsaved", -2, day(3), "")));
+  const Model model = readAll();
+  // The power goes: no close.
+  reboot();
+  bool asked = false;
+  ASSERT_TRUE(openAcceptingRebuild(&asked));
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(readAll(), model);
 }
 
 }  // namespace
