@@ -8,7 +8,6 @@
 #include "storage/account_chooser.h"
 #include "storage/account_directory.h"
 #include "storage/account_paths.h"
-#include "storage/memorized_list_format.h"
 #include "storage/set_up_account.h"
 
 namespace kestril {
@@ -39,8 +38,7 @@ OpenAccountFigures directoryFigures(Program& program) {
       break;
     }
   }
-  const auto& image = program.accounts.memorizedList.image();
-  if (image.size() >= kGroupDueDateOffset + 2) figures.groupDue = getU16(image, kGroupDueDateOffset);
+  if (const MemorizedList* list = program.accounts.memorizedList.list()) figures.groupDue = list->groupDueDate();
   return figures;
 }
 
@@ -67,7 +65,7 @@ DiskCheck decideRemovableMode(Program& program, AccountCommand command) {
 void bringOpenAccountUpToDate(Program& program) {
   OpenAccount& account = program.accounts.account;
   AccountDataFile& data = account.dataFile();
-  PlainListStore& list = program.accounts.memorizedList;
+  MemorizedListStore& list = program.accounts.memorizedList;
   if (account.index().changed() || list.changed() || data.writesPending()) {
     if (!data.verifyDataDisk()) return;
     if (data.writesPending() && !data.writeHeaderAndClose()) return;

@@ -11,16 +11,18 @@
 #include "storage/account_list.h"
 #include "storage/change_clock.h"
 #include "storage/open_account.h"
-#include "storage/plain_list_store.h"
+#include "storage/memorized_list_store.h"
 
 namespace kestril {
 
 struct AccountState {
   AccountState(CheckedFileAccess& files, Bios& bios, const Dos& dos)
-      : clock(ChangeClock::start(dos, bios)), account(files, bios, clock, memorizedList) {}
+      : clock(ChangeClock::start(dos, bios)),
+        memorizedList(files.windows()),
+        account(files, bios, clock, memorizedList) {}
 
   ChangeClock clock;            // the change stamps of this run
-  PlainListStore memorizedList;  // the open account's memorized list image
+  MemorizedListStore memorizedList;  // the open account's memorized list
   OpenAccount account;          // its data file, index and cache
 
   AccountList list;                        // of the data directory, while a command runs
