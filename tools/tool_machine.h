@@ -27,6 +27,7 @@ class ToolMachine {
   Machine& machine() { return *machine_; }
   Dos& dos() { return machine_->dos(); }
   Bios& bios() { return machine_->bios(); }
+  Desktop& desktop() { return *desktop_; }
   WindowRing& ring() { return *ring_; }
   CheckedFileAccess& files() { return *files_; }
   ChangeClock& clock() { return *clock_; }
