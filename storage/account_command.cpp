@@ -140,6 +140,8 @@ bool openAccountByName(Program& program, const std::string& name, bool forceRebu
   }
   program.settings.currentAccount = directoryName(name);
   accounts.basePath = joinPath(program.settings.dataDirectory, name);
+  // The chooser may have moved to another drive meanwhile.
+  accounts.removableMode = isRemovableDataDrive(dataDrive(program), program.floppyCount);
   const AccountOptions options{.freeMemoryKb = program.machine.profile().freeMemoryKb,
                                .removableDataDisk = accounts.removableMode,
                                .forceRebuild = forceRebuild};
