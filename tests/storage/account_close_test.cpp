@@ -7,7 +7,7 @@
 #include "storage/account_command.h"
 #include "storage/account_directory.h"
 #include "storage/create_account.h"
-#include "tests/shell/program_fixture.h"
+#include "tests/storage/data_directory_fixture.h"
 
 namespace kestril::test {
 namespace {
@@ -15,19 +15,12 @@ namespace {
 constexpr PackedDate kOpened = make_packed_date(2026, 12, 1);
 constexpr PackedDate kGroupDue = make_packed_date(2027, 1, 15);
 
-class AccountCloseTest : public ProgramTest {
+class AccountCloseTest : public DataDirectoryTest {
  protected:
   AccountCloseTest() {
-    (void)machine->dos().makeDirectory("C:\\DATA");
-    program->settings.dataDirectory = "C:\\DATA";
     const NewAccount home{.basePath = "C:\\DATA\\HOME", .openingBalance = 500, .date = kOpened};
     EXPECT_TRUE(createAccountFiles(program->files, machine->bios(), program->accounts.clock, home));
     readDirectory(*program);
-  }
-
-  std::vector<DirectoryEntry> directoryOnDisk() {
-    const std::string text = readFile(machine->dos().hostPath("C:\\DATA\\K.DIR"));
-    return decodeDirectoryFile(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), 50);
   }
 };
 

@@ -5,29 +5,13 @@
 #include <string>
 
 #include "storage/account_directory.h"
-#include "tests/shell/program_fixture.h"
+#include "tests/storage/data_directory_fixture.h"
 
 namespace kestril::test {
 namespace {
 
-class AccountDirectoryTest : public ProgramTest {
+class AccountDirectoryTest : public DataDirectoryTest {
  protected:
-  AccountDirectoryTest() {
-    (void)machine->dos().makeDirectory("C:\\DATA");
-    program->settings.dataDirectory = "C:\\DATA";
-  }
-
-  void writeDosFile(const std::string& path, std::size_t size) {
-    writeFile(machine->dos().hostPath(path), std::string(size, '\0'));
-  }
-  void writeDirectoryFile(const std::vector<DirectoryEntry>& entries) {
-    const auto bytes = encodeDirectoryFile(entries);
-    writeFile(machine->dos().hostPath("C:\\DATA\\K.DIR"), std::string(bytes.begin(), bytes.end()));
-  }
-  std::vector<DirectoryEntry> directoryOnDisk() {
-    const std::string text = readFile(machine->dos().hostPath("C:\\DATA\\K.DIR"));
-    return decodeDirectoryFile(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), 50);
-  }
   std::vector<std::string> shownLines() const {
     std::vector<std::string> lines;
     for (const AccountListEntry& e : program->accounts.list.entries()) lines.push_back(e.display.substr(0, 14));

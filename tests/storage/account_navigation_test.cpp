@@ -7,19 +7,17 @@
 #include "storage/account_directory.h"
 #include "storage/account_navigation.h"
 #include "storage/account_paths.h"
-#include "tests/shell/program_fixture.h"
+#include "tests/storage/data_directory_fixture.h"
 
 namespace kestril::test {
 namespace {
 
-class AccountNavigationTest : public ProgramTest {
+class AccountNavigationTest : public DataDirectoryTest {
  protected:
   AccountNavigationTest() {
-    Dos& dos = machine->dos();
-    for (const char* folder : {"C:\\DATA", "C:\\DATA\\OLD", "C:\\OTHER"}) (void)dos.makeDirectory(folder);
+    for (const char* folder : {"C:\\DATA\\OLD", "C:\\OTHER"}) (void)machine->dos().makeDirectory(folder);
     for (const char* file : {"C:\\DATA\\HOME.KCH", "C:\\DATA\\OLD\\ARCHIVE.KCH", "C:\\OTHER\\WORK.KCH"})
-      writeFile(dos.hostPath(file), std::string(96, '\0'));
-    program->settings.dataDirectory = "C:\\DATA";
+      writeDosFile(file, 96);
     readDirectory(*program);
   }
 
