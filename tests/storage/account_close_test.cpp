@@ -31,6 +31,14 @@ TEST_F(AccountCloseTest, OpeningByNameMakesItTheCurrentAccount) {
   EXPECT_EQ(program->settings.currentAccount, "HOME    ");
 }
 
+TEST_F(AccountCloseTest, ANearlyFullDiskIsWarnedAboutBeforeTheOpen) {
+  program->accounts.freeSpace = 4999;
+  backend->pushKey(keys::Enter);
+  ASSERT_TRUE(openAccountByName(*program, "HOME"));
+  EXPECT_TRUE(someWaitShowed("This disk is nearly full.  Please delete unneeded"));
+  EXPECT_TRUE(someWaitShowed("files or copy your account(s) to a new disk."));
+}
+
 TEST_F(AccountCloseTest, AFailedOpenClearsTheCurrentAccount) {
   backend->pushKey(keys::Enter);  // "Unable to load account"
   EXPECT_FALSE(openAccountByName(*program, "NONE"));
