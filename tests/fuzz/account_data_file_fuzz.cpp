@@ -12,10 +12,12 @@
 #include "tests/fuzz/fuzz_machine.h"
 
 namespace kestril::fuzz {
+
+const std::string_view kInputPath = "C:\\DATA\\FUZZ.KCH";
+
 namespace {
 
 constexpr std::string_view kBasePath = "C:\\DATA\\FUZZ";
-constexpr std::string_view kPath = "C:\\DATA\\FUZZ.KCH";
 // Records read at a time.
 constexpr std::size_t kChunk = 64;
 
@@ -49,21 +51,18 @@ void readEveryRecord(AccountDataFile& data) {
 }
 
 }  // namespace
-}  // namespace kestril::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace kestril;
-  fuzz::FuzzMachine& machine = fuzz::FuzzMachine::instance();
-  machine.writeInput(fuzz::kPath, {data, size});
+void runInput(FuzzMachine& machine) {
   ChangeClock clock(0, 0);
   AccountDataFile account(machine.files(), machine.tool().bios(), clock);
-  if (!account.open(fuzz::kBasePath, false)) return 0;
-  fuzz::readEveryRecord(account);
+  if (!account.open(kBasePath, false)) return;
+  readEveryRecord(account);
   const AccountDataFile::Allocation before = account.allocationState();
   const RecordNumber single = account.allocateRecord();
   const RecordNumber pair = account.allocatePair();
-  fuzz::require(single <= account.recordCount() && (pair == 0 || pair + 1u <= account.recordCount()));
+  require(single <= account.recordCount() && (pair == 0 || pair + 1u <= account.recordCount()));
   account.restoreAllocation(before);
   account.closeFile();
-  return 0;
 }
+
+}  // namespace kestril::fuzz

@@ -22,3 +22,10 @@ void FuzzMachine::writeInput(std::string_view dosPath, std::span<const std::uint
 }
 
 }  // namespace kestril::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  kestril::fuzz::FuzzMachine& machine = kestril::fuzz::FuzzMachine::instance();
+  machine.writeInput(kestril::fuzz::kInputPath, {data, size});
+  kestril::fuzz::runInput(machine);
+  return 0;
+}

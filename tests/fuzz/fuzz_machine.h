@@ -1,8 +1,9 @@
 #pragma once
 // The machine a fuzz target runs its input on: one per process, a tool
 // machine on a fresh profile in a temporary folder (every message box is
-// answered with its first button). Each run rewrites its input file in the
-// data directory C:\DATA and opens it through the real code.
+// answered with its first button). Each run rewrites the target's input
+// file in the data directory C:\DATA, then the target opens it through the
+// real code.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -38,5 +39,10 @@ class FuzzMachine {
   test::TempFolder folder_;
   std::unique_ptr<ToolMachine> tool_;
 };
+
+// Defined by each target: the DOS path its input is written to, and what
+// it does with the file.
+extern const std::string_view kInputPath;
+void runInput(FuzzMachine& machine);
 
 }  // namespace kestril::fuzz

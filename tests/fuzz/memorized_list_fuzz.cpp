@@ -7,9 +7,10 @@
 #include "tests/fuzz/fuzz_machine.h"
 
 namespace kestril::fuzz {
-namespace {
 
-constexpr std::string_view kPath = "C:\\DATA\\FUZZ.KML";
+const std::string_view kInputPath = "C:\\DATA\\FUZZ.KML";
+
+namespace {
 
 // Every entry of `kind`, forwards and backwards, must decode and agree.
 void walkKind(const MemorizedList& list, EntryKind kind) {
@@ -40,18 +41,15 @@ void exercise(MemorizedList& list) {
 }
 
 }  // namespace
-}  // namespace kestril::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace kestril;
-  fuzz::FuzzMachine& machine = fuzz::FuzzMachine::instance();
-  machine.writeInput(fuzz::kPath, {data, size});
-  auto opened = openMemorizedListFile(machine.files(), fuzz::kPath);
-  if (!opened) return 0;
+void runInput(FuzzMachine& machine) {
+  auto opened = openMemorizedListFile(machine.files(), kInputPath);
+  if (!opened) return;
   MemorizedList list(opened->usedSize + std::size_t{1000});
-  if (!readMemorizedList(machine.files(), *opened, list)) return 0;
+  if (!readMemorizedList(machine.files(), *opened, list)) return;
   checkMemorizedList(list, machine.ring());
-  fuzz::exercise(list);
-  fuzz::require(saveMemorizedList(machine.files(), fuzz::kPath, list));
-  return 0;
+  exercise(list);
+  require(saveMemorizedList(machine.files(), kInputPath, list));
 }
+
+}  // namespace kestril::fuzz

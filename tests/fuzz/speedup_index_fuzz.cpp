@@ -8,16 +8,17 @@
 #include "tests/fuzz/fuzz_machine.h"
 
 namespace kestril::fuzz {
-namespace {
 
-constexpr std::string_view kPath = "C:\\DATA\\FUZZ.KIX";
+const std::string_view kInputPath = "C:\\DATA\\FUZZ.KIX";
+
+namespace {
 // Positions the index keeps beyond the file's entries, for new transactions.
 constexpr std::size_t kSpare = 16;
 
 // The whole file, or nothing when it cannot be read or holds no header.
 std::optional<std::vector<std::uint8_t>> readSpeedupFile(CheckedFileAccess& files) {
   CheckedFile file;
-  if (!files.checkedOpenMode(kPath, OpenMode::Read, file, true)) return std::nullopt;
+  if (!files.checkedOpenMode(kInputPath, OpenMode::Read, file, true)) return std::nullopt;
   std::uint32_t size = 0;
   std::vector<std::uint8_t> image;
   bool read = files.checkedSeek(file, 0, SeekOrigin::End, true, &size) && size >= kIndexHeaderSize;
@@ -49,19 +50,16 @@ void exercise(SpeedupIndex& index) {
 }
 
 }  // namespace
-}  // namespace kestril::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace kestril;
-  fuzz::FuzzMachine& machine = fuzz::FuzzMachine::instance();
-  machine.writeInput(fuzz::kPath, {data, size});
-  const auto image = fuzz::readSpeedupFile(machine.files());
-  if (!image) return 0;
+void runInput(FuzzMachine& machine) {
+  const auto image = readSpeedupFile(machine.files());
+  if (!image) return;
   const std::size_t entries = image->size() / kIndexEntrySize - 1;
   SpeedupIndex index;
-  index.reset(entries + 1 + fuzz::kSpare);
+  index.reset(entries + 1 + kSpare);
   index.setFileEntryCount(entries);
-  if (index.load(*image) != IndexStatus::Current) return 0;
-  fuzz::exercise(index);
-  return 0;
+  if (index.load(*image) != IndexStatus::Current) return;
+  exercise(index);
 }
+
+}  // namespace kestril::fuzz
