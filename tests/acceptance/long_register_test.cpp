@@ -9,6 +9,7 @@
 
 #include "common/amount_fixed.h"
 #include "tests/acceptance/account_records.h"
+#include "tests/acceptance/account_scripts.h"
 #include "tests/support/test_support.h"
 
 namespace kestril::test {
@@ -29,12 +30,12 @@ TEST(LongRegister, PagesToItsEndAndShowsTheEndingBalanceOfTheRecords) {
   const auto profile = folder.path() / "machine";
   ASSERT_TRUE(makeAccount(profile));
   WideAmount sum;
-  for (const DiskTransaction& t : transactionsOnDisk(profile / "C" / "KESTRIL" / "LONG.KCH")) sum += t.amount;
+  for (const DiskTransaction& t : transactionsOnDisk(kestrilFolder(profile) / "LONG.KCH")) sum += t.amount;
   const std::string ending = "Ending Balance:  $" + format_amount_fixed(sum, 0);
 
-  std::string script = "key F10\nkey Down\nkey Enter\ntype long\nkey Enter\nkey Ctrl+R\nsnap\nkey Ctrl+Home\nsnap\n";
+  std::string script = kOpenByMenu + "type long\nkey Enter\nkey Ctrl+R\nsnap\nkey Ctrl+Home\nsnap\n";
   for (int i = 0; i < kMonthSteps; ++i) script += "key PgDn\n";
-  script += "snap\nkey Esc\nkey F10\nkey End\nkey Enter\n";
+  script += "snap\nkey Esc\n" + kExitByMenu;
   const RunResult run = runHeadless(profile, script, {"--date", "2026-12-22"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   ASSERT_EQ(run.screens.size(), 3u) << run.output;

@@ -8,14 +8,11 @@
 #include <vector>
 
 #include "tests/acceptance/account_records.h"
+#include "tests/acceptance/account_scripts.h"
 #include "tests/support/test_support.h"
 
 namespace kestril::test {
 namespace {
-
-// Past the welcome box, File / New by mouse: the account HOME with $123.45.
-const std::string kSetUpHome = "key Enter\nclick 2 0\nclick 3 2\ntype home\nkey Tab\ntype 12345\nkey Enter\n";
-const std::string kExitByMenu = "key F10\nkey End\nkey Enter\n";
 
 // The new line starts in the date field; Tab leaves it as it is.
 const std::string kEntries =
@@ -36,8 +33,19 @@ std::vector<std::string> rowsByPayee(const std::vector<std::string>& screen) {
   return rows;
 }
 
+// The current row's column lines are double.
 bool rowShows(const std::string& row, const std::string& payee, const std::string& balance) {
-  return row.find(payee) != std::string::npos && row.find(balance + "│") != std::string::npos;
+  const bool balanceShown = row.find(balance + "│") != std::string::npos || row.find(balance + "║") != std::string::npos;
+  return row.find(payee) != std::string::npos && balanceShown;
+}
+
+// The rows of the snapshot show these payees with these running balances, in this order.
+void expectRows(const RunResult& run, const std::vector<std::string>& screen,
+                const std::vector<std::pair<std::string, std::string>>& expected) {
+  const std::vector<std::string> rows = rowsByPayee(screen);
+  ASSERT_EQ(rows.size(), expected.size()) << run.output;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    EXPECT_TRUE(rowShows(rows[i], expected[i].first, expected[i].second)) << "row " << i << "\n" << run.output;
 }
 
 // The transaction records of the data file: payee to amount.
@@ -56,13 +64,9 @@ class RegisterEntry : public ::testing::Test {
 TEST_F(RegisterEntry, EntriesShowInRegisterOrderWithRunningBalances) {
   const RunResult run = runHeadless(profile, kSetUpHome + kEntries, {"--date", "2026-12-22"});
   ASSERT_EQ(run.screens.size(), 1u) << run.output;
-  const std::vector<std::string> rows = rowsByPayee(run.screens[0]);
-  ASSERT_EQ(rows.size(), 5u) << run.lastScreen();
-  EXPECT_TRUE(rowShows(rows[0], "Books", "-12.34")) << run.lastScreen();
-  EXPECT_TRUE(rowShows(rows[1], "Opening Balance", "111.11")) << run.lastScreen();
-  EXPECT_TRUE(rowShows(rows[2], "Grocer", "65.61")) << run.lastScreen();
-  EXPECT_TRUE(rowShows(rows[3], "Salary", "1,065.61")) << run.lastScreen();
-  EXPECT_TRUE(rowShows(rows[4], "Power", "1,045.61")) << run.lastScreen();
+  expectRows(run, run.screens[0],
+             {{"Books", "-12.34"}, {"Opening Balance", "111.11"}, {"Grocer", "65.61"}, {"Salary", "1,065.61"},
+              {"Power", "1,045.61"}});
   EXPECT_TRUE(screenContains(run.screens[0], "Ending Balance:  $1,045.61")) << run.lastScreen();
   EXPECT_TRUE(screenContains(run.screens[0], "12/20│100  │Books")) << run.lastScreen();
 }
@@ -76,25 +80,20 @@ TEST_F(RegisterEntry, AMovedAndADeletedTransactionStayThatWayAfterARestart) {
   ASSERT_EQ(first.exitCode, 0) << first.output;
   ASSERT_EQ(first.screens.size(), 3u) << first.output;
   EXPECT_TRUE(screenContains(first.screens[1], "Deleting Transaction")) << first.output;
-  const std::vector<std::string> afterDelete = rowsByPayee(first.screens[2]);
-  ASSERT_EQ(afterDelete.size(), 4u) << first.lastScreen();
-  EXPECT_TRUE(rowShows(afterDelete[1], "Power", "-32.34")) << first.lastScreen();
+  const std::vector<std::pair<std::string, std::string>> after = {
+      {"Books", "-12.34"}, {"Power", "-32.34"}, {"Opening Balance", "91.11"}, {"Salary", "1,091.11"}};
+  expectRows(first, first.screens[2], after);
 
   const RunResult second = runHeadless(profile, "key Ctrl+R\nsnap\nkey Esc\n" + kExitByMenu, {"--date", "2026-12-22"});
   ASSERT_EQ(second.exitCode, 0) << second.output;
   ASSERT_EQ(second.screens.size(), 1u) << second.output;
-  const std::vector<std::string> rows = rowsByPayee(second.screens[0]);
-  ASSERT_EQ(rows.size(), 4u) << second.lastScreen();
-  EXPECT_TRUE(rowShows(rows[0], "Books", "-12.34")) << second.lastScreen();
-  EXPECT_TRUE(rowShows(rows[1], "Power", "-32.34")) << second.lastScreen();
-  EXPECT_TRUE(rowShows(rows[2], "Opening Balance", "91.11")) << second.lastScreen();
-  EXPECT_TRUE(rowShows(rows[3], "Salary", "1,091.11")) << second.lastScreen();
+  expectRows(second, second.screens[0], after);
   EXPECT_TRUE(screenContains(second.screens[0], "12/21│     │Power")) << second.lastScreen();
   EXPECT_TRUE(screenContains(second.screens[0], "Ending Balance:  $1,091.11")) << second.lastScreen();
 
   const std::map<std::string, int> expected = {
       {"Books", -1234}, {"Power", -2000}, {"Opening Balance", 12345}, {"Salary", 100000}};
-  EXPECT_EQ(payeesOnDisk(profile / "C" / "KESTRIL" / "HOME.KCH"), expected);
+  EXPECT_EQ(payeesOnDisk(kestrilFolder(profile) / "HOME.KCH"), expected);
 }
 
 }  // namespace

@@ -4,19 +4,12 @@
 
 #include <string>
 
+#include "tests/acceptance/account_scripts.h"
+#include "tests/acceptance/screen_lines.h"
 #include "tests/support/test_support.h"
 
 namespace kestril::test {
 namespace {
-
-const std::string kSetUpHome = "key Enter\nclick 2 0\nclick 3 2\ntype home\nkey Tab\ntype 12345\nkey Enter\n";
-
-// The first screen line holding `text`, or "".
-std::string lineWith(const std::vector<std::string>& screen, const std::string& text) {
-  for (const std::string& line : screen)
-    if (line.find(text) != std::string::npos) return line;
-  return "";
-}
 
 TEST(RegisterKeys, TheLineFieldsTheirKeysAndThePostdatedBoundary) {
   TempFolder folder;

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "tests/acceptance/account_records.h"
+#include "tests/acceptance/account_scripts.h"
+#include "tests/acceptance/screen_lines.h"
 #include "tests/support/test_support.h"
 
 namespace kestril::test {
 namespace {
-
-const std::string kSetUpHome = "key Enter\nclick 2 0\nclick 3 2\ntype home\nkey Tab\ntype 12345\nkey Enter\n";
 
 // The screen rows of a new account's register: the opening balance and the
 // new line; the scroll bar's up arrow.
@@ -19,17 +19,11 @@ constexpr const char* kClickOpeningPayee = "click 20 7\n";
 constexpr const char* kClickNewLinePayee = "click 20 9\n";
 constexpr const char* kClickScrollUp = "click 78 5\n";
 
-std::string lineWith(const std::vector<std::string>& screen, const std::string& text) {
-  for (const std::string& line : screen)
-    if (line.find(text) != std::string::npos) return line;
-  return "";
-}
-
 TEST(RegisterMouse, ClicksMoveBetweenRowsAndIntoFields) {
   TempFolder folder;
   const auto profile = folder.path() / "machine";
   const std::string script = kSetUpHome + "key Ctrl+R\n" + kClickOpeningPayee + "type Start\n" + kClickNewLinePayee +
-                             "snap\nkey Alt+Y\nsnap\n" + kClickScrollUp + "snap\nkey Esc\nkey F10\nkey End\nkey Enter\n";
+                             "snap\nkey Alt+Y\nsnap\n" + kClickScrollUp + "snap\nkey Esc\n" + kExitByMenu;
   const RunResult run = runHeadless(profile, script, {"--date", "2026-12-22"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   ASSERT_EQ(run.screens.size(), 3u) << run.output;
@@ -37,7 +31,7 @@ TEST(RegisterMouse, ClicksMoveBetweenRowsAndIntoFields) {
   // Recorded, and the new line is current (its row framed by double lines).
   EXPECT_NE(lineWith(run.screens[1], "│Start "), "") << run.output;
   EXPECT_NE(lineWith(run.screens[2], "║Start "), "") << run.lastScreen();
-  const std::vector<DiskTransaction> records = transactionsOnDisk(profile / "C" / "KESTRIL" / "HOME.KCH");
+  const std::vector<DiskTransaction> records = transactionsOnDisk(kestrilFolder(profile) / "HOME.KCH");
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].payee, "Start");
   EXPECT_EQ(records[0].amount, 12345);

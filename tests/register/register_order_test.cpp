@@ -1,7 +1,6 @@
 // Where the engine places new and changed transactions.
 #include <gtest/gtest.h>
 
-#include "register/field_access.h"
 #include "tests/register/engine_fixture.h"
 
 namespace kestril::test {
@@ -50,49 +49,49 @@ INSTANTIATE_TEST_SUITE_P(
                   {"First", "Second"}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
-TEST_F(EngineTest, ChangingOnlyThePayeeNeverMoves) {
-  recordNew({kDay, "103", "C103", -300});
-  recordNew({kDay, "105", "C105", -500});
-  load(2);
-  setFieldText(form.field(linefield::Payee), "Renamed");
-  const RecordOutcome outcome = recordAt(2);
-  EXPECT_TRUE(outcome.success);
-  EXPECT_FALSE(outcome.moved);
-  EXPECT_EQ(payees(), (std::vector<std::string>{"Renamed", "C105"}));
+constexpr PackedDate kTomorrow = make_packed_date(2026, 12, 23);
+constexpr PackedDate kYesterday = make_packed_date(2026, 12, 21);
+
+struct ChangeCase {
+  const char* name;
+  std::vector<Entry> entered;
+  std::size_t position;  // of the changed transaction
+  Entry change;
+  bool moved;
+  std::size_t newPosition;
+  std::vector<std::string> expected;
+};
+
+class ChangeOrderTest : public EngineTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(ChangeOrderTest, MovesOnlyWhenItsPlaceChanged) {
+  const ChangeCase& c = GetParam();
+  for (const Entry& entry : c.entered) recordNew(entry);
+  load(c.position);
+  fill(c.change);
+  const RecordOutcome outcome = recordAt(c.position);
+  EXPECT_TRUE(outcome.success) << c.name;
+  EXPECT_EQ(outcome.moved, c.moved) << c.name;
+  EXPECT_EQ(outcome.position, c.newPosition) << c.name;
+  EXPECT_EQ(payees(), c.expected) << c.name;
 }
 
-TEST_F(EngineTest, ANewNumberMovesBeforeAHigherCheckOfTheDay) {
-  recordNew({kDay, "103", "C103", -300});
-  recordNew({kDay, "105", "C105", -500});
-  load(3);
-  fill({kDay, "101", "C105", -500});
-  const RecordOutcome outcome = recordAt(3);
-  EXPECT_TRUE(outcome.moved);
-  EXPECT_EQ(outcome.position, 2u);
-  EXPECT_EQ(payees(), (std::vector<std::string>{"C105", "C103"}));
-}
-
-TEST_F(EngineTest, ANewDateMovesTheTransaction) {
-  recordNew({kEarlier, "", "A", -100});
-  recordNew({kDay, "", "B", -200});
-  recordNew({kLater, "", "C", -300});
-  load(2);
-  fill({kLater, "", "A", -100});
-  const RecordOutcome outcome = recordAt(2);
-  EXPECT_TRUE(outcome.moved);
-  EXPECT_EQ(outcome.position, 4u);
-  EXPECT_EQ(payees(), (std::vector<std::string>{"B", "C", "A"}));
-}
-
-TEST_F(EngineTest, CrossingTodayCountsAsMovedEvenInPlace) {
-  const PackedDate tomorrow = make_packed_date(2026, 12, 23), yesterday = make_packed_date(2026, 12, 21);
-  recordNew({tomorrow, "", "Rent", -100});
-  load(2);
-  fill({yesterday, "", "Rent", -100});
-  const RecordOutcome outcome = recordAt(2);
-  EXPECT_TRUE(outcome.moved);
-  EXPECT_EQ(outcome.position, 2u);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangeOrderTest,
+    ::testing::Values(
+        ChangeCase{"only the payee changes",
+                   {{kDay, "103", "C103", -300}, {kDay, "105", "C105", -500}},
+                   2, {kDay, "103", "Renamed", -300}, false, 2, {"Renamed", "C105"}},
+        ChangeCase{"a new number moves before a higher check of the day",
+                   {{kDay, "103", "C103", -300}, {kDay, "105", "C105", -500}},
+                   3, {kDay, "101", "C105", -500}, true, 2, {"C105", "C103"}},
+        ChangeCase{"a new date moves it",
+                   {{kEarlier, "", "A", -100}, {kDay, "", "B", -200}, {kLater, "", "C", -300}},
+                   2, {kLater, "", "A", -100}, true, 4, {"B", "C", "A"}},
+        ChangeCase{"crossing today counts as moved even in place",
+                   {{kTomorrow, "", "Rent", -100}},
+                   2, {kYesterday, "", "Rent", -100}, true, 2, {"Rent"}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(EngineTest, TheNextNewLineCarriesTheDateJustRecorded) {
   recordNew({kEarlier, "", "A", -100});
