@@ -47,20 +47,27 @@ TEST_F(EngineTest, APayeeChangeStillSeesALaterAmountChange) {
   EXPECT_TRUE(engine->clearedChangeDue());
 }
 
-TEST_F(EngineTest, AnUnreconciledItemNeverWarns) {
+struct PlainEditCase {
+  int field;
+  const char* text;
+  bool changed;
+};
+
+class UnreconciledEditTest : public EngineTest, public ::testing::WithParamInterface<PlainEditCase> {};
+
+// An unreconciled item never warns; an amount of zeros counts as empty.
+TEST_P(UnreconciledEditTest, ChangesWithoutAWarning) {
   recordNew({make_packed_date(2026, 3, 1), "", "Shop", -100});
   load(2);
-  setFieldText(form.field(linefield::Payment), "200");
-  EXPECT_TRUE(engine->line_changed(form, line));
+  setFieldText(form.field(GetParam().field), GetParam().text);
+  EXPECT_EQ(engine->line_changed(form, line), GetParam().changed) << "field " << GetParam().field;
   EXPECT_FALSE(engine->clearedChangeDue());
 }
 
-TEST_F(EngineTest, ZerosInAnAmountCountAsEmpty) {
-  recordNew({make_packed_date(2026, 3, 1), "", "Shop", -100});
-  load(2);
-  setFieldText(form.field(linefield::Deposit), "000");
-  EXPECT_FALSE(engine->line_changed(form, line));
-}
+INSTANTIATE_TEST_SUITE_P(Fields, UnreconciledEditTest,
+                         ::testing::Values(PlainEditCase{linefield::Payment, "200", true},
+                                           PlainEditCase{linefield::Cleared, "*", true},
+                                           PlainEditCase{linefield::Deposit, "000", false}));
 
 TEST_F(EngineTest, RestoringTheImageUndoesTheEdits) {
   recordNew({make_packed_date(2026, 3, 1), "", "Shop", -100});
