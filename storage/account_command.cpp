@@ -174,6 +174,7 @@ bool accountCommand(Program& program, AccountCommand command) {
     case AccountCommand::Close: break;
   }
   if (accounts.directoryChanged) (void)writeDirectory(program);
+  accounts.account.dataFile().checkDiskNextTime();
   program.settings.currentAccount = accounts.account.isOpen() ? directoryName(openAccountName(program)) : "";
   const bool changed = accounts.account.isOpen() != wasOpen || accounts.basePath != before;
   if (changed) {

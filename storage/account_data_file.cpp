@@ -152,6 +152,8 @@ bool AccountDataFile::stampOnDiskMatches() {
   return files_.checkedRead(file_, stamp, true) && getU32(stamp, 0) == header_.changeStamp;
 }
 
+void AccountDataFile::checkDiskNextTime() { lastDiskCheck_ = bios_.timerTicks() - kDiskCheckTicks; }
+
 bool AccountDataFile::verifyDataDisk() {
   const std::uint32_t now = bios_.timerTicks();
   if (file_.isOpen()) {

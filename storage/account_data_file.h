@@ -111,6 +111,9 @@ class AccountDataFile {
   // your current Data Disk." until it does or the user cancels (false).
   // Leaves the file open.
   [[nodiscard]] bool verifyDataDisk();
+  // Makes the next check a full one however recent the last was (the user
+  // may have changed disks meanwhile).
+  void checkDiskNextTime();
 
   CheckedFileAccess& files() { return files_; }
 
