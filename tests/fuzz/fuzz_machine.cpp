@@ -26,6 +26,6 @@ void FuzzMachine::writeInput(std::string_view dosPath, std::span<const std::uint
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   kestril::fuzz::FuzzMachine& machine = kestril::fuzz::FuzzMachine::instance();
   machine.writeInput(kestril::fuzz::kInputPath, {data, size});
-  kestril::fuzz::runInput(machine);
+  kestril::fuzz::runInput(machine, {data, size});
   return 0;
 }

@@ -41,8 +41,8 @@ class FuzzMachine {
 };
 
 // Defined by each target: the DOS path its input is written to, and what
-// it does with the file.
+// it does with the file (`input` holds the same bytes).
 extern const std::string_view kInputPath;
-void runInput(FuzzMachine& machine);
+void runInput(FuzzMachine& machine, std::span<const std::uint8_t> input);
 
 }  // namespace kestril::fuzz

@@ -42,7 +42,7 @@ void exercise(MemorizedList& list) {
 
 }  // namespace
 
-void runInput(FuzzMachine& machine) {
+void runInput(FuzzMachine& machine, std::span<const std::uint8_t>) {
   auto opened = openMemorizedListFile(machine.files(), kInputPath);
   if (!opened) return;
   MemorizedList list(opened->usedSize + std::size_t{1000});
