@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "shell/message_box.h"
-#include "shell/not_built_yet.h"
 #include "shell/program.h"
 
 namespace kestril {
@@ -13,9 +12,6 @@ namespace {
 
 // How many times "con" is opened at most while counting handles.
 constexpr int kHandleProbes = 20;
-// What the status box keeps back from the free memory measured at open.
-constexpr long kMemoryReserve = 1000;
-
 std::string tab(int position) { return std::string(1, kTabEscape) + static_cast<char>(position); }
 
 // Opens the console until an open fails (or enough are open), then closes
@@ -35,21 +31,21 @@ int freeHandles(Dos& dos) {
 
 void showStatus(Program& program) {
   Dos& dos = program.machine.dos();
-  const AccountFigures figures = openAccountFigures(program);
-  // Nothing measured before the first account open: no reserve to take off.
-  const long maxMemory = figures.freeMemoryAtOpen > 0 ? figures.freeMemoryAtOpen - kMemoryReserve : 0;
+  // All figures are 0 while no account is open: nothing has been measured.
+  const OpenAccount& account = program.accounts.account;
+  const MemoryFigures figures = account.isOpen() ? account.memoryFigures() : MemoryFigures{};
   const std::vector<std::string> lines = {
       " Version 2.0  Release 4 ",
       "",
       "DOS Version:" + tab(3) + std::to_string(dos.majorVersion()) + "." + std::to_string(dos.minorVersion()),
       "VEV Version:" + tab(3) + std::to_string(program.desktop.kernelVersion()),
       "Index Size:" + tab(4) + std::to_string(figures.indexCapacity),
-      "Index Count:" + tab(3) + std::to_string(figures.indexCount),
-      "Cache Size:" + tab(4) + std::to_string(figures.cacheSlots),
-      "Cache Count:" + tab(3) + std::to_string(figures.cacheUsed),
-      "MemList Size:  " + std::to_string(figures.memorizedCapacity),
-      "MemList Count: " + std::to_string(figures.memorizedUsed),
-      "Max Memory:" + tab(4) + std::to_string(maxMemory),
+      "Index Count:" + tab(3) + std::to_string(figures.entryCount),
+      "Cache Size:" + tab(4) + std::to_string(figures.slots),
+      "Cache Count:" + tab(3) + std::to_string(figures.slotsUsed),
+      "MemList Size:  " + std::to_string(figures.listBytes),
+      "MemList Count: " + std::to_string(figures.listUsed),
+      "Max Memory:" + tab(4) + std::to_string(figures.largestLessReserve),
       "Handles:" + tab(7) + std::to_string(freeHandles(dos)),
   };
   (void)messageBox(program.windows, 0, "Kestril Status", lines);

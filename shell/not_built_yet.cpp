@@ -13,6 +13,5 @@ void notAvailableYet(Program& program, std::string_view what) {
 
 bool findPreviousPossible(const Program&) { return false; }   // Stand-in: no search text exists yet.
 bool findNextPossible(const Program&) { return false; }       // Stand-in: no search text exists yet.
-AccountFigures openAccountFigures(const Program&) { return {}; }  // Stand-in: no account is open.
 
 }  // namespace kestril

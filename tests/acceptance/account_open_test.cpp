@@ -93,3 +93,19 @@ TEST(AccountOpen, TheChoosersFieldShowsWhatIsTypedInUpperCase) {
 
 }  // namespace
 }  // namespace kestril::test
+
+namespace kestril::test {
+namespace {
+
+TEST(AccountOpen, TheStatusBoxShowsTheOpenAccountsFigures) {
+  TempFolder folder;
+  const RunResult run = runHeadless(folder.path() / "machine", kSetUpHome + "key Ctrl+Z\nsnap\nkey Enter\n" + kExitByMenu);
+  ASSERT_EQ(run.screens.size(), 1u) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[0], "Kestril Status")) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[0], "Index Count:   1")) << run.output;
+  EXPECT_FALSE(screenContains(run.screens[0], "Cache Size:    0")) << run.output;
+  EXPECT_FALSE(screenContains(run.screens[0], "Max Memory:    0")) << run.output;
+}
+
+}  // namespace
+}  // namespace kestril::test
