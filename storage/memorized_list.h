@@ -47,6 +47,7 @@ class MemorizedList {
   std::uint16_t usedSize() const { return usedSize_; }
   // The usedSize bytes the file holds.
   std::span<const std::uint8_t> image() const { return std::span(buffer_).first(usedSize_); }
+  // REQUIRES (here and below): the image has been checked.
   ListPosition terminator() const { return usedSize_ - 1; }
 
   // The first `usedSize` bytes, to be filled from the file; the rest of the

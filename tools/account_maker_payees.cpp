@@ -4,26 +4,29 @@ namespace kestril {
 
 namespace {
 
+// The weights make about a month of business: two paychecks, the rent
+// and the bills, and many small purchases, so that the balance stays near
+// where it started.
 constexpr PayeeKind kPayees[] = {
-    {"Northwind Payroll", "Salary", 180000, 260000, PayeeMethod::Deposit, 8},
-    {"Interest", "Interest", 100, 900, PayeeMethod::Deposit, 2},
-    {"Transfer from Savings", "Transfer", 20000, 100000, PayeeMethod::Deposit, 2},
-    {"Harbor Street Apartments", "Rent", 120000, 150000, PayeeMethod::Check, 5,
+    {"Northwind Payroll", "Salary", 180000, 260000, PayeeMethod::Deposit, 2},
+    {"Interest", "Interest", 100, 900, PayeeMethod::Deposit, 1},
+    {"Transfer from Savings", "Transfer", 20000, 100000, PayeeMethod::Deposit, 1},
+    {"Harbor Street Apartments", "Rent", 120000, 150000, PayeeMethod::Check, 1,
      {"Harbor Street Apartments", "410 Harbor Street", "Port Alder, OR 97301"}},
-    {"City Power & Light", "Utilities", 6000, 15000, PayeeMethod::Check, 5,
+    {"City Power & Light", "Utilities", 6000, 15000, PayeeMethod::Check, 1,
      {"City Power & Light", "PO Box 2200", "Port Alder, OR 97309"}},
-    {"Bayline Telephone", "Phone", 3500, 9000, PayeeMethod::Check, 4,
+    {"Bayline Telephone", "Phone", 3500, 9000, PayeeMethod::Check, 1,
      {"Bayline Telephone Co.", "88 Relay Avenue", "Salem, OR 97302"}},
-    {"Blue Heron Insurance", "Insurance", 8000, 22000, PayeeMethod::Check, 2,
+    {"Blue Heron Insurance", "Insurance", 8000, 22000, PayeeMethod::Check, 1,
      {"Blue Heron Insurance", "1 Heron Plaza, Suite 400", "Eugene, OR 97401"}},
-    {"Dr. Ellen Marsh", "Medical", 4000, 30000, PayeeMethod::Check, 2,
+    {"Dr. Ellen Marsh", "Medical", 4000, 30000, PayeeMethod::Check, 1,
      {"Ellen Marsh, M.D.", "72 Clinic Way", "Port Alder, OR 97303"}},
-    {"Greenleaf Market", "Groceries", 2500, 18000, PayeeMethod::Other, 20},
-    {"Westgate Gas", "Auto", 2000, 7000, PayeeMethod::Other, 8},
-    {"Riverside Dining", "Dining", 1500, 9000, PayeeMethod::Other, 7},
-    {"Cedar Hardware", "Household", 800, 12000, PayeeMethod::Other, 5},
-    {"ATM Withdrawal", "Cash", 2000, 20000, PayeeMethod::Other, 6},
-    {"Mega Mart", "", 4000, 25000, PayeeMethod::Split, 5},
+    {"Greenleaf Market", "Groceries", 2500, 8000, PayeeMethod::Other, 20},
+    {"Westgate Gas", "Auto", 2000, 6000, PayeeMethod::Other, 10},
+    {"Riverside Dining", "Dining", 1500, 4500, PayeeMethod::Other, 15},
+    {"Cedar Hardware", "Household", 800, 6000, PayeeMethod::Other, 8},
+    {"ATM Withdrawal", "Cash", 2000, 10000, PayeeMethod::Other, 8},
+    {"Mega Mart", "", 3000, 9000, PayeeMethod::Split, 8},
 };
 
 constexpr CategoryKind kCategories[] = {

@@ -5,9 +5,10 @@
 //
 // The account NAME (a plain DOS file name of one to eight characters) is
 // written into the data directory C:\KESTRIL of the profile, replacing an
-// account of that name.
+// account of that name. N is at most 34,000.
 #include <cctype>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -19,6 +20,9 @@ namespace {
 
 constexpr const char* kUsage = "usage: make-account --profile DIR --account NAME --transactions N [--seed S]\n";
 constexpr std::string_view kDataDirectory = "C:\\KESTRIL";
+// About the most transactions an account can hold and still be opened:
+// its speedup index (9 bytes each) must fit in the memory the program has.
+constexpr unsigned long kMostTransactions = 34000;
 
 int usage() {
   std::fputs(kUsage, stderr);
@@ -37,10 +41,10 @@ std::string upperCase(std::string text) {
   return text;
 }
 
-std::optional<std::uint32_t> number(const std::string& text) {
+std::optional<std::uint32_t> number(const std::string& text, unsigned long most) {
   char* end = nullptr;
   const unsigned long value = std::strtoul(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || value > 60000) return std::nullopt;
+  if (text.empty() || *end != '\0' || value > most) return std::nullopt;
   return static_cast<std::uint32_t>(value);
 }
 
@@ -54,8 +58,9 @@ int main(int argc, char** argv) {
       !options.contains("--transactions"))
     return usage();
   const std::string name = upperCase(options["--account"]);
-  const auto transactions = number(options["--transactions"]);
-  const auto seed = options.contains("--seed") ? number(options["--seed"]) : std::optional<std::uint32_t>(1);
+  const auto transactions = number(options["--transactions"], kMostTransactions);
+  const auto seed =
+      options.contains("--seed") ? number(options["--seed"], UINT32_MAX) : std::optional<std::uint32_t>(1);
   if (!isPlainDosName(name) || !transactions || !seed || options.size() != (options.contains("--seed") ? 4u : 3u))
     return usage();
 

@@ -8,16 +8,16 @@ namespace kestril {
 class ToolMachine::EnterBackend : public Backend {
  public:
   Event waitEvent(const ScreenBuffer& screen) override {
-    lastWaited = screen;
+    lastScreen = screen;
     return Event::key(keys::Enter);
   }
   std::optional<Event> pollEvent() override { return std::nullopt; }
-  void present(const ScreenBuffer& screen) override { lastWaited = screen; }
+  void present(const ScreenBuffer& screen) override { lastScreen = screen; }
   void bell() override {}
   void consoleWrite(std::string_view) override {}
   void suspend() override {}
 
-  ScreenBuffer lastWaited;
+  ScreenBuffer lastScreen;  // the last one shown or waited on
 };
 
 std::unique_ptr<ToolMachine> ToolMachine::start(const std::string& profileFolder) {
@@ -44,7 +44,7 @@ ToolMachine::~ToolMachine() = default;
 std::string ToolMachine::lastScreenText() const {
   std::string text;
   for (int row = 0; row < kScreenRows; ++row) {
-    const std::string line = backend_->lastWaited.rowText(row);
+    const std::string line = backend_->lastScreen.rowText(row);
     if (line.find_first_not_of(' ') != std::string::npos) text += line + "\n";
   }
   return text;

@@ -31,8 +31,8 @@ class ToolMachine {
   WindowRing& ring() { return *ring_; }
   CheckedFileAccess& files() { return *files_; }
   ChangeClock& clock() { return *clock_; }
-  // The rows of the last screen that waited for input (the last message
-  // box), blank rows left out; for telling what went wrong.
+  // The rows of the last screen shown (the last message box, say), blank
+  // rows left out; for telling what went wrong.
   [[nodiscard]] std::string lastScreenText() const;
 
  private:

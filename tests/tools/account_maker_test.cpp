@@ -31,7 +31,7 @@ std::string dataRecords(const TempFolder& folder) {
 class MadeAccount : public ::testing::Test {
  protected:
   MadeAccount()
-      : tool(madeAccount(folder, {.transactions = 400, .seed = 5})),
+      : tool(madeAccount(folder, {.transactions = 1200, .seed = 5})),
         store(tool->ring()),
         account(tool->files(), tool->bios(), tool->clock(), store) {
     EXPECT_TRUE(account.openAccount(kBase, {}));
@@ -46,7 +46,7 @@ class MadeAccount : public ::testing::Test {
 
 TEST_F(MadeAccount, RegisterHoldsEveryKindOfTransaction) {
   SpeedupIndex& index = account.index();
-  ASSERT_EQ(index.entryCount(), 401u);
+  ASSERT_EQ(index.entryCount(), 1201u);
   EXPECT_EQ(index.lastDate(), make_packed_date(2026, 12, 15));
   EXPECT_LT(full_year_of(index.firstDate()), 2026);
   std::set<ClearedStatus> statuses;
@@ -79,7 +79,7 @@ TEST_F(MadeAccount, RegisterHoldsEveryKindOfTransaction) {
   EXPECT_GT(toPrint, 0);
   EXPECT_GT(numbered, 0);
   EXPECT_GT(splits, 0);
-  EXPECT_GT(categorized, 300);
+  EXPECT_GT(categorized, 900);
   EXPECT_EQ(index.balanceThrough(index.entryCount()), index.accountBalance().narrow_clamped());
 }
 
