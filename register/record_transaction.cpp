@@ -30,18 +30,6 @@ TransactionFlags lineFlags(const Form& form, const RegisterLine& line, Transacti
 
 bool sameSideOfToday(PackedDate a, PackedDate b, PackedDate today) { return (a > today) == (b > today); }
 
-// Marks the flag as set for the lifetime of the object.
-class InProgress {
- public:
-  explicit InProgress(bool& flag) : flag_(flag) { flag_ = true; }
-  ~InProgress() { flag_ = false; }
-  InProgress(const InProgress&) = delete;
-  InProgress& operator=(const InProgress&) = delete;
-
- private:
-  bool& flag_;
-};
-
 }  // namespace
 
 void RegisterEngine::memoryFull() {
@@ -50,7 +38,6 @@ void RegisterEngine::memoryFull() {
 }
 
 RecordOutcome RegisterEngine::record_transaction(Form& form, RegisterLine& line, std::size_t position) {
-  const InProgress marker(changeInProgress_);
   const bool isNew = position > count();
   const bool changed = line_changed(form, line);
   if (changed || isNew) status_.show(StatusWord::Recording);
@@ -148,7 +135,6 @@ void RegisterEngine::finishRecord(const RecordOutcome& outcome, bool changed) {
 }
 
 bool RegisterEngine::delete_transaction(std::size_t position) {
-  const InProgress marker(changeInProgress_);
   if (!account_.deleteTransaction(position)) return false;
   if (rememberedCheckPosition > position) --rememberedCheckPosition;
   firstCheckToPrint_ = firstCheckToPrint(account_.index());

@@ -145,9 +145,4 @@ std::size_t RegisterEngine::to_print_step(int direction, std::size_t position) c
   return toPrintStep(account_.index(), direction, position);
 }
 
-void RegisterEngine::clearInProgress() {
-  changeInProgress_ = false;
-  status_.forget();
-}
-
 }  // namespace kestril

@@ -92,11 +92,9 @@ class RegisterEngine {
   std::size_t rememberedCheckPosition = 0;
 
   RecordingStatus& status() { return status_; }
-  // True from the start of a record or delete until it is complete.
-  [[nodiscard]] bool changeInProgress() const { return changeInProgress_; }
-  // After a return to a recovery point: no change and no status box is
-  // in progress any more.
-  void clearInProgress();
+  // After a return to a recovery point: the status box went with every
+  // other window, so no level of it is open any more.
+  void clearInProgress() { status_.forget(); }
 
  private:
   struct NewLine {
@@ -122,7 +120,6 @@ class RegisterEngine {
   std::optional<NewLine> newLine_;
   bool reconciledItem_ = false;
   bool clearedChangeDue_ = false;
-  bool changeInProgress_ = false;
   std::size_t firstCheckToPrint_ = 1;
 };
 

@@ -9,7 +9,6 @@
 #include "register/register_rows.h"
 #include "register/register_view.h"
 #include "register/signal_tones.h"
-#include "shell/form_focus.h"
 #include "shell/help_numbers.h"
 #include "shell/message_box.h"
 #include "shell/program.h"
@@ -30,7 +29,7 @@ constexpr Rect kRegisterRect = {38, 332, 7800, lineY(kClientLines)};
 std::string windowTitle(const Program& program) {
   const std::string& path = program.accounts.basePath;
   const std::string name = program.accounts.account.isOpen() ? path.substr(path.find_last_of("\\:") + 1) : "";
-  return " " + (name.empty() ? std::string(kNoAccountTitle) : name) + " ";
+  return name.empty() ? std::string(kNoAccountTitle) : name;
 }
 
 // Closing leaves the line first (unless a recovery abandoned it) and
@@ -60,7 +59,6 @@ void openCheckRegister(Program& program) {
                                     .line = s.line},
                                    rowY(s.row), lineY(kButtonLine));
   (void)s.engine.load_transaction(form, s.line, s.current());
-  setFocus(form, linefield::MonthDay);
   (void)program.windows.createWindow(
       {.owner = &program.screens.checkRegister,
        .rect = kRegisterRect,
