@@ -47,5 +47,20 @@ TEST(RegisterKeys, TheLineFieldsTheirKeysAndThePostdatedBoundary) {
   EXPECT_NE(lineWith(postdated, "note").find("\u2550\u2550\u2550"), std::string::npos) << run.lastScreen();
 }
 
+TEST(RegisterKeys, ClosingAChangedLineAsksAndCancelKeepsTheRegisterOpen) {
+  TempFolder folder;
+  // Up to the opening balance, a new payee, then Esc: Cancel, and again: No.
+  const std::string script = kSetUpHome +
+                             "key Ctrl+R\nkey Up\nkey Tab\nkey Tab\ntype Start\nkey Esc\nsnap\nkey Esc\nsnap\n"
+                             "key Esc\nkey Alt+N\nsnap\nkey Ctrl+R\nsnap\n";
+  const RunResult run = runHeadless(folder.path() / "machine", script, {"--date", "2026-12-22"});
+  ASSERT_EQ(run.screens.size(), 4u) << run.output;
+  EXPECT_NE(lineWith(run.screens[0], "Leaving Transaction"), "") << run.output;
+  EXPECT_NE(lineWith(run.screens[1], "\u2551Start"), "") << run.output;
+  EXPECT_EQ(lineWith(run.screens[2], "PAYEE/MEMO"), "") << "the register closed\n" << run.output;
+  EXPECT_NE(lineWith(run.screens[3], "Opening Balance"), "") << run.lastScreen();
+  EXPECT_EQ(lineWith(run.screens[3], "Start"), "") << run.lastScreen();
+}
+
 }  // namespace
 }  // namespace kestril::test
