@@ -121,7 +121,12 @@ class RowPainter {
                .postdated = entry.entryDate > s_.program.today};
     const std::optional<TransactionRecord> record = s_.engine.account().readTransaction(position);
     if (!record) {
-      problemBox(s_.program.windows, kErrorReadingDisk);
+      // The box's own redraw may meet the same row again: one box at a time.
+      if (!s_.readErrorShowing) {
+        s_.readErrorShowing = true;
+        problemBox(s_.program.windows, kErrorReadingDisk);
+        s_.readErrorShowing = false;
+      }
       return t;
     }
     t.number = record->checkNumber;

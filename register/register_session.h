@@ -26,6 +26,7 @@ struct RegisterSession {
   int rows = 7;         // rows the window shows
   // A return to a recovery point closes the window without leaving the line.
   bool abandoned = false;
+  bool readErrorShowing = false;  // "Error reading disk." is on the screen
 
   [[nodiscard]] std::size_t current() const { return top + static_cast<std::size_t>(row); }
 };
