@@ -70,6 +70,18 @@ TEST_F(BalanceTest, MonthStepsFindTheFirstOfAMonth) {
   EXPECT_EQ(engine->month_step(-1, 2, false), 1u);  // January holds the opening balance
 }
 
+TEST_F(BalanceTest, MonthStepsGoFromDecemberToJanuary) {
+  recordNew({make_packed_date(2026, 12, 5), "", "Dec", 1});
+  recordNew({make_packed_date(2027, 1, 5), "", "Jan", 2});
+  EXPECT_EQ(engine->month_step(+1, 2, false), 3u);
+}
+
+TEST_F(BalanceTest, MonthStepsCompareOnlyTheMonthNumber) {
+  recordNew({make_packed_date(2026, 3, 10), "", "March", 1});
+  recordNew({make_packed_date(2027, 3, 4), "", "Next March", 2});
+  EXPECT_EQ(engine->month_step(+1, 2, false), 4u);  // one month, then the new line
+}
+
 TEST_F(BalanceTest, ChecksToPrintAreFound) {
   recordNew({kMarch, "*****", "Print", -100});
   recordNew({kApril, "", "Other", -100});
