@@ -17,27 +17,35 @@ TEST_F(EngineTest, TheOpeningBalanceLoadsAsReconciled) {
 }
 
 struct EditCase {
+  bool reconciled;  // the opening balance, else a payment not yet cleared
   int field;
   const char* text;
+  bool changed;
   bool warns;
 };
 
-class ReconciledEditTest : public EngineTest, public ::testing::WithParamInterface<EditCase> {};
+class EditWarningTest : public EngineTest, public ::testing::WithParamInterface<EditCase> {};
 
-TEST_P(ReconciledEditTest, OnlyAmountAndClearedChangesWarn) {
-  load(1);
-  setFieldText(form.field(GetParam().field), GetParam().text);
-  EXPECT_TRUE(engine->line_changed(form, line));
-  EXPECT_EQ(engine->clearedChangeDue(), GetParam().warns) << "field " << GetParam().field;
+TEST_P(EditWarningTest, OnlyAmountAndClearedChangesOfAReconciledItemWarn) {
+  const EditCase& c = GetParam();
+  if (!c.reconciled) recordNew({make_packed_date(2026, 3, 1), "", "Shop", -100});
+  load(c.reconciled ? 1 : 2);
+  setFieldText(form.field(c.field), c.text);
+  EXPECT_EQ(engine->line_changed(form, line), c.changed) << "field " << c.field;
+  EXPECT_EQ(engine->clearedChangeDue(), c.warns) << "field " << c.field;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, ReconciledEditTest,
-                         ::testing::Values(EditCase{linefield::Deposit, "20000", true},
-                                           EditCase{linefield::Payment, "100", true},
-                                           EditCase{linefield::Cleared, "*", true},
-                                           EditCase{linefield::Memo, "note", false},
-                                           EditCase{linefield::Payee, "Start", false},
-                                           EditCase{linefield::Num, "12", false}));
+INSTANTIATE_TEST_SUITE_P(Fields, EditWarningTest,
+                         ::testing::Values(EditCase{true, linefield::Deposit, "20000", true, true},
+                                           EditCase{true, linefield::Payment, "100", true, true},
+                                           EditCase{true, linefield::Cleared, "*", true, true},
+                                           EditCase{true, linefield::Memo, "note", true, false},
+                                           EditCase{true, linefield::Payee, "Start", true, false},
+                                           EditCase{true, linefield::Num, "12", true, false},
+                                           EditCase{false, linefield::Payment, "200", true, false},
+                                           EditCase{false, linefield::Cleared, "*", true, false},
+                                           // An amount of zeros counts as empty.
+                                           EditCase{false, linefield::Deposit, "000", false, false}));
 
 TEST_F(EngineTest, APayeeChangeStillSeesALaterAmountChange) {
   load(1);
@@ -46,28 +54,6 @@ TEST_F(EngineTest, APayeeChangeStillSeesALaterAmountChange) {
   EXPECT_TRUE(engine->line_changed(form, line));
   EXPECT_TRUE(engine->clearedChangeDue());
 }
-
-struct PlainEditCase {
-  int field;
-  const char* text;
-  bool changed;
-};
-
-class UnreconciledEditTest : public EngineTest, public ::testing::WithParamInterface<PlainEditCase> {};
-
-// An unreconciled item never warns; an amount of zeros counts as empty.
-TEST_P(UnreconciledEditTest, ChangesWithoutAWarning) {
-  recordNew({make_packed_date(2026, 3, 1), "", "Shop", -100});
-  load(2);
-  setFieldText(form.field(GetParam().field), GetParam().text);
-  EXPECT_EQ(engine->line_changed(form, line), GetParam().changed) << "field " << GetParam().field;
-  EXPECT_FALSE(engine->clearedChangeDue());
-}
-
-INSTANTIATE_TEST_SUITE_P(Fields, UnreconciledEditTest,
-                         ::testing::Values(PlainEditCase{linefield::Payment, "200", true},
-                                           PlainEditCase{linefield::Cleared, "*", true},
-                                           PlainEditCase{linefield::Deposit, "000", false}));
 
 TEST_F(EngineTest, RestoringTheImageUndoesTheEdits) {
   recordNew({make_packed_date(2026, 3, 1), "", "Shop", -100});
