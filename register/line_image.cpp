@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "register/field_access.h"
-#include "shell/form_focus.h"
 #include "shell/internal_error.h"
 
 namespace kestril {
