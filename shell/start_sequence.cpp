@@ -31,11 +31,6 @@ std::string upperCase(std::string text) {
   return text;
 }
 
-bool fileExists(Program& program, const std::string& path) {
-  FindState state;
-  return program.machine.dos().findFirst(path, 0, state).ok();
-}
-
 // Step 2: the desktop binding and the components every window needs.
 bool startDesktop(Program& program) {
   Desktop& desktop = program.desktop;
@@ -57,10 +52,10 @@ void learnWhereWeAre(Program& program, const std::vector<std::string>& arguments
   if (desktopFlag && !program.hostMachine) {
     program.videoFilesPresent = true;
   } else {
-    program.videoFilesPresent = fileExists(program, program.programDirectory + "vaver.rrs") ||
-                                fileExists(program, program.programDirectory + "KVID.EXE");
+    program.videoFilesPresent = program.files.fileExists(program.programDirectory + "vaver.rrs") ||
+                                program.files.fileExists(program.programDirectory + "KVID.EXE");
   }
-  program.distributionDisks = fileExists(program, program.programDirectory + "install.pta");
+  program.distributionDisks = program.files.fileExists(program.programDirectory + "install.pta");
   const auto names = programDiskNames(program.distributionDisks, desktopFlag, program.videoFilesPresent);
   for (int i = 0; i < 2; ++i) program.diskPrompts[i] = diskPrompt(names[i], program.programDrive());
 }
