@@ -37,6 +37,9 @@ void placeCurrentRow(RegisterSession& s, std::size_t position) {
   } else {
     s.top = topAround(s, position);
   }
+  // The first transaction and the new one keep their marker in view.
+  if (position == 1 && s.top == 1) s.top = 0;
+  if (position == s.engine.newPosition() && position == s.top + rows - 1) ++s.top;
   s.row = static_cast<int>(position - s.top);
 }
 

@@ -11,6 +11,8 @@ namespace kestril {
 // The window's top position and current row for showing `position` (made
 // 1 .. N + 1): within the window when it is there already, one row of
 // scrolling at either edge, otherwise the rows are laid out around it.
+// The beginning and end markers stay in view next to the first and the new
+// transaction.
 void placeCurrentRow(RegisterSession& session, std::size_t position);
 
 // Makes `position` current: places the rows, loads the line, moves the
