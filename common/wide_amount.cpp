@@ -3,6 +3,8 @@
 #include <cassert>
 #include <limits>
 
+#include "common/little_endian.h"
+
 namespace kestril {
 
 namespace {
@@ -34,10 +36,7 @@ WideAmount WideAmount::from_words(std::uint16_t low, std::uint16_t middle, std::
 
 WideAmount WideAmount::decode(std::span<const std::uint8_t> bytes) {
   assert(bytes.size() >= kEncodedSize);
-  auto word = [&](std::size_t at) {
-    return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
-  };
-  return from_words(word(0), word(2), word(4));
+  return from_words(getU16(bytes, 0), getU16(bytes, 2), getU16(bytes, 4));
 }
 
 std::array<std::uint16_t, 3> WideAmount::words() const {
@@ -50,8 +49,8 @@ void WideAmount::encode(std::span<std::uint8_t> bytes) const {
   assert(bytes.size() >= kEncodedSize);
   std::size_t at = 0;
   for (std::uint16_t word : words()) {
-    bytes[at++] = static_cast<std::uint8_t>(word);
-    bytes[at++] = static_cast<std::uint8_t>(word >> 8);
+    putU16(bytes, at, word);
+    at += 2;
   }
 }
 

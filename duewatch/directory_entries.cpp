@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "duewatch/little_endian_word.h"
+#include "common/little_endian.h"
 
 namespace kestril::duewatch {
 
@@ -12,9 +12,8 @@ std::vector<AccountDates> decodeDirectory(std::span<const std::uint8_t> bytes) {
   entries.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     const auto entry = bytes.subspan(i * kDirectoryEntrySize, kDirectoryEntrySize);
-    const auto name = entry.subspan(kNameOffset, kNameWidth);
-    entries.push_back({std::string(name.begin(), name.end()), wordAt(entry, kNextCheckOffset),
-                       wordAt(entry, kNextGroupOffset)});
+    entries.push_back({getText(entry, kNameOffset, kNameWidth), getU16(entry, kNextCheckOffset),
+                       getU16(entry, kNextGroupOffset)});
   }
   return entries;
 }

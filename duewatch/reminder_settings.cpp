@@ -2,17 +2,15 @@
 
 #include <algorithm>
 
-#include "duewatch/little_endian_word.h"
+#include "common/little_endian.h"
 
 namespace kestril::duewatch {
 
 std::optional<ReminderSettings> decodeSettings(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < kSettingsFileSize || wordAt(bytes, kVersionOffset) != kSettingsVersion) return std::nullopt;
+  if (bytes.size() < kSettingsFileSize || getU16(bytes, kVersionOffset) != kSettingsVersion) return std::nullopt;
   ReminderSettings settings;
-  const auto field = bytes.subspan(kDataDirectoryOffset, kDataDirectoryWidth);
-  const auto end = std::find(field.begin(), field.end(), std::uint8_t{0});
-  settings.dataDirectory.assign(field.begin(), end);
-  const auto days = static_cast<std::int16_t>(wordAt(bytes, kRemindDaysOffset));
+  settings.dataDirectory = getUpToNul(bytes, kDataDirectoryOffset, kDataDirectoryWidth);
+  const std::int16_t days = getI16(bytes, kRemindDaysOffset);
   settings.remindDays = std::clamp<int>(days, 0, kMostRemindDays);
   return settings;
 }

@@ -1,33 +1,20 @@
 #include "shell/help_file.h"
 
+#include "common/little_endian.h"
 #include "shell/text_packing.h"
 
 namespace kestril {
 
-namespace {
-
-std::uint32_t readLittleEndian(std::span<const std::uint8_t> bytes, std::size_t width) {
-  std::uint32_t value = 0;
-  for (std::size_t i = width; i-- > 0;) value = value << 8 | bytes[i];
-  return value;
-}
-
-void appendLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, std::size_t width) {
-  for (std::size_t i = 0; i < width; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
-}  // namespace
-
 int decodeHelpCount(std::span<const std::uint8_t> header) {
-  return static_cast<int>(readLittleEndian(header, 2));
+  return getU16(header, 0);
 }
 
 HelpIndexEntry decodeHelpIndexEntry(std::span<const std::uint8_t> bytes) {
-  return {readLittleEndian(bytes, 4), bytes[4], bytes[5]};
+  return {getU32(bytes, 0), bytes[4], bytes[5]};
 }
 
 void encodeHelpIndexEntry(const HelpIndexEntry& entry, std::vector<std::uint8_t>& out) {
-  appendLittleEndian(out, entry.offset, 4);
+  appendU32(out, entry.offset);
   out.push_back(entry.visibleLines);
   out.push_back(entry.width);
 }
@@ -63,8 +50,8 @@ std::optional<std::vector<std::uint8_t>> encodeHelpFile(const std::vector<HelpSc
   index.push_back({static_cast<std::uint32_t>(textStart + texts.size()), 0, 0});
 
   std::vector<std::uint8_t> file;
-  appendLittleEndian(file, static_cast<std::uint32_t>(screens.size()), 2);
-  appendLittleEndian(file, 0, 4);
+  appendU16(file, static_cast<std::uint16_t>(screens.size()));
+  appendU32(file, 0);
   for (const HelpIndexEntry& entry : index) encodeHelpIndexEntry(entry, file);
   file.insert(file.end(), texts.begin(), texts.end());
   return file;

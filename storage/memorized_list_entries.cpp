@@ -1,6 +1,7 @@
 #include "storage/memorized_list_entries.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 
 #include "common/padding.h"
@@ -14,15 +15,8 @@ class EntryWriter {
  public:
   EntryWriter() : bytes_(kEntryHeaderSize, 0) {}
   void byte(std::uint8_t value) { bytes_.push_back(value); }
-  void word(std::uint16_t value) {
-    byte(static_cast<std::uint8_t>(value));
-    byte(static_cast<std::uint8_t>(value >> 8));
-  }
-  void amount(Amount value) {
-    const auto bits = static_cast<std::uint32_t>(value);
-    word(static_cast<std::uint16_t>(bits));
-    word(static_cast<std::uint16_t>(bits >> 16));
-  }
+  void word(std::uint16_t value) { appendU16(bytes_, value); }
+  void amount(Amount value) { appendU32(bytes_, static_cast<std::uint32_t>(value)); }
   // The text up to any NUL, cut to `width`, without trailing blanks, then NUL.
   void text(std::string_view value, std::size_t width) {
     value = without_trailing_blanks(value.substr(0, std::min(value.find('\0'), width)));
@@ -48,14 +42,8 @@ class EntryReader {
   EntryReader(std::span<const std::uint8_t> entry, std::size_t start)
       : body_(entry.first(entry.size() > kEntryTrailerSize ? entry.size() - kEntryTrailerSize : 0)), at_(start) {}
   std::uint8_t byte() { return at_ < body_.size() ? body_[at_++] : (at_++, std::uint8_t{0}); }
-  std::uint16_t word() {
-    const std::uint8_t low = byte();
-    return static_cast<std::uint16_t>(low | byte() << 8);
-  }
-  Amount amount() {
-    const std::uint32_t low = word();
-    return static_cast<Amount>(std::uint32_t{word()} << 16 | low);
-  }
+  std::uint16_t word() { return getU16(take<2>(), 0); }
+  Amount amount() { return getI32(take<4>(), 0); }
   std::string_view text() {
     if (at_ >= body_.size()) return {};
     const auto begin = body_.begin() + static_cast<std::ptrdiff_t>(at_);
@@ -65,6 +53,14 @@ class EntryReader {
   }
 
  private:
+  // The next `size` bytes, reads past the body giving 0.
+  template <std::size_t size>
+  std::array<std::uint8_t, size> take() {
+    std::array<std::uint8_t, size> bytes{};
+    for (std::uint8_t& value : bytes) value = byte();
+    return bytes;
+  }
+
   std::span<const std::uint8_t> body_;
   std::size_t at_;
 };

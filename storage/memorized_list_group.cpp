@@ -1,6 +1,5 @@
 #include "storage/memorized_list_group.h"
 
-#include <algorithm>
 #include <cassert>
 
 #include "common/padding.h"
@@ -24,9 +23,8 @@ TransactionGroup TransactionGroup::unused() { return {.name = blank_padded(kUnus
 
 TransactionGroup TransactionGroup::decode(std::span<const std::uint8_t> record) {
   assert(record.size() >= kGroupRecordSize);
-  const auto name = record.subspan(kNameOffset, kGroupNameWidth);
   return {
-      .name = std::string(name.begin(), name.end()),
+      .name = getText(record, kNameOffset, kGroupNameWidth),
       .size = getU16(record, kSizeOffset),
       .frequency = static_cast<GroupFrequency>(record[kFrequencyOffset]),
       .firstDay = record[kFirstDayOffset],
@@ -38,8 +36,7 @@ TransactionGroup TransactionGroup::decode(std::span<const std::uint8_t> record) 
 
 void TransactionGroup::encode(std::span<std::uint8_t> record) const {
   assert(record.size() >= kGroupRecordSize);
-  const std::string padded = blank_padded(name, kGroupNameWidth);
-  std::copy(padded.begin(), padded.end(), record.begin() + kNameOffset);
+  putText(record, kNameOffset, kGroupNameWidth, name);
   putU16(record, kSizeOffset, size);
   record[kFrequencyOffset] = static_cast<std::uint8_t>(frequency);
   record[kFirstDayOffset] = firstDay;

@@ -1,6 +1,6 @@
 #include "storage/page_setup.h"
 
-#include "storage/little_endian.h"
+#include "common/little_endian.h"
 
 namespace kestril {
 
@@ -30,32 +30,32 @@ PageSetup defaultPageSetup(int number) {
 }
 
 void encodePageSetup(const PageSetup& setup, std::span<std::uint8_t> bytes) {
-  le::put16(bytes, kPrintedLinesAt, setup.printedLinesPerPage);
-  le::put16(bytes, kTotalLinesAt, setup.totalLinesPerPage);
-  le::put8(bytes, kLeftMarginAt, setup.leftMargin);
-  le::put16(bytes, kLineWidthAt, setup.printedLineWidth);
-  le::put8(bytes, kSendCodesAt, setup.sendControlCodes ? 1 : 0);
-  le::put8(bytes, kPauseAt, setup.pauseBetweenPages ? 1 : 0);
-  le::put8(bytes, kPitchAt, setup.charactersPerInch);
-  le::put8(bytes, kSpareAt, setup.spare);
-  le::putTerminated(bytes, kStartCodesAt, kControlCodesWidth, setup.startCodes);
-  le::putTerminated(bytes, kEndCodesAt, kControlCodesWidth, setup.endCodes);
-  le::putTerminated(bytes, kNameAt, kPageSetupNameWidth, setup.name);
+  putU16(bytes, kPrintedLinesAt, setup.printedLinesPerPage);
+  putU16(bytes, kTotalLinesAt, setup.totalLinesPerPage);
+  putU8(bytes, kLeftMarginAt, setup.leftMargin);
+  putU16(bytes, kLineWidthAt, setup.printedLineWidth);
+  putU8(bytes, kSendCodesAt, setup.sendControlCodes ? 1 : 0);
+  putU8(bytes, kPauseAt, setup.pauseBetweenPages ? 1 : 0);
+  putU8(bytes, kPitchAt, setup.charactersPerInch);
+  putU8(bytes, kSpareAt, setup.spare);
+  putTerminated(bytes, kStartCodesAt, kControlCodesWidth, setup.startCodes);
+  putTerminated(bytes, kEndCodesAt, kControlCodesWidth, setup.endCodes);
+  putTerminated(bytes, kNameAt, kPageSetupNameWidth, setup.name);
 }
 
 PageSetup decodePageSetup(std::span<const std::uint8_t> bytes) {
   PageSetup setup;
-  setup.printedLinesPerPage = le::get16(bytes, kPrintedLinesAt);
-  setup.totalLinesPerPage = le::get16(bytes, kTotalLinesAt);
-  setup.leftMargin = le::get8(bytes, kLeftMarginAt);
-  setup.printedLineWidth = le::get16(bytes, kLineWidthAt);
-  setup.sendControlCodes = le::get8(bytes, kSendCodesAt) != 0;
-  setup.pauseBetweenPages = le::get8(bytes, kPauseAt) != 0;
-  setup.charactersPerInch = le::get8(bytes, kPitchAt);
-  setup.spare = le::get8(bytes, kSpareAt);
-  setup.startCodes = le::getTerminated(bytes, kStartCodesAt, kControlCodesWidth);
-  setup.endCodes = le::getTerminated(bytes, kEndCodesAt, kControlCodesWidth);
-  setup.name = le::getTerminated(bytes, kNameAt, kPageSetupNameWidth);
+  setup.printedLinesPerPage = getU16(bytes, kPrintedLinesAt);
+  setup.totalLinesPerPage = getU16(bytes, kTotalLinesAt);
+  setup.leftMargin = getU8(bytes, kLeftMarginAt);
+  setup.printedLineWidth = getU16(bytes, kLineWidthAt);
+  setup.sendControlCodes = getU8(bytes, kSendCodesAt) != 0;
+  setup.pauseBetweenPages = getU8(bytes, kPauseAt) != 0;
+  setup.charactersPerInch = getU8(bytes, kPitchAt);
+  setup.spare = getU8(bytes, kSpareAt);
+  setup.startCodes = getTerminated(bytes, kStartCodesAt, kControlCodesWidth);
+  setup.endCodes = getTerminated(bytes, kEndCodesAt, kControlCodesWidth);
+  setup.name = getTerminated(bytes, kNameAt, kPageSetupNameWidth);
   return setup;
 }
 

@@ -1,6 +1,6 @@
 #include "storage/settings_block.h"
 
-#include "storage/little_endian.h"
+#include "common/little_endian.h"
 
 namespace kestril {
 
@@ -41,20 +41,20 @@ SettingsBlock defaultSettings() {
 SettingsBytes encodeSettings(const SettingsBlock& settings) {
   SettingsBytes block{};
   const std::span<std::uint8_t> bytes(block);
-  le::put16(bytes, kVersionAt, settings.cnfVersion);
-  le::put8(bytes, kBeepAt, flagByte(settings.beepOnRecord));
-  le::put8(bytes, kConfirmAt, flagByte(settings.requestConfirmation));
-  le::put8(bytes, kSpare4At, settings.spare4);
-  le::put8(bytes, kHeaderCommitsAt, flagByte(settings.headerCommitsOn));
-  le::put8(bytes, kRequireCategoryAt, flagByte(settings.requireCategory));
-  le::put8(bytes, kSpare7At, settings.spare7);
-  le::put8(bytes, kExtraMessageLineAt, flagByte(settings.extraMessageLine));
-  le::putTerminated(bytes, kDataDirectoryAt, kDataDirectoryWidth, settings.dataDirectory);
-  le::putTerminated(bytes, kCurrentAccountAt, kCurrentAccountWidth, settings.currentAccount);
-  le::put16(bytes, kLastRunDateAt, settings.lastRunDate);
-  le::put16(bytes, kEarliestGroupDueAt, settings.earliestGroupDue);
-  le::put16(bytes, kEarliestCheckToPrintAt, settings.earliestCheckToPrint);
-  le::put16(bytes, kRemindDaysAt, static_cast<std::uint16_t>(settings.remindDays));
+  putU16(bytes, kVersionAt, settings.cnfVersion);
+  putU8(bytes, kBeepAt, flagByte(settings.beepOnRecord));
+  putU8(bytes, kConfirmAt, flagByte(settings.requestConfirmation));
+  putU8(bytes, kSpare4At, settings.spare4);
+  putU8(bytes, kHeaderCommitsAt, flagByte(settings.headerCommitsOn));
+  putU8(bytes, kRequireCategoryAt, flagByte(settings.requireCategory));
+  putU8(bytes, kSpare7At, settings.spare7);
+  putU8(bytes, kExtraMessageLineAt, flagByte(settings.extraMessageLine));
+  putTerminated(bytes, kDataDirectoryAt, kDataDirectoryWidth, settings.dataDirectory);
+  putTerminated(bytes, kCurrentAccountAt, kCurrentAccountWidth, settings.currentAccount);
+  putU16(bytes, kLastRunDateAt, settings.lastRunDate);
+  putU16(bytes, kEarliestGroupDueAt, settings.earliestGroupDue);
+  putU16(bytes, kEarliestCheckToPrintAt, settings.earliestCheckToPrint);
+  putI16(bytes, kRemindDaysAt, settings.remindDays);
   for (int i = 0; i < kPageSetupCount; ++i)
     encodePageSetup(settings.pageSetups[static_cast<std::size_t>(i)], bytes.subspan(pageSetupAt(i), kPageSetupSize));
   return block;
@@ -63,20 +63,20 @@ SettingsBytes encodeSettings(const SettingsBlock& settings) {
 SettingsBlock decodeSettings(std::span<const std::uint8_t, kSettingsSize> block) {
   const std::span<const std::uint8_t> bytes(block);
   SettingsBlock settings;
-  settings.cnfVersion = le::get16(bytes, kVersionAt);
-  settings.beepOnRecord = le::get8(bytes, kBeepAt) != 0;
-  settings.requestConfirmation = le::get8(bytes, kConfirmAt) != 0;
-  settings.spare4 = le::get8(bytes, kSpare4At);
-  settings.headerCommitsOn = le::get8(bytes, kHeaderCommitsAt) != 0;
-  settings.requireCategory = le::get8(bytes, kRequireCategoryAt) != 0;
-  settings.spare7 = le::get8(bytes, kSpare7At);
-  settings.extraMessageLine = le::get8(bytes, kExtraMessageLineAt) != 0;
-  settings.dataDirectory = le::getTerminated(bytes, kDataDirectoryAt, kDataDirectoryWidth);
-  settings.currentAccount = le::getTerminated(bytes, kCurrentAccountAt, kCurrentAccountWidth);
-  settings.lastRunDate = le::get16(bytes, kLastRunDateAt);
-  settings.earliestGroupDue = le::get16(bytes, kEarliestGroupDueAt);
-  settings.earliestCheckToPrint = le::get16(bytes, kEarliestCheckToPrintAt);
-  settings.remindDays = static_cast<std::int16_t>(le::get16(bytes, kRemindDaysAt));
+  settings.cnfVersion = getU16(bytes, kVersionAt);
+  settings.beepOnRecord = getU8(bytes, kBeepAt) != 0;
+  settings.requestConfirmation = getU8(bytes, kConfirmAt) != 0;
+  settings.spare4 = getU8(bytes, kSpare4At);
+  settings.headerCommitsOn = getU8(bytes, kHeaderCommitsAt) != 0;
+  settings.requireCategory = getU8(bytes, kRequireCategoryAt) != 0;
+  settings.spare7 = getU8(bytes, kSpare7At);
+  settings.extraMessageLine = getU8(bytes, kExtraMessageLineAt) != 0;
+  settings.dataDirectory = getTerminated(bytes, kDataDirectoryAt, kDataDirectoryWidth);
+  settings.currentAccount = getTerminated(bytes, kCurrentAccountAt, kCurrentAccountWidth);
+  settings.lastRunDate = getU16(bytes, kLastRunDateAt);
+  settings.earliestGroupDue = getU16(bytes, kEarliestGroupDueAt);
+  settings.earliestCheckToPrint = getU16(bytes, kEarliestCheckToPrintAt);
+  settings.remindDays = getI16(bytes, kRemindDaysAt);
   for (int i = 0; i < kPageSetupCount; ++i)
     settings.pageSetups[static_cast<std::size_t>(i)] = decodePageSetup(bytes.subspan(pageSetupAt(i), kPageSetupSize));
   return settings;
