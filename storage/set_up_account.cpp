@@ -20,7 +20,6 @@ namespace kestril {
 
 namespace {
 
-constexpr int kNameField = 2;
 constexpr int kNameWidth = 12;
 
 // The file-name rules, except that an empty name is left to the
