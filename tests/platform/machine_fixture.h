@@ -1,6 +1,7 @@
 #pragma once
 // A machine on a fresh profile in a temporary folder, with a scripted
-// backend, for the tests of the DOS and BIOS services.
+// backend (whose steps can act on the machine between events), for the
+// tests of the DOS and BIOS services and the fixtures built on them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,20 +10,21 @@
 #include <string>
 
 #include "platform/machine.h"
-#include "tests/support/scripted_backend.h"
+#include "tests/support/hooked_backend.h"
 #include "tests/support/test_support.h"
 
 namespace kestril::test {
 
 class MachineTest : public ::testing::Test {
  protected:
-  MachineTest() { boot(); }
+  // The machine starts in `directory` as its current directory.
+  explicit MachineTest(const std::string& directory = "C:\\") { boot(directory); }
 
   // Starts the machine (again) on the profile folder, as the next program
   // started on it would see it.
   void boot(const std::string& directory = "C:\\") {
     machine.reset();
-    auto scripted = std::make_unique<ScriptedBackend>();
+    auto scripted = std::make_unique<HookedBackend>();
     backend = scripted.get();
     MachineStart start;
     start.profileFolder = folder.path().string();
@@ -68,7 +70,7 @@ class MachineTest : public ::testing::Test {
   }
 
   TempFolder folder;
-  ScriptedBackend* backend = nullptr;
+  HookedBackend* backend = nullptr;
   std::unique_ptr<Machine> machine;
 };
 

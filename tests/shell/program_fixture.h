@@ -9,26 +9,16 @@
 #include <vector>
 
 #include "platform/desktop.h"
-#include "platform/machine.h"
 #include "shell/help_file.h"
 #include "shell/program.h"
 #include "shell/system_events.h"
-#include "tests/shell/hooked_backend.h"
-#include "tests/support/test_support.h"
+#include "tests/platform/machine_fixture.h"
 
 namespace kestril::test {
 
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public MachineTest {
  protected:
-  ProgramTest() {
-    auto hooked = std::make_unique<HookedBackend>();
-    backend = hooked.get();
-    MachineStart start;
-    start.profileFolder = folder.path().string();
-    start.backend = BackendKind::Headless;
-    start.programPath = "C:\\KESTRIL\\K.PTA";
-    start.directory = "C:\\KESTRIL";
-    machine = Machine::create(start, std::move(hooked));
+  ProgramTest() : MachineTest("C:\\KESTRIL") {
     (void)machine->dos().makeDirectory("C:\\KESTRIL");
     desktop = std::make_unique<Desktop>(*machine);
     (void)desktop->bind();
@@ -46,20 +36,9 @@ class ProgramTest : public ::testing::Test {
   }
 
   const ScreenBuffer& waited(std::size_t index) const { return backend->waitedScreens.at(index); }
-  bool showed(const ScreenBuffer& screen, const std::string& text) const {
-    for (int r = 0; r < kScreenRows; ++r)
-      if (screen.rowText(r).find(text) != std::string::npos) return true;
-    return false;
-  }
-  bool someWaitShowed(const std::string& text) const {
-    for (const ScreenBuffer& screen : backend->waitedScreens)
-      if (showed(screen, text)) return true;
-    return false;
-  }
+  bool showed(const ScreenBuffer& screen, const std::string& text) const { return ScriptedBackend::shows(screen, text); }
+  bool someWaitShowed(const std::string& text) const { return backend->someWaitShowed(text); }
 
-  TempFolder folder;
-  HookedBackend* backend = nullptr;
-  std::unique_ptr<Machine> machine;
   std::unique_ptr<Desktop> desktop;
   std::unique_ptr<Program> program;
 };

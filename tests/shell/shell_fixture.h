@@ -44,12 +44,7 @@ class ShellTest : public MachineTest {
     return false;
   }
   // True when some screen the program waited on showed `text`.
-  bool someWaitShowed(const std::string& text) const {
-    for (const ScreenBuffer& screen : backend->waitedScreens)
-      for (int r = 0; r < kScreenRows; ++r)
-        if (screen.rowText(r).find(text) != std::string::npos) return true;
-    return false;
-  }
+  bool someWaitShowed(const std::string& text) const { return backend->someWaitShowed(text); }
 
   // A titled dialog at the given client rectangle, shown in front.
   Window* openDialog(const std::vector<FieldSpec>& table, Rect rect = {1000, 1100, 5000, 1760}) {

@@ -15,10 +15,10 @@ class MemorizedListFile : public MemorizedListFileTest {
   // Opens, reads and checks the file as an account open does; nothing when
   // the open failed.
   std::optional<MemorizedList> load() {
-    auto opened = openMemorizedListFile(*access, kPath);
+    auto opened = openMemorizedListFile(*files, kPath);
     if (!opened) return std::nullopt;
     MemorizedList list(opened->usedSize + 1000);
-    if (!readMemorizedList(*access, *opened, list)) return std::nullopt;
+    if (!readMemorizedList(*files, *opened, list)) return std::nullopt;
     checkMemorizedList(list, *ring);
     EXPECT_EQ(dos().openFileCount(), 5) << "the file is closed again";
     return list;
@@ -26,12 +26,12 @@ class MemorizedListFile : public MemorizedListFileTest {
 };
 
 TEST_F(MemorizedListFile, NewFileBecomesAnEmptyListAtItsFirstClose) {
-  ASSERT_TRUE(createMemorizedListFile(*access, kPath));
+  ASSERT_TRUE(createMemorizedListFile(*files, kPath));
   EXPECT_EQ(listFile(), (Bytes{0x05, 0x28, 0x00, 0x00}));
   auto list = load();
   ASSERT_TRUE(list);
   EXPECT_TRUE(list->changed());
-  ASSERT_TRUE(saveMemorizedList(*access, kPath, *list));
+  ASSERT_TRUE(saveMemorizedList(*files, kPath, *list));
   EXPECT_EQ(listFile(), listFileBytes(256, emptyListImage()));
   EXPECT_EQ(listFile().size(), 260u);
   EXPECT_EQ(waitsShowing(kDamaged), 0);
@@ -51,7 +51,7 @@ TEST_F(MemorizedListFile, WrongMagicAnsweredWithCancelLeavesTheFileAlone) {
   const Bytes wrong = Bytes{0x05, 0x29, 0x00, 0x01} + emptyListImage();
   writeListFile(wrong);
   backend->pushKey(keys::Esc);
-  EXPECT_FALSE(openMemorizedListFile(*access, kPath));
+  EXPECT_FALSE(openMemorizedListFile(*files, kPath));
   EXPECT_EQ(listFile(), wrong);
   EXPECT_EQ(dos().openFileCount(), 5);
 }
@@ -60,7 +60,7 @@ TEST_F(MemorizedListFile, MissingOrShortFileAsks) {
   for (const Bytes& stored : {Bytes{}, Bytes{0x05, 0x28, 0x00}}) {
     if (!stored.empty()) writeListFile(stored);
     backend->pushKey(keys::Enter);
-    const auto opened = openMemorizedListFile(*access, kPath);
+    const auto opened = openMemorizedListFile(*files, kPath);
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->usedSize, 0);
     EXPECT_EQ(listFile(), (Bytes{0x05, 0x28, 0x00, 0x00}));
@@ -88,7 +88,7 @@ TEST_F(MemorizedListFile, TruncatedFileKeepsTheEntriesBeforeTheCutAndShowsTheBox
   EXPECT_EQ(waitsShowing(kDamaged), 1);
   EXPECT_TRUE(backend->lastScreenContains("information may be lost."));
   EXPECT_EQ(Bytes(list->image().begin(), list->image().end()), listImage({auto_}));
-  ASSERT_TRUE(saveMemorizedList(*access, kPath, *list));
+  ASSERT_TRUE(saveMemorizedList(*files, kPath, *list));
   const Bytes saved = listFile();
   EXPECT_EQ(Bytes(saved.begin(), saved.begin() + 4 + list->usedSize()),
             listFileBytes(list->usedSize(), listImage({auto_})));
@@ -111,7 +111,7 @@ TEST_F(MemorizedListFile, SaveRewritesUsedSizeAndImageButNeverShortensTheFile) {
   auto list = load();
   ASSERT_TRUE(list);
   list->removeListEntry(kFirstEntryOffset + auto_.size());
-  ASSERT_TRUE(saveMemorizedList(*access, kPath, *list));
+  ASSERT_TRUE(saveMemorizedList(*files, kPath, *list));
   const Bytes saved = listFile();
   EXPECT_EQ(saved.size(), 4 + image.size());
   EXPECT_EQ(Bytes(saved.begin(), saved.begin() + 4 + list->usedSize()), listFileBytes(list->usedSize(), listImage({auto_})));
@@ -122,15 +122,15 @@ TEST_F(MemorizedListFile, SaveRewritesUsedSizeAndImageButNeverShortensTheFile) {
 
 TEST_F(MemorizedListFile, UnchangedListIsNotWritten) {
   const MemorizedList list = checkedList(emptyListImage());
-  EXPECT_TRUE(saveMemorizedList(*access, kPath, list));
-  EXPECT_FALSE(access->fileExists(kPath));
+  EXPECT_TRUE(saveMemorizedList(*files, kPath, list));
+  EXPECT_FALSE(files->fileExists(kPath));
 }
 
 TEST_F(MemorizedListFile, CreateWithACopyRoundTrips) {
   MemorizedList list = checkedList(emptyListImage());
   ASSERT_TRUE(list.insertListEntry(categoryBytes("Auto", "Car")));
   ASSERT_TRUE(list.insertListEntry(memorizedBytes("Rent", "June", 2)));
-  ASSERT_TRUE(createMemorizedListFile(*access, kPath, &list));
+  ASSERT_TRUE(createMemorizedListFile(*files, kPath, &list));
   EXPECT_EQ(listFile(), listFileBytes(list.usedSize(), Bytes(list.image().begin(), list.image().end())));
   auto copy = load();
   ASSERT_TRUE(copy);
@@ -141,19 +141,19 @@ TEST_F(MemorizedListFile, CreateOnAFullDiskDeletesThePartFile) {
   MemorizedList list = checkedList(listImage({categoryBytes("Auto", "Car")}));
   dos().faults().freeBytes['C'] = 100;
   backend->pushKey(keys::Enter);
-  EXPECT_FALSE(createMemorizedListFile(*access, kPath, &list));
+  EXPECT_FALSE(createMemorizedListFile(*files, kPath, &list));
   EXPECT_TRUE(backend->lastScreenContains("Disk is Full."));
-  EXPECT_FALSE(access->fileExists(kPath));
+  EXPECT_FALSE(files->fileExists(kPath));
 }
 
 TEST_F(MemorizedListFile, SaveFailureIsReported) {
   const MemorizedList list = checkedList(listImage({}));
   MemorizedList changed = list;
   ASSERT_TRUE(changed.insertListEntry(categoryBytes("Auto")));
-  ASSERT_TRUE(createMemorizedListFile(*access, kPath));
+  ASSERT_TRUE(createMemorizedListFile(*files, kPath));
   dos().faults().failWriteNumber = 2;
   backend->pushKey(keys::Esc);  // the critical-error box: Cancel
-  EXPECT_FALSE(saveMemorizedList(*access, kPath, changed));
+  EXPECT_FALSE(saveMemorizedList(*files, kPath, changed));
   EXPECT_EQ(dos().openFileCount(), 5);
 }
 

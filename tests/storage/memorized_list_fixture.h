@@ -8,12 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop.h"
-#include "shell/checked_file.h"
-#include "shell/window_ring.h"
 #include "storage/memorized_list.h"
 #include "storage/memorized_list_entries.h"
-#include "tests/platform/machine_fixture.h"
+#include "tests/shell/checked_file_fixture.h"
 
 namespace kestril::test {
 
@@ -68,34 +65,14 @@ inline MemorizedList checkedList(const Bytes& image, std::size_t capacity = 4000
   return list;
 }
 
-class MemorizedListFileTest : public MachineTest {
+class MemorizedListFileTest : public CheckedFileTest {
  protected:
   static constexpr const char* kPath = "C:\\DATA\\HOME.KML";
 
-  MemorizedListFileTest() {
-    desktop = std::make_unique<Desktop>(*machine);
-    ring = std::make_unique<WindowRing>(*desktop);
-    access = std::make_unique<CheckedFileAccess>(machine->dos(), *ring, &machine->bios());
-    access->install();
-    EXPECT_TRUE(dos().makeDirectory("C:\\DATA").ok());
-  }
+  MemorizedListFileTest() { EXPECT_TRUE(dos().makeDirectory("C:\\DATA").ok()); }
 
   void writeListFile(const Bytes& bytes) { ASSERT_TRUE(writeDos(kPath, std::string(bytes.begin(), bytes.end()))); }
   Bytes listFile() { return bytesOf(readDos(kPath)); }
-  // The number of waits for input at which the screen showed `text`.
-  int waitsShowing(const std::string& text) const {
-    int count = 0;
-    for (const ScreenBuffer& screen : backend->waitedScreens) {
-      bool shown = false;
-      for (int r = 0; r < kScreenRows && !shown; ++r) shown = screen.rowText(r).find(text) != std::string::npos;
-      count += shown ? 1 : 0;
-    }
-    return count;
-  }
-
-  std::unique_ptr<Desktop> desktop;
-  std::unique_ptr<WindowRing> ring;
-  std::unique_ptr<CheckedFileAccess> access;
 };
 
 }  // namespace kestril::test

@@ -18,8 +18,8 @@ class MemorizedListStoreTest : public MemorizedListFileTest {
   MemorizedListStoreTest()
       : clock(ChangeClock::start(dos(), machine->bios())),
         store(*ring),
-        account(*access, machine->bios(), clock, store) {
-    EXPECT_TRUE(createAccountFiles(*access, machine->bios(), clock,
+        account(*files, machine->bios(), clock, store) {
+    EXPECT_TRUE(createAccountFiles(*files, machine->bios(), clock,
                                    {.basePath = kBase, .openingBalance = 5000, .date = make_packed_date(2026, 3, 1)}));
   }
   ~MemorizedListStoreTest() override { account.closeAccountFiles(); }

@@ -3,6 +3,7 @@
 // fills, and every screen the program waited on is kept.
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/backend.h"
@@ -52,6 +53,20 @@ class ScriptedBackend : public Backend {
       if (row(r).find(text) != std::string::npos) return true;
     return false;
   }
+
+  // Whether `screen` shows `text` on some row.
+  static bool shows(const ScreenBuffer& screen, std::string_view text) {
+    for (int r = 0; r < kScreenRows; ++r)
+      if (screen.rowText(r).find(text) != std::string::npos) return true;
+    return false;
+  }
+  // The number of waits for input at which the screen showed `text`.
+  int waitsShowing(std::string_view text) const {
+    int count = 0;
+    for (const ScreenBuffer& screen : waitedScreens) count += shows(screen, text) ? 1 : 0;
+    return count;
+  }
+  bool someWaitShowed(std::string_view text) const { return waitsShowing(text) > 0; }
 };
 
 }  // namespace kestril::test
