@@ -21,14 +21,21 @@ class ToolMachine::EnterBackend : public Backend {
 };
 
 std::unique_ptr<ToolMachine> ToolMachine::start(const std::string& profileFolder) {
+  auto backend = std::make_unique<EnterBackend>();
+  EnterBackend* enter = backend.get();
+  auto tool = start(profileFolder, std::move(backend), "C:\\");
+  if (tool) tool->backend_ = enter;
+  return tool;
+}
+
+std::unique_ptr<ToolMachine> ToolMachine::start(const std::string& profileFolder, std::unique_ptr<Backend> backend,
+                                                const std::string& directory) {
   MachineStart start;
   start.profileFolder = profileFolder;
   start.backend = BackendKind::Headless;
   start.programPath = "C:\\KESTRIL\\K.PTA";
-  start.directory = "C:\\";
-  auto backend = std::make_unique<EnterBackend>();
+  start.directory = directory;
   std::unique_ptr<ToolMachine> tool(new ToolMachine);
-  tool->backend_ = backend.get();
   tool->machine_ = Machine::create(start, std::move(backend));
   if (!tool->machine_) return nullptr;
   tool->desktop_ = std::make_unique<Desktop>(*tool->machine_);
@@ -43,6 +50,7 @@ ToolMachine::~ToolMachine() = default;
 
 std::string ToolMachine::lastScreenText() const {
   std::string text;
+  if (!backend_) return text;
   for (int row = 0; row < kScreenRows; ++row) {
     const std::string line = backend_->lastScreen.rowText(row);
     if (line.find_first_not_of(' ') != std::string::npos) text += line + "\n";

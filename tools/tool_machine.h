@@ -4,9 +4,11 @@
 // a profile folder, a desktop whose every wait for input is answered with
 // Enter (so a message box takes its first button), a window ring, the
 // checked file access with its critical-error handler, and a change clock.
+// The storage tests use the same machine on a backend they script.
 #include <memory>
 #include <string>
 
+#include "platform/backend.h"
 #include "platform/desktop.h"
 #include "platform/machine.h"
 #include "shell/checked_file.h"
@@ -20,6 +22,10 @@ class ToolMachine {
   // A machine on the profile in `profileFolder`, made when it is missing or
   // empty; nothing when the profile cannot be used.
   [[nodiscard]] static std::unique_ptr<ToolMachine> start(const std::string& profileFolder);
+  // The same on `backend`, with `directory` the current directory at start.
+  [[nodiscard]] static std::unique_ptr<ToolMachine> start(const std::string& profileFolder,
+                                                          std::unique_ptr<Backend> backend,
+                                                          const std::string& directory);
   ~ToolMachine();
   ToolMachine(const ToolMachine&) = delete;
   ToolMachine& operator=(const ToolMachine&) = delete;
@@ -32,7 +38,8 @@ class ToolMachine {
   CheckedFileAccess& files() { return *files_; }
   ChangeClock& clock() { return *clock_; }
   // The rows of the last screen shown (the last message box, say), blank
-  // rows left out; for telling what went wrong.
+  // rows left out; for telling what went wrong. Empty on a backend of the
+  // caller's.
   [[nodiscard]] std::string lastScreenText() const;
 
  private:

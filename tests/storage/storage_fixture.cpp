@@ -21,29 +21,26 @@ TransactionRecord transaction(const std::string& payee, Amount amount, PackedDat
 void StorageTest::boot() {
   auto scripted = std::make_unique<ScriptedBackend>();
   backend = scripted.get();
-  MachineStart start;
-  start.profileFolder = folder.path().string();
-  start.backend = BackendKind::Headless;
-  start.programPath = "C:\\KESTRIL\\K.PTA";
-  start.directory = "C:\\KESTRIL";
-  machine = Machine::create(start, std::move(scripted));
+  tool = ToolMachine::start(folder.path().string(), std::move(scripted), "C:\\KESTRIL");
+  ASSERT_NE(tool, nullptr);
+  machine = &tool->machine();
+  desktop = &tool->desktop();
+  ring = &tool->ring();
+  files = &tool->files();
+  clock = &tool->clock();
   (void)machine->dos().makeDirectory("C:\\DATA");
-  desktop = std::make_unique<Desktop>(*machine);
-  ring = std::make_unique<WindowRing>(*desktop);
-  files = std::make_unique<CheckedFileAccess>(machine->dos(), *ring, &machine->bios());
-  files->install();
-  clock = std::make_unique<ChangeClock>(ChangeClock::start(machine->dos(), machine->bios()));
   account = std::make_unique<OpenAccount>(*files, machine->bios(), *clock, list);
 }
 
 void StorageTest::shutDown() {
   if (account) account->closeAccountFiles();
   account.reset();
-  clock.reset();
-  files.reset();
-  ring.reset();
-  desktop.reset();
-  machine.reset();
+  machine = nullptr;
+  desktop = nullptr;
+  ring = nullptr;
+  files = nullptr;
+  clock = nullptr;
+  tool.reset();
 }
 
 bool StorageTest::create(Amount opening, PackedDate date) {
@@ -60,13 +57,6 @@ bool StorageTest::openAcceptingRebuild(bool* asked, AccountOptions options) {
   if (asked) *asked = someWaitShowed("Missing Speedup File");
   backend->events.clear();
   return opened;
-}
-
-bool StorageTest::someWaitShowed(const std::string& text) const {
-  for (const ScreenBuffer& screen : backend->waitedScreens)
-    for (int r = 0; r < kScreenRows; ++r)
-      if (screen.rowText(r).find(text) != std::string::npos) return true;
-  return false;
 }
 
 bool StorageTest::record(const TransactionRecord& t, const std::vector<SplitLine>& splits,

@@ -10,18 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop.h"
-#include "platform/machine.h"
-#include "shell/checked_file.h"
-#include "shell/window_ring.h"
 #include "storage/address_block.h"
-#include "storage/change_clock.h"
 #include "storage/open_account.h"
 #include "storage/plain_list_store.h"
 #include "storage/split_detail.h"
 #include "storage/transaction_record.h"
 #include "tests/support/scripted_backend.h"
 #include "tests/support/test_support.h"
+#include "tools/tool_machine.h"
 
 namespace kestril::test {
 
@@ -78,15 +74,18 @@ class StorageTest : public ::testing::Test {
   void pushKeys(keys::KeyCode key, int times = 1) {
     for (int i = 0; i < times; ++i) backend->pushKey(key);
   }
-  bool someWaitShowed(const std::string& text) const;
+  bool someWaitShowed(const std::string& text) const { return backend->someWaitShowed(text); }
 
   TempFolder folder;
+  // The machine and its parts, as the storage tools have them; the
+  // pointers name the parts of `tool` while it is running.
+  std::unique_ptr<ToolMachine> tool;
   ScriptedBackend* backend = nullptr;
-  std::unique_ptr<Machine> machine;
-  std::unique_ptr<Desktop> desktop;
-  std::unique_ptr<WindowRing> ring;
-  std::unique_ptr<CheckedFileAccess> files;
-  std::unique_ptr<ChangeClock> clock;
+  Machine* machine = nullptr;
+  Desktop* desktop = nullptr;
+  WindowRing* ring = nullptr;
+  CheckedFileAccess* files = nullptr;
+  ChangeClock* clock = nullptr;
   PlainListStore list;
   std::unique_ptr<OpenAccount> account;
 };
