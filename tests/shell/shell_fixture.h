@@ -10,7 +10,7 @@
 #include "platform/desktop.h"
 #include "shell/field_table.h"
 #include "shell/window_ring.h"
-#include "tests/platform/machine_fixture.h"
+#include "tests/platform/desktop_fixture.h"
 
 namespace kestril::test {
 
@@ -31,13 +31,12 @@ inline FieldSpec labelSpec(Rect rect, std::string text) {
   return {.kind = ControlKind::StaticText, .rect = rect, .text = std::move(text)};
 }
 
-class ShellTest : public MachineTest {
+class ShellTest : public DesktopTest {
  protected:
-  ShellTest() : desktop(std::make_unique<Desktop>(*machine)), ring(std::make_unique<WindowRing>(*desktop)) {}
+  ShellTest() : ring(std::make_unique<WindowRing>(*desktop)) {}
 
   // Row `r` of the screen as it is now.
-  std::string row(int r) const { return desktop->screen().rowText(r); }
-  std::uint8_t attributesAt(int column, int r) const { return desktop->screen().at(column, r).attributes; }
+  std::string row(int r) const { return screenRow(r); }
   bool screenShows(const std::string& text) const {
     for (int r = 0; r < kScreenRows; ++r)
       if (row(r).find(text) != std::string::npos) return true;
@@ -56,7 +55,6 @@ class ShellTest : public MachineTest {
     backend->pushClick(unitsToColumn(r.x) + 1, unitsToRow(r.y));
   }
 
-  std::unique_ptr<Desktop> desktop;
   std::unique_ptr<WindowRing> ring;
   Window* dialog = nullptr;
 };
