@@ -10,12 +10,7 @@ namespace {
 
 class DeskAccessories : public DesktopTest {
  protected:
-  bool someScreenShows(const std::string& text) const {
-    for (const ScreenBuffer& screen : backend->waitedScreens)
-      for (int row = 0; row < kScreenRows; ++row)
-        if (screen.rowText(row).find(text) != std::string::npos) return true;
-    return false;
-  }
+  bool someScreenShows(const std::string& text) const { return backend->someWaitShowed(text); }
   void expectScreenUnchanged(const ScreenBuffer& before) const {
     for (int row = 0; row < kScreenRows; ++row) EXPECT_EQ(screenRow(row), before.rowText(row)) << row;
   }

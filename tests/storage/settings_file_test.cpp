@@ -58,9 +58,7 @@ TEST_F(SettingsFileTest, FailedWriteIsReportedAndAnswersFalse) {
   backend->pushKey(keys::Enter);
   EXPECT_FALSE(writeSettingsFile(*files, place.programDirectory, customised()));
   ASSERT_FALSE(backend->waitedScreens.empty());
-  bool told = false;
-  for (int r = 0; r < kScreenRows; ++r) told |= backend->waitedScreens.back().rowText(r).find("Disk is Full.") != std::string::npos;
-  EXPECT_TRUE(told);
+  EXPECT_TRUE(ScriptedBackend::shows(backend->waitedScreens.back(), "Disk is Full."));
 }
 
 }  // namespace
