@@ -2,11 +2,11 @@
 // The byte layout of the memorized list file (".KML") and of the list image
 // it holds: the file header, the fixed area of the image, and the word that
 // begins and ends every entry. All numbers are little-endian, read and
-// written with the field access of record_bytes.h.
+// written with common/little_endian.h.
 #include <cstddef>
 #include <cstdint>
 
-#include "storage/record_bytes.h"
+#include "common/little_endian.h"
 
 namespace kestril {
 
