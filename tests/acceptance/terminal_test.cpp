@@ -34,6 +34,11 @@ class Terminal : public ::testing::Test {
     if (!session_.empty()) (void)std::system(("tmux kill-session -t " + session_ + " 2>/dev/null").c_str());
   }
   std::string pane() { return capture("tmux capture-pane -p -t " + session_ + " 2>/dev/null"); }
+  void resize(int columns, int rows) {
+    (void)std::system(("tmux resize-window -t " + session_ + " -x " + std::to_string(columns) + " -y " +
+                       std::to_string(rows))
+                          .c_str());
+  }
   void keys(const std::string& keys) { (void)std::system(("tmux send-keys -t " + session_ + " " + keys).c_str()); }
   // Waits until the pane shows `text`, for at most 20 seconds.
   bool waitFor(const std::string& text) {
@@ -58,6 +63,12 @@ TEST_F(Terminal, RunCommandShowsTheDesktopAndLeavesThroughTheExitQuestion) {
   const std::string first = pane();
   EXPECT_NE(first.find("File"), std::string::npos) << first;
   EXPECT_NE(first.find("Activities"), std::string::npos) << first;
+  // A terminal too small for the screen says so; made large again, it shows
+  // the screen as it was.
+  resize(60, 20);
+  ASSERT_TRUE(waitFor("Kestril needs a terminal of at least 80 x 25")) << pane();
+  resize(100, 30);
+  ASSERT_TRUE(waitFor("Welcome to Kestril")) << pane();
   keys("Enter");
   keys("Escape");
   ASSERT_TRUE(waitFor("Do you want to exit Kestril?")) << pane();
