@@ -1,9 +1,12 @@
 // Rebuilding the speedup index from the data file. The records are read in
 // large pieces; the entries are gathered and then put in the order that
-// placing them one by one with InsertMode::Rebuild gives, with one sort
-// instead of a shift per record.
+// recording them one by one in file order gives, so that a rebuild keeps
+// the register order and running balances the user saw: one sort by date,
+// then each day placed by the recording rule.
 #include <algorithm>
 #include <cstdio>
+#include <span>
+#include <vector>
 
 #include "platform/desktop.h"
 #include "shell/button_sets.h"
@@ -24,20 +27,37 @@ constexpr std::size_t kRecordsPerRead = 64000 / kRecordSize;
 // The progress line and the keyboard are looked at every this many records.
 constexpr std::uint32_t kProgressStep = 64;
 
-// An entry with its place in the rebuilt order as one number: the date,
-// then the numbered checks before the others, the numbered ones by number
-// (a later record before an earlier one of the same number), the others
-// by record. That is the order placing the entries one by one with
-// InsertMode::Rebuild gives. Check numbers have at most five digits.
+// An entry with what places it: its date and its check number's value.
 struct Gathered {
-  std::uint64_t key = 0;
+  PackedDate date = 0;
+  std::uint32_t checkValue = 0;
   IndexEntry entry;
 };
 
-std::uint64_t rebuildKey(PackedDate date, std::uint32_t checkValue, RecordNumber record) {
-  const std::uint64_t numbered = checkValue != 0;
-  const std::uint64_t within = numbered ? 0xFFFFu - record : record;
-  return std::uint64_t{date} << 40 | (1 - numbered) << 39 | std::uint64_t{checkValue & 0x7FFFFF} << 16 | within;
+// Puts the entries of one day, given in file order, in the order recording
+// them one by one gives (InsertMode::Normal for a new transaction): a
+// numbered check before the first of the day with a higher number, any
+// other after all of its day.
+void placeDay(std::span<Gathered> day, std::vector<Gathered>& placed) {
+  placed.clear();
+  for (const Gathered& item : day) {
+    auto at = placed.end();
+    if (item.checkValue != 0)
+      at = std::find_if(placed.begin(), placed.end(), [&](const Gathered& g) { return g.checkValue > item.checkValue; });
+    placed.insert(at, item);
+  }
+  std::copy(placed.begin(), placed.end(), day.begin());
+}
+
+// Register order for entries gathered in file order.
+void placeInRegisterOrder(std::vector<Gathered>& gathered) {
+  std::stable_sort(gathered.begin(), gathered.end(), [](const Gathered& a, const Gathered& b) { return a.date < b.date; });
+  std::vector<Gathered> placed;
+  for (auto day = gathered.begin(); day != gathered.end();) {
+    const auto next = std::find_if(day, gathered.end(), [&](const Gathered& g) { return g.date != day->date; });
+    placeDay(std::span<Gathered>(day, next), placed);
+    day = next;
+  }
 }
 
 class ProgressBox {
@@ -105,7 +125,7 @@ bool OpenAccount::rebuildIndex() {
         const std::string_view checkNumber(reinterpret_cast<const char*>(record.data() + transactionfield::kCheckNumber),
                                            transactionfield::kCheckNumberWidth);
         const TransactionFlags flags = rebuiltFlags(stored, amount, checkNumber);
-        gathered.push_back({rebuildKey(date, checkNumberValue(checkNumber), number), {number, amount, date, flags}});
+        gathered.push_back({date, checkNumberValue(checkNumber), {number, amount, date, flags}});
         if (flags == stored) continue;
         record[transactionfield::kFlags] = flags;
         firstChanged = std::min(firstChanged, k);
@@ -120,7 +140,7 @@ bool OpenAccount::rebuildIndex() {
       }
     }
   }
-  std::sort(gathered.begin(), gathered.end(), [](const Gathered& a, const Gathered& b) { return a.key < b.key; });
+  placeInRegisterOrder(gathered);
   index_.reset(gathered.size() + 2);
   for (const Gathered& item : gathered) {
     (void)index_.openGap(index_.entryCount() + 1);

@@ -1,5 +1,5 @@
-// Rebuilding the speedup file: the order matches placing the transactions
-// one by one in rebuild mode, kinds are recomputed, free lists are
+// Rebuilding the speedup file: the order matches recording the transactions
+// one by one in file order, kinds are recomputed, free lists are
 // dropped, the user can stop it, and a large account rebuilds quickly.
 #include <chrono>
 #include <random>
@@ -44,7 +44,7 @@ class IndexRebuildTest : public StorageTest {
   }
 };
 
-TEST_F(IndexRebuildTest, TheRebuiltOrderIsThatOfPlacingEachRecordInRebuildMode) {
+TEST_F(IndexRebuildTest, TheRebuiltOrderIsThatOfRecordingEachRecordInFileOrder) {
   ASSERT_TRUE(create(0, kDay));
   const std::vector<TransactionRecord> written = writeRandomAccount(400, 7);
   bool asked = false;
@@ -54,7 +54,7 @@ TEST_F(IndexRebuildTest, TheRebuiltOrderIsThatOfPlacingEachRecordInRebuildMode) 
   expected.reset(written.size() + 2);
   std::vector<std::uint32_t> numbers(written.size() + 2, 0);
   for (const TransactionRecord& t : written) {
-    const std::size_t at = expected.insertPosition(t.date, t.checkNumber, InsertMode::Rebuild, 0,
+    const std::size_t at = expected.insertPosition(t.date, t.checkNumber, InsertMode::Normal, 0,
                                                    [&](std::size_t p) { return numbers[expected.entryAt(p).entryRecord]; });
     ASSERT_TRUE(expected.openGap(at));
     expected.entryAt(at) = {t.recordNumber, t.amount, t.date, rebuiltFlags(t.flags, t.amount, t.checkNumber)};
