@@ -2,6 +2,6 @@
 #include "platform/machine.h"
 
 int main() {
-  auto machine = kestril::Machine::fromEnvironment();
+  auto machine = kestril::Machine::fromEnvironment(kestril::makeTerminalBackend);
   machine->exit(kestril::runLauncher(*machine));
 }

@@ -80,4 +80,14 @@ std::unique_ptr<Backend> makeHeadlessBackend(int fd, DiskChangeHook onDiskChange
 // says so and waits, ignoring keys, until it is large enough again.
 std::unique_ptr<Backend> makeTerminalBackend();
 
+// The console of a text-mode program that has no desktop: consoleWrite
+// writes to standard output as the terminal backend does, waitEvent reads
+// one key from standard input (any key, echo off; ended input counts as
+// Esc), present and pollEvent do nothing, bell rings the terminal's bell.
+// It needs no terminal library.
+std::unique_ptr<Backend> makeConsoleBackend();
+
+// Makes the backend of a program that the runner starts in a terminal.
+using BackendMaker = std::unique_ptr<Backend> (*)();
+
 }  // namespace kestril

@@ -45,8 +45,10 @@ class Machine {
  public:
   // For a program started by the runner or another program: reads the
   // environment. Without it the program was started outside the machine;
-  // it says so on standard error and ends with exit code 1.
-  static std::unique_ptr<Machine> fromEnvironment();
+  // it says so on standard error and ends with exit code 1. A program in a
+  // terminal gets its backend from `terminal`: the desktop programs pass
+  // makeTerminalBackend, text-mode ones makeConsoleBackend.
+  static std::unique_ptr<Machine> fromEnvironment(BackendMaker terminal);
   // For tests: a machine on a profile folder, with the backend given.
   static std::unique_ptr<Machine> create(const MachineStart& start, std::unique_ptr<Backend> backend);
   ~Machine();

@@ -14,7 +14,7 @@ std::string variable(const char* name) {
 
 }  // namespace
 
-std::unique_ptr<Machine> Machine::fromEnvironment() {
+std::unique_ptr<Machine> Machine::fromEnvironment(BackendMaker terminal) {
   MachineStart start;
   start.profileFolder = variable(kEnvProfile);
   if (start.profileFolder.empty()) {
@@ -35,7 +35,7 @@ std::unique_ptr<Machine> Machine::fromEnvironment() {
   machine->impl_->backend =
       start.backend == BackendKind::Headless
           ? makeHeadlessBackend(start.scriptFd, [self](char drive, const std::string& disk) { self->insertDisk(drive, disk); })
-          : makeTerminalBackend();
+          : terminal();
   return machine;
 }
 

@@ -4,7 +4,7 @@
 #include "shell/start_sequence.h"
 
 int main() {
-  auto machine = kestril::Machine::fromEnvironment();
+  auto machine = kestril::Machine::fromEnvironment(kestril::makeTerminalBackend);
   kestril::Desktop desktop(*machine);
   kestril::Program program(*machine, desktop);
   kestril::runMainProgram(program, machine->arguments());

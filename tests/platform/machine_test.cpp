@@ -77,7 +77,7 @@ TEST_F(MachineStartTest, StartingAMissingProgramFails) {
 
 TEST(MachineEnvironment, OutsideTheMachineSaysHowToStart) {
   ::unsetenv(kEnvProfile);
-  EXPECT_EXIT(Machine::fromEnvironment(), ::testing::ExitedWithCode(1),
+  EXPECT_EXIT(Machine::fromEnvironment(makeConsoleBackend), ::testing::ExitedWithCode(1),
               "This program runs on the Kestril machine: start it with ./kestril");
 }
 
