@@ -1,4 +1,5 @@
 // Recording and deleting transactions of the register line.
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -46,7 +47,7 @@ RecordOutcome RegisterEngine::record_transaction(Form& form, RegisterLine& line,
     return {.success = true, .position = position};
   }
   const RecordOutcome outcome = isNew ? recordNew(form, line) : recordChange(form, line, position);
-  if (outcome.success) finishRecord(outcome, changed);
+  if (outcome.success) finishRecord(outcome, changed, position);
   status_.close();
   return outcome;
 }
@@ -72,7 +73,7 @@ RecordOutcome RegisterEngine::recordNew(Form& form, RegisterLine& line) {
     memoryFull();
     return {};
   }
-  index.entryAt(place) = {.entryAmount = line.amount, .entryDate = line.date, .entryFlags = flags};
+  index.setEntry(place, {.entryAmount = line.amount, .entryDate = line.date, .entryFlags = flags});
   if (!account_.recordNewTransaction(place, encodeTransaction(record))) return {};
   if (rememberedCheckPosition >= place) ++rememberedCheckPosition;
   const RecordOutcome outcome{.success = true, .moved = place != count(), .amountChanged = line.amount != 0,
@@ -104,17 +105,21 @@ RecordOutcome RegisterEngine::recordChange(const Form& form, const RegisterLine&
     place = placeInRegister(account_, line.date, fieldText(form, linefield::Num), position);
     moved = (place != position && place != position + 1) || !sameSideOfToday(before.entryDate, line.date, today_);
   }
-  IndexEntry& entry = index.entryAt(position);
+  IndexEntry entry = before;
   entry.entryDate = line.date;
   entry.entryAmount = line.amount;
   entry.entryFlags = static_cast<std::uint8_t>(lineFlags(form, line, before.recordFlags()) |
                                                (before.entryFlags & kIndexBookkeepingBits));
+  index.setEntry(position, entry);
   if (!account_.writeTransaction(slot, position)) {
     // The stored record stays what the register shows: the entry as it
     // was, pointing at the record (the cache gave up the slot).
-    entry.entryDate = before.entryDate;
-    entry.entryAmount = before.entryAmount;
-    entry.entryFlags = static_cast<std::uint8_t>((before.entryFlags & ~kInCacheBit) | (entry.entryFlags & kInCacheBit));
+    IndexEntry restored = index.entryAt(position);
+    restored.entryDate = before.entryDate;
+    restored.entryAmount = before.entryAmount;
+    restored.entryFlags =
+        static_cast<std::uint8_t>((before.entryFlags & ~kInCacheBit) | (restored.entryFlags & kInCacheBit));
+    index.setEntry(position, restored);
     return {};
   }
   const bool amountChanged = line.amount != before.entryAmount;
@@ -128,16 +133,20 @@ RecordOutcome RegisterEngine::recordChange(const Form& form, const RegisterLine&
   return {.success = true, .moved = moved, .amountChanged = amountChanged, .position = place};
 }
 
-void RegisterEngine::finishRecord(const RecordOutcome& outcome, bool changed) {
+void RegisterEngine::finishRecord(const RecordOutcome& outcome, bool changed, std::size_t position) {
   (void)account_.commitChange();
   if (outcome.wasNew || changed) soundSignal(bios_, options_, Signal::RisingPair);
-  firstCheckToPrint_ = firstCheckToPrint(account_.index());
+  const SpeedupIndex& index = account_.index();
+  firstCheckToPrint_ =
+      outcome.wasNew ? firstCheckToPrintAfterInsert(index, firstCheckToPrint_, outcome.position)
+                     : firstCheckToPrintAfterChange(index, firstCheckToPrint_, std::min(position, outcome.position),
+                                                    std::max(position, outcome.position));
 }
 
 bool RegisterEngine::delete_transaction(std::size_t position) {
   if (!account_.deleteTransaction(position)) return false;
   if (rememberedCheckPosition > position) --rememberedCheckPosition;
-  firstCheckToPrint_ = firstCheckToPrint(account_.index());
+  firstCheckToPrint_ = firstCheckToPrintAfterRemoval(account_.index(), firstCheckToPrint_, position);
   return true;
 }
 

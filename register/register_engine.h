@@ -106,7 +106,8 @@ class RegisterEngine {
   void fillFromRecord(Form& form, RegisterLine& line, const TransactionRecord& record);
   [[nodiscard]] RecordOutcome recordNew(Form& form, RegisterLine& line);
   [[nodiscard]] RecordOutcome recordChange(const Form& form, const RegisterLine& line, std::size_t position);
-  void finishRecord(const RecordOutcome& outcome, bool changed);
+  // `position` is where the transaction was before recording.
+  void finishRecord(const RecordOutcome& outcome, bool changed, std::size_t position);
   void memoryFull();
 
   OpenAccount& account_;
@@ -120,6 +121,8 @@ class RegisterEngine {
   std::optional<NewLine> newLine_;
   bool reconciledItem_ = false;
   bool clearedChangeDue_ = false;
+  // Found once and then kept by each record and delete, which look only
+  // at the positions they touched.
   std::size_t firstCheckToPrint_ = 1;
 };
 

@@ -64,4 +64,24 @@ std::size_t toPrintStep(const SpeedupIndex& index, int direction, std::size_t po
 
 std::size_t firstCheckToPrint(const SpeedupIndex& index) { return toPrintStep(index, +1, 0); }
 
+std::size_t firstCheckToPrintAfterInsert(const SpeedupIndex& index, std::size_t first, std::size_t position) {
+  if (first < position) return first;
+  return isCheckToPrint(index.entryAt(position)) ? position : first + 1;
+}
+
+std::size_t firstCheckToPrintAfterRemoval(const SpeedupIndex& index, std::size_t first, std::size_t position) {
+  if (first < position) return first;
+  if (first > position) return first - 1;
+  return toPrintStep(index, +1, position - 1);
+}
+
+std::size_t firstCheckToPrintAfterChange(const SpeedupIndex& index, std::size_t first, std::size_t from,
+                                         std::size_t to) {
+  if (first < from) return first;
+  for (std::size_t p = from; p <= to; ++p)
+    if (isCheckToPrint(index.entryAt(p))) return p;
+  // Beyond `to` nothing moved: the old answer still holds there.
+  return first > to ? first : toPrintStep(index, +1, to);
+}
+
 }  // namespace kestril

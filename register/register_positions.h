@@ -34,4 +34,15 @@ namespace kestril {
 // The lowest position of a check to print; N + 1 when there is none.
 [[nodiscard]] std::size_t firstCheckToPrint(const SpeedupIndex& index);
 
+// The same, found again from `first`, the answer before one edit of the
+// index, by looking only where the edit reached: after an entry was
+// inserted at `position`; after the entry at `position` was removed; and
+// after the entries at `from` .. `to` changed or moved among themselves.
+[[nodiscard]] std::size_t firstCheckToPrintAfterInsert(const SpeedupIndex& index, std::size_t first,
+                                                       std::size_t position);
+[[nodiscard]] std::size_t firstCheckToPrintAfterRemoval(const SpeedupIndex& index, std::size_t first,
+                                                        std::size_t position);
+[[nodiscard]] std::size_t firstCheckToPrintAfterChange(const SpeedupIndex& index, std::size_t first,
+                                                       std::size_t from, std::size_t to);
+
 }  // namespace kestril

@@ -5,9 +5,10 @@
 //
 // Changing the register: for a new transaction, place it with
 // index().insertPosition, index().openGap, fill the entry's amount, date
-// and flags, then recordNewTransaction; for a changed one, change the
-// entry (and the slot's texts), adjust index().addToBalance by the change
-// of amount and call writeTransaction. Write split chains and address
+// and flags with index().setEntry, then recordNewTransaction; for a
+// changed one, change the entry with index().setEntry (and the slot's
+// texts), adjust index().addToBalance by the change of amount and call
+// writeTransaction. Write split chains and address
 // blocks before the transaction that refers to them, and release a
 // replaced chain or block only after that transaction was written, so that
 // a power cut never leaves a transaction pointing at freed records. Each

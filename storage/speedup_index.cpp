@@ -80,9 +80,24 @@ void SpeedupIndex::recomputeBalance() {
   memoPosition_ = 0;
 }
 
-void SpeedupIndex::addToBalance(WideAmount amount) {
-  balance_ += amount;
-  memoPosition_ = 0;
+void SpeedupIndex::addToBalance(WideAmount amount) { balance_ += amount; }
+
+void SpeedupIndex::setEntry(std::size_t position, const IndexEntry& entry) {
+  if (position <= memoPosition_)
+    memoBalance_ += WideAmount(entry.entryAmount) - WideAmount(entries_[position].entryAmount);
+  entries_[position] = entry;
+}
+
+void SpeedupIndex::memoBeforeLeaving(std::size_t position) {
+  if (position > memoPosition_) return;
+  memoBalance_ -= entries_[position].entryAmount;
+  --memoPosition_;
+}
+
+void SpeedupIndex::memoAfterArriving(std::size_t position) {
+  if (position > memoPosition_) return;
+  memoBalance_ += entries_[position].entryAmount;
+  ++memoPosition_;
 }
 
 Amount SpeedupIndex::balanceThrough(std::size_t position) {
@@ -164,6 +179,7 @@ bool SpeedupIndex::openGap(std::size_t position) {
                      entries_.begin() + static_cast<std::ptrdiff_t>(count_ + 2));
   *at = IndexEntry{};
   ++count_;
+  memoAfterArriving(position);
   markChanged(position);
   return true;
 }
@@ -171,14 +187,18 @@ bool SpeedupIndex::openGap(std::size_t position) {
 std::size_t SpeedupIndex::moveEntry(std::size_t from, std::size_t to) {
   const auto base = entries_.begin();
   if (to > from + 1) {
+    memoBeforeLeaving(from);
     std::rotate(base + static_cast<std::ptrdiff_t>(from), base + static_cast<std::ptrdiff_t>(from + 1),
                 base + static_cast<std::ptrdiff_t>(to));
+    memoAfterArriving(to - 1);
     markChanged(from);
     return to - 1;
   }
   if (to < from) {
+    memoBeforeLeaving(from);
     std::rotate(base + static_cast<std::ptrdiff_t>(to), base + static_cast<std::ptrdiff_t>(from),
                 base + static_cast<std::ptrdiff_t>(from + 1));
+    memoAfterArriving(to);
     markChanged(to);
     return to;
   }
@@ -186,6 +206,7 @@ std::size_t SpeedupIndex::moveEntry(std::size_t from, std::size_t to) {
 }
 
 void SpeedupIndex::removeEntry(std::size_t position) {
+  memoBeforeLeaving(position);
   const auto base = entries_.begin();
   std::move(base + static_cast<std::ptrdiff_t>(position + 1), base + static_cast<std::ptrdiff_t>(count_ + 1),
             base + static_cast<std::ptrdiff_t>(position));
@@ -210,7 +231,6 @@ std::size_t SpeedupIndex::findEntry(PackedDate date, std::uint16_t number, bool 
 void SpeedupIndex::markChanged(std::size_t position) {
   changed_ = true;
   if (lowestChanged_ == 0 || position < lowestChanged_) lowestChanged_ = position;
-  memoPosition_ = 0;
 }
 
 void SpeedupIndex::clearChanged() {

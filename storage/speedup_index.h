@@ -62,14 +62,24 @@ class SpeedupIndex {
   [[nodiscard]] PackedDate firstDate() const { return count_ ? entries_[1].entryDate : 0; }
   [[nodiscard]] PackedDate lastDate() const { return count_ ? entries_[count_].entryDate : 0; }
 
-  // The sum of all entry amounts.
+  // Puts `entry` at `position` (an entry in use or the one openGap made).
+  // The amount of an entry changes only here or through the edits below,
+  // which keep the running-balance memo true; the account balance is the
+  // caller's to adjust. REQUIRES: 1 <= position <= entryCount().
+  void setEntry(std::size_t position, const IndexEntry& entry);
+
+  // The sum of all entry amounts, kept by the callers through
+  // addToBalance as they record and delete.
   [[nodiscard]] WideAmount accountBalance() const { return balance_; }
+  // Sums all entries afresh (after a load) and forgets the memo.
   void recomputeBalance();
   void addToBalance(WideAmount amount);
   // The balance after the transaction at `position` (0 gives 0), clamped
   // to the 32-bit range. Neighbouring positions cost one step from the
   // memo of the last answer; others start from the cheapest of the memo,
-  // the front and the back. REQUIRES: position <= entryCount().
+  // the front and the back. Edits before the memo's position move it with
+  // them and adjust its balance, so that after a change the rows around
+  // it are found again from the memo. REQUIRES: position <= entryCount().
   [[nodiscard]] Amount balanceThrough(std::size_t position);
 
   // The check-number value of the transaction at a position.
@@ -107,6 +117,10 @@ class SpeedupIndex {
   // First position in 1 .. count + 1 whose date is not below (or above) `date`.
   [[nodiscard]] std::size_t lowerBound(PackedDate date) const;
   [[nodiscard]] std::size_t upperBound(PackedDate date) const;
+  // Keep the memo the sum of the entries through its position when the
+  // entry at `position` is about to leave, and after one arrived there.
+  void memoBeforeLeaving(std::size_t position);
+  void memoAfterArriving(std::size_t position);
 
   std::vector<IndexEntry> entries_;
   std::size_t count_ = 0;
@@ -115,7 +129,7 @@ class SpeedupIndex {
   std::size_t lowestChanged_ = 0;
   WideAmount balance_;
   std::size_t memoPosition_ = 0;  // 0: no memo
-  WideAmount memoBalance_;
+  WideAmount memoBalance_;        // the sum of the amounts of entries 1 .. memoPosition_
 };
 
 // The stamp a speedup file image was saved against.

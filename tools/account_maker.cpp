@@ -121,7 +121,7 @@ std::optional<std::size_t> recordTransaction(OpenAccount& account, PlannedTransa
   };
   const std::size_t position = index.insertPosition(stored.date, stored.checkNumber, InsertMode::Normal, 0, checkValueAt);
   if (!index.openGap(position)) return std::nullopt;
-  index.entryAt(position) = {0, stored.amount, stored.date, stored.flags};
+  index.setEntry(position, {0, stored.amount, stored.date, stored.flags});
   if (!account.recordNewTransaction(position, encodeTransaction(stored))) return std::nullopt;
   (void)account.commitChange();
   return position;

@@ -1,6 +1,12 @@
 // Balances after inserts, moves and deletes, against the records on disk.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "register/register_positions.h"
 #include "tests/register/engine_fixture.h"
 
 namespace kestril::test {
@@ -47,6 +53,79 @@ TEST_F(BalanceTest, DeletesKeepEveryBalance) {
   EXPECT_EQ(engine->count(), 2u);
   expectBalancesAgree();
   EXPECT_EQ(payees(), (std::vector<std::string>{"Rent"}));
+}
+
+// The screen reads the balances around the middle, then the user records
+// a change there; the rows around it read again must show the new sums.
+TEST_F(BalanceTest, ChangesInTheMiddleKeepTheBalancesAroundThem) {
+  for (int month = 1; month <= 12; ++month)
+    recordNew({make_packed_date(2026, month, 15), "", "Month " + std::to_string(month), 1000 * month - 6500});
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"a new one before", [&] { recordNew({make_packed_date(2026, 3, 1), "", "New", -2500}); }},
+      {"a new one after", [&] { recordNew({make_packed_date(2026, 11, 1), "", "Later", 700}); }},
+      {"an amount before",
+       [&] {
+         load(3);
+         fill({make_packed_date(2026, 2, 15), "", "Month 2", 90000});
+         ASSERT_TRUE(recordAt(3).amountChanged);
+       }},
+      {"a move across",
+       [&] {
+         load(2);
+         fill({make_packed_date(2026, 12, 20), "", "Month 1", -3300});
+         ASSERT_TRUE(recordAt(2).moved);
+       }},
+      {"a move back across",
+       [&] {
+         load(engine->count());
+         fill({make_packed_date(2026, 1, 10), "", "Moved back", 1234});
+         ASSERT_TRUE(recordAt(engine->count()).moved);
+       }},
+      {"a delete before", [&] { ASSERT_TRUE(engine->delete_transaction(4)); }},
+  };
+  for (const auto& [name, change] : changes) {
+    const std::size_t middle = engine->count() / 2;
+    for (std::size_t p = middle; p < middle + 3; ++p) (void)account->index().balanceThrough(p);
+    change();
+    for (std::size_t p = middle; p < middle + 3; ++p)
+      EXPECT_EQ(WideAmount(account->index().balanceThrough(p)), sumThrough(p)) << name << ", position " << p;
+    expectBalancesAgree();
+  }
+}
+
+TEST_F(BalanceTest, TheFirstCheckToPrintFollowsEveryRecordAndDelete) {
+  const auto expectFirstFound = [&](const char* step) {
+    EXPECT_EQ(engine->first_check_to_print(), firstCheckToPrint(account->index())) << step;
+  };
+  recordNew({kApril, "*****", "Print April", -100});
+  expectFirstFound("a check to print");
+  recordNew({kMarch, "", "March", -100});
+  expectFirstFound("another one before it");
+  recordNew({make_packed_date(2026, 2, 1), "*****", "Print February", -100});
+  expectFirstFound("an earlier check to print");
+  recordNew({make_packed_date(2026, 6, 1), "*****", "Print June", -100});
+  expectFirstFound("a later check to print");
+  load(2);
+  fill({make_packed_date(2026, 2, 1), "101", "Print February", -100});
+  ASSERT_TRUE(recordAt(2).success);
+  expectFirstFound("the first given a number");
+  load(3);
+  fill({kMarch, "*****", "March", -100});
+  ASSERT_TRUE(recordAt(3).success);
+  expectFirstFound("an earlier one made a check to print");
+  load(3);
+  fill({make_packed_date(2026, 7, 1), "*****", "March", -100});
+  ASSERT_TRUE(recordAt(3).moved);
+  expectFirstFound("the first moved later");
+  ASSERT_TRUE(engine->delete_transaction(engine->first_check_to_print()));
+  expectFirstFound("the first deleted");
+  ASSERT_TRUE(engine->delete_transaction(2));
+  expectFirstFound("one before it deleted");
+  while (engine->first_check_to_print() <= engine->count()) {
+    ASSERT_TRUE(engine->delete_transaction(engine->first_check_to_print()));
+    expectFirstFound("every check to print deleted");
+  }
+  EXPECT_EQ(engine->first_check_to_print(), engine->count() + 1);
 }
 
 TEST_F(BalanceTest, PostdatedTransactionsGiveACurrentBalance) {

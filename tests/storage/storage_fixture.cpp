@@ -80,7 +80,7 @@ bool StorageTest::record(const TransactionRecord& t, const std::vector<SplitLine
                                                       return other ? checkNumberValue(other->checkNumber) : 0u;
                                                     });
   if (!index.openGap(position)) return false;
-  index.entryAt(position) = {0, stored.amount, stored.date, stored.flags};
+  index.setEntry(position, {0, stored.amount, stored.date, stored.flags});
   if (!account->recordNewTransaction(position, encodeTransaction(stored))) return false;
   (void)account->commitChange();
   return true;
@@ -98,18 +98,22 @@ bool StorageTest::changePayeeAndAmount(const std::string& payee, const std::stri
   const std::size_t position = positionOf(payee);
   const int slot = account->transactionAt(position);
   if (slot < 0) return false;
-  IndexEntry& entry = account->index().entryAt(position);
-  const IndexEntry before = entry;
+  SpeedupIndex& index = account->index();
+  const IndexEntry before = index.entryAt(position);
   RecordBytes& bytes = account->cache().slot(static_cast<std::size_t>(slot));
   putText(bytes, transactionfield::kPayee, transactionfield::kPayeeWidth, newPayee);
-  account->index().addToBalance(WideAmount(amount) - WideAmount(entry.entryAmount));
-  entry.entryAmount = amount;
+  index.addToBalance(WideAmount(amount) - WideAmount(before.entryAmount));
+  IndexEntry changed = before;
+  changed.entryAmount = amount;
+  index.setEntry(position, changed);
   if (account->writeTransaction(static_cast<std::size_t>(slot), position)) {
     (void)account->commitChange();
     return true;
   }
-  account->index().addToBalance(WideAmount(before.entryAmount) - WideAmount(amount));
-  entry.entryAmount = before.entryAmount;
+  index.addToBalance(WideAmount(before.entryAmount) - WideAmount(amount));
+  IndexEntry restored = index.entryAt(position);
+  restored.entryAmount = before.entryAmount;
+  index.setEntry(position, restored);
   return false;
 }
 
