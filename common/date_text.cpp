@@ -42,17 +42,23 @@ DateTextResult date_from_pairs(std::string_view text) {
   return {make_packed_date(full_year_of_two_digits(*year), *month, *day), check};
 }
 
+struct YearNumber {
+  int value = 0;
+  int digits = 0;  // as typed, leading zeros included
+};
+
 // The year field's number: digits after leading blanks, up to the first
 // other character; nullopt when no digit comes first.
-std::optional<int> leading_number(std::string_view text) {
+std::optional<YearNumber> leading_number(std::string_view text) {
   std::size_t at = text.find_first_not_of(' ');
   if (at == std::string_view::npos || !is_decimal_digit(text[at])) return std::nullopt;
-  int value = 0;
+  YearNumber number;
   // Reading stops past four digits: such a year is out of range anyway.
-  for (; at < text.size() && is_decimal_digit(text[at]) && value < 10000; ++at) {
-    value = value * 10 + (text[at] - '0');
+  for (; at < text.size() && is_decimal_digit(text[at]) && number.value < 10000; ++at) {
+    number.value = number.value * 10 + (text[at] - '0');
+    ++number.digits;
   }
-  return value;
+  return number;
 }
 
 struct TwoDigitYear {
@@ -65,13 +71,15 @@ TwoDigitYear register_two_digit_year(std::string_view year, PackedDate today) {
   if (year.find_first_not_of(' ') == std::string_view::npos) {
     return {two_digit_year_of(today), DateCheck::Valid};
   }
-  const auto value = leading_number(year);
-  if (!value || *value == 0) return {};
-  if (*value < 100) return {*value, DateCheck::Valid};
-  if (*value < full_year_of(kFirstEnteredDate) || *value > full_year_of(kLastEnteredDate)) {
+  const auto number = leading_number(year);
+  if (!number) return {};
+  // "0" and "00" are the year 2000; a longer run of zeros is no year.
+  if (number->value == 0) return number->digits <= 2 ? TwoDigitYear{0, DateCheck::Valid} : TwoDigitYear{};
+  if (number->value < 100) return {number->value, DateCheck::Valid};
+  if (number->value < full_year_of(kFirstEnteredDate) || number->value > full_year_of(kLastEnteredDate)) {
     return {0, DateCheck::OutOfRange};
   }
-  return {*value % 100, DateCheck::Valid};
+  return {number->value % 100, DateCheck::Valid};
 }
 
 }  // namespace

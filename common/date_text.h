@@ -45,8 +45,8 @@ struct DateTextResult {
 // Reads the register's two-part date: the month/day field text (at most four
 // characters, blank filled on the right) and the year field text. A blank year
 // means today's year; a year of 100 or more must be a full year of the entered
-// range; 1-99 is a two-digit year; a year that reads as 0, or is not a number,
-// is not a date.
+// range; 0-99 is a two-digit year ("0" and "00" are 2000); a run of three or
+// more zeros, or a text that is not a number, is not a date.
 [[nodiscard]] DateTextResult read_register_date_text(std::string_view month_day,
                                                      std::string_view year, PackedDate today);
 
