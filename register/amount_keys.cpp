@@ -11,19 +11,31 @@ namespace kestril {
 namespace {
 
 constexpr int kRegisterDigitsWithComma = 8;
-constexpr int kLastPositionForNinthDigit = 6;
+constexpr int kCentDigits = 2;
 
+// Wherever the cursor stands: typing on at the end is the usual way to
+// enter an amount, and the ninth digit belongs to it as much as the eighth.
 void openNinthSlotIfDue(Field& field) {
   const Control& control = field.control;
   if (!isRegisterAmountMask(control.mask) || control.hasSelection()) return;
   if (amountDigitCount(control.text) != kRegisterDigitsWithComma) return;
-  if (typingPosition(control) > kLastPositionForNinthDigit) return;
   field.control.mask = registerAmountMask(kRegisterDigitsWithComma + 1);
+}
+
+// Minus zero ("-00") and the zeros it keeps give way to the digits typed
+// behind them, so that "-" and 500 give -5.00 as 500 alone gives 5.00.
+void dropZerosBehindSign(Control& control) {
+  while (control.text.starts_with("-0") && amountDigitCount(control.text) > kCentDigits) {
+    control.text.erase(1, 1);
+    if (control.cursor > 1) --control.cursor;
+    control.selectionStart = control.selectionEnd = control.cursor;
+  }
 }
 
 AmountKeyEffect typeDigit(Field& field, char digit) {
   openNinthSlotIfDue(field);
   const bool inserted = editfield::insertText(field.control, std::string_view(&digit, 1));
+  dropZerosBehindSign(field.control);
   updateCommaSlots(field);
   return inserted ? AmountKeyEffect::Edited : AmountKeyEffect::Refused;
 }
@@ -50,14 +62,15 @@ bool wholeTextSelected(const Control& control) {
 AmountKeyEffect typeMinus(Field& field) {
   Control& control = field.control;
   if (wholeTextSelected(control)) {
+    // Typing goes on behind minus zero, where the digits of an amount come in.
     setFieldText(field, "-00");
   } else if (!control.hasSelection() && control.cursor == 0 && !control.text.starts_with('-') &&
              static_cast<int>(control.text.size()) < control.slotCount()) {
     control.text.insert(0, 1, '-');
+    control.cursor = control.selectionStart = control.selectionEnd = 1;
   } else {
     return AmountKeyEffect::Dropped;
   }
-  control.cursor = control.selectionStart = control.selectionEnd = 1;
   updateCommaSlots(field);
   return AmountKeyEffect::Edited;
 }

@@ -27,8 +27,9 @@ enum class AmountKeyEffect {
 };
 
 // What the digit handler does with `key` to the field. In the register
-// mask, a digit typed into eight digits with the cursor at or before the
-// seventh slot (text position 6) opens the comma slot for a ninth digit.
+// mask, a digit typed into eight digits (nothing selected) opens the comma
+// slot for a ninth digit. A digit typed into a text that starts with "-0"
+// drops the zeros behind the "-" while more than two digits are left.
 AmountKeyEffect applyAmountKey(Field& field, keys::KeyCode key);
 
 // The digit handler of the check, split, budget and balance amounts.
@@ -36,9 +37,11 @@ AmountKeyEffect applyAmountKey(Field& field, keys::KeyCode key);
 [[nodiscard]] KeyHandler makeAmountDigitHandler(WindowRing& ring);
 
 // The digit handler with the minus key of signed amount fields: "-" with
-// the whole text selected makes it "-00"; with the cursor at the front of a
-// text that has room and no sign yet it puts "-" in front; the cursor then
-// stands behind the "-". Elsewhere "-" is dropped.
+// the whole text selected makes it "-00" (minus zero) with the cursor at its
+// end, so that the digits typed next replace its zeros: "-" and 500 give
+// "-500", minus five dollars. With the cursor at the front of a text that
+// has room and no sign yet "-" is put in front and the cursor stands behind
+// it. Elsewhere "-" is dropped.
 [[nodiscard]] KeyHandler makeSignedAmountKeyHandler(WindowRing& ring);
 
 // The handler of the register's payment and deposit fields: the digit

@@ -56,7 +56,7 @@ FieldValidator makeRegisterAmountValidator(WindowRing& ring, AmountColumns colum
     Amount value = 0;
     if (!fieldIsEmpty(column)) {
       const std::optional<Amount> read = parse_amount_text(digitsOf(column.control.text));
-      if (!read) return refuse(ring, fieldmessage::kInvalidAmount);
+      if (!read) return refuse(ring, fieldmessage::kMaximumAmount);
       rewrite(ring, form, column, format_amount_text(*read, kRegisterTextWidth));
       value = indexOfField(form, column) == columns.payment ? -*read : *read;
     }
@@ -71,7 +71,8 @@ FieldValidator makeCheckAmountValidator(WindowRing& ring, Amount& amount, Amount
     Amount value = 0;
     if (!text.empty()) {
       const std::optional<Amount> read = parse_amount_text(text);
-      if (!read || *read < 0) return refuse(ring, fieldmessage::kInvalidAmount);
+      if (!read) return refuse(ring, fieldmessage::kMaximumAmount);
+      if (*read < 0) return refuse(ring, fieldmessage::kInvalidAmount);
       value = *read;
     }
     amount = value;
@@ -86,7 +87,7 @@ FieldValidator makeCheckAmountValidator(WindowRing& ring, Amount& amount, Amount
 FieldValidator makeSignedAmountValidator(WindowRing& ring, Amount& amount) {
   return [&ring, &amount](Form& form, Field& field) {
     const std::optional<Amount> read = parse_amount_text(withoutLeadingBlanksAndZeros(field.control.text));
-    if (!read) return refuse(ring, fieldmessage::kInvalidAmount);
+    if (!read) return refuse(ring, fieldmessage::kMaximumAmount);
     amount = *read;
     rewrite(ring, form, field, amount == 0 ? std::string() : format_amount_text(amount, kSignedTextWidth));
     return true;

@@ -2,7 +2,9 @@
 // Validators of amount fields. Each reads the field's text (amount.h),
 // stores the value in the Amount it was made with, rewrites the text in its
 // canonical form and fits the mask's separators to it, or shows
-// "Invalid Amount" and keeps the user in the field.
+// "Invalid Amount" and keeps the user in the field. A text too long to read
+// (ten or more digits after the leading zeros, so $10,000,000.00 or more) is
+// refused with "Maximum amount is $9,999,999.99".
 //
 // REQUIRES (all): the values and fields named outlive the form.
 #include <functional>
@@ -32,7 +34,8 @@ struct AmountInWords {
 inline constexpr int kAmountInWordsWidth = 59;
 
 // The check amount of the write-checks form: empty gives 0; a negative
-// value is refused. The words field is emptied for 0 and written otherwise.
+// value is refused with "Please enter a valid amount.". The words field is
+// emptied for 0 and written otherwise.
 [[nodiscard]] FieldValidator makeCheckAmountValidator(WindowRing& ring, Amount& amount, AmountInWords words);
 
 // Opening and ending balances and the other signed amounts. A zero value

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kPayment = 0, kDeposit = 1;
 constexpr std::string_view kInvalidAmount = "Please enter a valid amount.";
+constexpr std::string_view kMaximumAmount = "Maximum amount is $9,999,999.99";
 
 class RegisterAmountTest : public FieldTest {
  protected:
@@ -61,16 +62,22 @@ TEST_F(RegisterAmountTest, BothColumnsEmptyGiveNoAmount) {
 }
 
 TEST_F(RegisterAmountTest, NineNinesShowWithoutComma) {
-  focus(kPayment);
-  (void)typeAndRun("99999999", {keys::Home, '9', keys::Tab});
-  EXPECT_EQ(text(kPayment), "999999999");
-  EXPECT_EQ(amount, -999'999'999);
-  EXPECT_TRUE(screenShows("9999999.99"));
+  // The ninth digit typed on at the end, or at the front.
+  for (const std::vector<keys::KeyCode>& ninth : {std::vector<keys::KeyCode>{'9', keys::Tab},
+                                                  std::vector<keys::KeyCode>{keys::Home, '9', keys::Tab}}) {
+    text(kPayment) = "";
+    field(kPayment).control.mask = std::string(editmask::kRegisterAmount);
+    focus(kPayment);
+    (void)typeAndRun("99999999", ninth);
+    EXPECT_EQ(text(kPayment), "999999999");
+    EXPECT_EQ(amount, -999'999'999);
+    EXPECT_TRUE(screenShows("9999999.99"));
+  }
 }
 
-TEST_F(RegisterAmountTest, AnUnreadableAmountKeepsTheUserInTheField) {
+TEST_F(RegisterAmountTest, ATooLargeAmountKeepsTheUserInTheField) {
   EXPECT_FALSE(leaveWith(kDeposit, "1234567890"));
-  EXPECT_TRUE(someWaitShowed(std::string(kInvalidAmount)));
+  EXPECT_TRUE(someWaitShowed(std::string(kMaximumAmount)));
   EXPECT_TRUE(someWaitShowed("Invalid Amount"));
   EXPECT_EQ(current(), kDeposit);
   EXPECT_EQ(text(kDeposit), "1234567890");
@@ -109,9 +116,11 @@ TEST_F(OtherAmountTest, TheCheckAmountWritesItsWords) {
 }
 
 TEST_F(OtherAmountTest, CheckAmountRefusals) {
-  for (const std::string bad : {"-500", "1234567890"}) {
+  const std::vector<std::pair<std::string, std::string_view>> cases = {{"-500", kInvalidAmount},
+                                                                        {"1234567890", kMaximumAmount}};
+  for (const auto& [bad, message] : cases) {
     EXPECT_FALSE(leaveWith(kCheck, bad)) << bad;
-    EXPECT_TRUE(someWaitShowed(std::string(kInvalidAmount))) << bad;
+    EXPECT_TRUE(someWaitShowed(std::string(message))) << bad;
     EXPECT_EQ(current(), kCheck);
   }
 }
@@ -131,7 +140,9 @@ struct SignedCase {
 
 TEST_F(OtherAmountTest, SignedAmountsTypedWithTheMinusKey) {
   const std::vector<SignedCase> cases = {
-      {"-5", "-500", -500},       // "-00" replaces the untouched text; the digit goes behind the "-"
+      {"-5", "-05", -5},          // "-00" replaces the untouched text; the digits replace its zeros
+      {"-500", "-500", -500},
+      {"-123456789", "-123456789", -123456789},
       {"12-34", "1234", 1234},    // "-" after the front is dropped
       {"-", "", 0},               // minus zero leaves the field blank
       {"123456789", "123456789", 123456789},
@@ -153,11 +164,11 @@ TEST_F(OtherAmountTest, MinusAtTheFrontOfATextPutsTheSignInFront) {
   EXPECT_EQ(text(kSigned), "-250");
 }
 
-TEST_F(OtherAmountTest, ATenthDigitTypedInASignedFieldIsRefused) {
+TEST_F(OtherAmountTest, TenDigitsInASignedFieldAreTooLarge) {
   focus(kSigned);
   EXPECT_EQ(typeAndRun("1234567890", {keys::Tab, keys::Enter, keys::Esc}), Event::key(keys::Esc));
   EXPECT_TRUE(someWaitShowed("Invalid Amount"));
-  EXPECT_TRUE(someWaitShowed(std::string(kInvalidAmount)));
+  EXPECT_TRUE(someWaitShowed(std::string(kMaximumAmount)));
   EXPECT_EQ(current(), kSigned);
   EXPECT_EQ(text(kSigned), "1234567890");
   EXPECT_EQ(signedAmount, 1);

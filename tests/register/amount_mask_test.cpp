@@ -53,9 +53,9 @@ TEST(AmountMaskTest, SeparatorsFollowTheDigitsAsTheyAreTypedAndDeleted) {
       {editmask::kRegisterAmount, typed("12345"), "    123.45"},
       {editmask::kRegisterAmount, typed("123456"), "  1,234.56"},
       {editmask::kRegisterAmount, typed("12345678"), "123,456.78"},
-      // A ninth digit typed at the end of eight does not fit ...
-      {editmask::kRegisterAmount, typed("123456789"), "123,456.78"},
-      // ... but one typed before the cents opens the comma slot.
+      // A ninth digit opens the comma slot, typed on at the end or anywhere else.
+      {editmask::kRegisterAmount, typed("123456789"), "1234567.89"},
+      {editmask::kRegisterAmount, typed("1234567890"), "1234567.89"},
       {editmask::kRegisterAmount, typed("12345678") + kHome + typed("9"), "9123456.78"},
       {editmask::kRegisterAmount, typed("12345678") + kHome + typed("9") + kBack, "123,456.78"},
       {editmask::kRegisterAmount, typed("12345678") + kHome + typed("9") + kDel, "923,456.78"},
@@ -89,13 +89,14 @@ TEST(AmountMaskTest, TheRegisterMaskHasNineSlotsOnlyForNineDigits) {
   EXPECT_EQ(field.width, 8);
 }
 
-TEST(AmountMaskTest, TheNinthDigitNeedsTheCursorAtOrBeforeTheSeventhSlot) {
+TEST(AmountMaskTest, TheNinthDigitGoesInWhereverTheCursorStands) {
   const std::vector<keys::KeyCode> eight = typed("12345678");
   const std::vector<keys::KeyCode> left = {keys::Left};
   EXPECT_EQ(shownAfter(editmask::kRegisterAmount, eight + left + left + typed("0")), "1234560.78")
       << "cursor at text position 6";
-  EXPECT_EQ(shownAfter(editmask::kRegisterAmount, eight + left + typed("0")), "123,456.78")
-      << "cursor at position 7: refused";
+  EXPECT_EQ(shownAfter(editmask::kRegisterAmount, eight + left + typed("0")), "1234567.08")
+      << "cursor at position 7";
+  EXPECT_EQ(shownAfter(editmask::kRegisterAmount, eight + typed("0")), "1234567.80") << "cursor at the end";
 }
 
 TEST(AmountMaskTest, SignsDoNotCountAsDigits) {
