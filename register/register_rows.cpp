@@ -19,6 +19,10 @@ using namespace registerlayout;
 // Code page 437 characters of the screen.
 constexpr char kRule = '\xC4', kLine = '\xB3', kDoubleLine = '\xBA', kDoubleRule = '\xCD';
 constexpr char kRuleDown = '\xC2', kRuleUp = '\xC1';
+// Where the double rule crosses a single or a double column line, and ends
+// at the last one.
+constexpr char kDoubleRuleCross = '\xD8', kDoubleRuleCrossDouble = '\xCE';
+constexpr char kDoubleRuleEnd = '\xB5', kDoubleRuleEndDouble = '\xB9';
 constexpr char kUpperHalf = '\xDF', kLowerHalf = '\xDC';
 constexpr char kArrowUp = '\x1E', kArrowDown = '\x1F', kTrack = '\xB0', kThumb = '\xDB';
 
@@ -89,14 +93,17 @@ class RowPainter {
     if (position == count + 2) return marker(y, kLowerHalf, "END");
     if (position > count + 2) return;
     const RowTexts texts = rowTexts(position);
+    // The rule first: the texts of the second line, and the current row's
+    // fields, go over it.
+    const bool lastBeforePostdated =
+        !texts.postdated && position < count && isPostdated(s_.engine.account().index(), position + 1, s_.program.today);
+    if (lastBeforePostdated) boundary(y + lineY(1), current);
     if (!current) drawTexts(y, texts);
     if (texts.split) text(kNumX, y + lineY(1), "SPLIT", kHighlightColour);
     if (position > count) return;
     const Amount balance = s_.engine.account().index().balanceThrough(position);
     text(kBalanceX, y, format_amount_fixed(balance, kAmountColumns),
          balance < 0 ? kWarningColour : (texts.postdated ? kPostdatedColour : attr::Normal));
-    if (!texts.postdated && position < count && isPostdated(s_.engine.account().index(), position + 1, s_.program.today))
-      boundary(y + lineY(1));
   }
 
   void drawTexts(int y, const RowTexts& t) {
@@ -107,8 +114,17 @@ class RowPainter {
     if (t.amount < 0) text(kPaymentX, y, format_amount_fixed(-WideAmount(t.amount), kAmountColumns), colour);
     text(kClearedX, y, std::string(1, t.cleared), colour);
     if (t.amount > 0) text(kDepositX, y, format_amount_fixed(t.amount, kAmountColumns), colour);
-    text(kDateX, y + lineY(1), " " + full_year_text(t.date), colour);
-    text(kPayeeX, y + lineY(1), fitText(t.memo, kTextColumns), colour);
+    textOverBlanks(kDateX, y + lineY(1), " " + full_year_text(t.date), colour);
+    textOverBlanks(kPayeeX, y + lineY(1), fitText(t.memo, kTextColumns), colour);
+  }
+
+  // Only the part of `value` from its first to its last non-blank: the
+  // blanks around it would cover what lies below them (the boundary rule).
+  void textOverBlanks(int x, int y, std::string_view value, std::uint8_t colour) {
+    const std::size_t first = value.find_first_not_of(' ');
+    if (first == std::string_view::npos) return;
+    const std::size_t last = value.find_last_not_of(' ');
+    text(x + static_cast<int>(first) * kUnitsPerColumn, y, value.substr(first, last - first + 1), colour);
   }
 
   RowTexts rowTexts(std::size_t position) {
@@ -152,10 +168,18 @@ class RowPainter {
     text(middle, y, word);
   }
 
-  // Under the last row dated today or earlier, above the postdated ones.
-  void boundary(int y) {
-    const int from = kColumnLines[2] + kUnitsPerColumn;
-    text(from, y, std::string((kColumnLines.back() - from) / kUnitsPerColumn, kDoubleRule));
+  // Under the last row dated today or earlier, above the postdated ones: a
+  // double rule along the row's second line, over every column, crossing
+  // the column lines (double ones on the current row).
+  void boundary(int y, bool current) {
+    std::string line(kRowsWidth / kUnitsPerColumn + 1, kDoubleRule);
+    for (int x : kColumnLines) {
+      const bool end = x == kColumnLines.back();
+      const char crossing = current ? (end ? kDoubleRuleEndDouble : kDoubleRuleCrossDouble)
+                                    : (end ? kDoubleRuleEnd : kDoubleRuleCross);
+      line[static_cast<std::size_t>(x / kUnitsPerColumn)] = crossing;
+    }
+    text(0, y, line);
   }
 
   void scrollBar() {

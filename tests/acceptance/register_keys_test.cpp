@@ -11,6 +11,12 @@
 namespace kestril::test {
 namespace {
 
+std::string repeated(const std::string& text, int times) {
+  std::string result;
+  for (int i = 0; i < times; ++i) result += text;
+  return result;
+}
+
 TEST(RegisterKeys, TheLineFieldsTheirKeysAndThePostdatedBoundary) {
   TempFolder folder;
   const std::string script = kSetUpHome +
@@ -43,8 +49,11 @@ TEST(RegisterKeys, TheLineFieldsTheirKeysAndThePostdatedBoundary) {
   EXPECT_NE(lineWith(postdated, "12/23│     │Rent").find("-376.50│"), std::string::npos) << run.lastScreen();
   EXPECT_NE(lineWith(postdated, "Current Balance: $123.50"), "") << run.lastScreen();
   EXPECT_NE(lineWith(postdated, "Ending Balance:  $-376.50"), "") << run.lastScreen();
-  // The double line under the last row dated today.
-  EXPECT_NE(lineWith(postdated, "note").find("\u2550\u2550\u2550"), std::string::npos) << run.lastScreen();
+  // The double line under the last row dated today, over every column, crossing the column lines.
+  EXPECT_NE(lineWith(postdated, "note").find("══2026╪═════╪note" + repeated("═", 24) + "╪" + repeated("═", 10) + "╪═╪" +
+                                             repeated("═", 10) + "╪" + repeated("═", 10) + "╡"),
+            std::string::npos)
+      << run.lastScreen();
 }
 
 TEST(RegisterKeys, ClosingAChangedLineAsksAndCancelKeepsTheRegisterOpen) {
