@@ -12,16 +12,16 @@
 
 namespace kestril {
 
-namespace {
-
-// Step 22: back to the bare desktop after a return to a recovery point.
-void recover(Program& program) {
+void recoverToDesktop(Program& program) {
   recoverRegister(program);
   (void)program.windows.closeAllWindows(0);
+  program.settings.headerCommitsOn = true;
   program.accounts.account.closeAccountFiles();
   program.windows.redrawAllWindows();
   program.desktop.drawMenuBar(&program.menuBar);
 }
+
+namespace {
 
 // Step 23: the account used last, or the one the command line named.
 void openFirstAccount(Program& program) {
@@ -73,7 +73,7 @@ void runEventLoop(Program& program) {
   bool firstPass = true;
   for (;;) {
     try {
-      if (!firstPass) recover(program);
+      if (!firstPass) recoverToDesktop(program);
       if (firstPass) openFirstAccount(program);
       firstPass = false;
       refreshMenus(program);

@@ -24,7 +24,9 @@ struct RegisterSession;
 
 struct Program {
   Program(Machine& m, Desktop& d) : machine(m), desktop(d), windows(d), files(m.dos(), windows, &m.bios()),
-        accounts(files, m.bios(), m.dos()) {}
+        accounts(files, m.bios(), m.dos()) {
+    accounts.account.dataFile().useCommitSwitch(settings.headerCommitsOn);
+  }
 
   Machine& machine;
   Desktop& desktop;

@@ -105,7 +105,7 @@ bool AccountDataFile::writeNewStamp() {
 }
 
 bool AccountDataFile::commitHeader() {
-  if (commitsSuspended_ || writesSinceCommit_ == 0) return true;
+  if (!*commitsOn_ || writesSinceCommit_ == 0) return true;
   if (!removable_ && ++commitCount_ % kCommitInterval != 0) return true;
   if (!verifyDataDisk()) return false;
   const ChangeStamp old = header_.changeStamp;

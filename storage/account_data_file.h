@@ -94,8 +94,11 @@ class AccountDataFile {
   [[nodiscard]] bool writeHeaderAndClose();
   // Writes the header as it is, keeping the stamp (after a rebuild).
   [[nodiscard]] bool rewriteHeader();
-  // Commits wait while reconciliation and check printing make bulk updates.
-  void suspendCommits(bool suspended) { commitsSuspended_ = suspended; }
+  // The switch of the commit policy: the settings block's flag, cleared
+  // while reconciliation and check printing make bulk updates and set again
+  // afterwards, at start and by a recovery. Until a switch is given,
+  // commits are on.
+  void useCommitSwitch(const bool& headerCommitsOn) { commitsOn_ = &headerCommitsOn; }
   // Called whenever the header got a new stamp on disk: the speedup
   // index no longer matches it.
   void setStampChangedHook(std::function<void()> hook) { stampChanged_ = std::move(hook); }
@@ -135,7 +138,8 @@ class AccountDataFile {
   std::uint32_t recordCount_ = 0;  // N
   std::uint32_t recordsInFile_ = 0;
   bool removable_ = false;
-  bool commitsSuspended_ = false;
+  static constexpr bool kCommitsOn = true;
+  const bool* commitsOn_ = &kCommitsOn;
   bool stampRenewed_ = false;  // the header on disk got a stamp of this session
   int commitCount_ = 0;
   int writesSinceCommit_ = 0;

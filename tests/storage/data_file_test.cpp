@@ -128,10 +128,14 @@ TEST_F(DataFileTest, SuspendedCommitsWaitUntilResumed) {
   ASSERT_TRUE(open());
   ASSERT_TRUE(record(transaction("First", -1, kDay, "")));
   const ChangeStamp stamp = getU32(hostBytes("KCH"), 0);
-  account->dataFile().suspendCommits(true);
+  static bool headerCommitsOn = true;  // outlives the account
+  account->dataFile().useCommitSwitch(headerCommitsOn);
+  headerCommitsOn = false;
   for (int i = 0; i < 6; ++i) ASSERT_TRUE(record(transaction("T" + std::to_string(i), -1, kDay, "")));
   EXPECT_EQ(getU32(hostBytes("KCH"), 0), stamp);
-  account->dataFile().suspendCommits(false);
+  headerCommitsOn = true;
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(record(transaction("U" + std::to_string(i), -1, kDay, "")));
+  EXPECT_NE(getU32(hostBytes("KCH"), 0), stamp);
 }
 
 TEST_F(DataFileTest, AnotherDiskInTheDriveAsksForTheCurrentDataDisk) {
