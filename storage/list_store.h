@@ -1,7 +1,7 @@
 #pragma once
 // What opening, saving and closing an account need of its memorized list
-// file (".KML"). The memorized list supplies the real implementation;
-// PlainListStore keeps the image as bytes.
+// file (".KML"). The memorized list supplies the implementation (the
+// tests have one that keeps the image as plain bytes).
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

@@ -10,7 +10,7 @@
 
 #include "register/register_engine.h"
 #include "storage/change_clock.h"
-#include "storage/plain_list_store.h"
+#include "tests/support/plain_list_store.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace kestril::test {

@@ -12,7 +12,7 @@
 
 #include "storage/address_block.h"
 #include "storage/open_account.h"
-#include "storage/plain_list_store.h"
+#include "tests/support/plain_list_store.h"
 #include "storage/split_detail.h"
 #include "storage/transaction_record.h"
 #include "tests/support/scripted_backend.h"

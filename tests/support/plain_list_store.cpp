@@ -1,4 +1,4 @@
-#include "storage/plain_list_store.h"
+#include "tests/support/plain_list_store.h"
 
 #include <array>
 
