@@ -51,6 +51,10 @@ LeaveResult leaveCurrentLine(RegisterSession& s, Window& window, LeaveTrigger tr
   const LeaveResult stay{.proceed = true, .position = position};
   if (trigger == LeaveTrigger::Enter) {
     if (isNew && !recordingBlankAgreed(s, form)) return {};
+    // Recording with Enter asks nothing, but a change to the amount or the
+    // mark of an "X" item still gets its warning before it is recorded.
+    if (!isNew && s.engine.line_changed(form, s.line))
+      warnAboutClearedItem(s.program.windows, s.options, s.engine.clearedChangeDue());
     return validateAndRecord(s, window);
   }
   if (isNew) {
