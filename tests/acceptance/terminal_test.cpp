@@ -40,9 +40,9 @@ class Terminal : public ::testing::Test {
                           .c_str());
   }
   void keys(const std::string& keys) { (void)std::system(("tmux send-keys -t " + session_ + " " + keys).c_str()); }
-  // Waits until the pane shows `text`, for at most 20 seconds.
-  bool waitFor(const std::string& text) {
-    for (int i = 0; i < 200; ++i) {
+  // Waits until the pane shows `text`, for at most `seconds`.
+  bool waitFor(const std::string& text, int seconds = 20) {
+    for (int i = 0; i < seconds * 10; ++i) {
       if (pane().find(text) != std::string::npos) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
@@ -59,7 +59,8 @@ TEST_F(Terminal, RunCommandShowsTheDesktopAndLeavesThroughTheExitQuestion) {
                           exitFile.string() + "'; sleep 30";
   const std::string start = "tmux new-session -d -s " + session_ + " -x 100 -y 30 \"" + run + "\"";
   ASSERT_EQ(std::system(start.c_str()), 0);
-  ASSERT_TRUE(waitFor("Welcome to Kestril")) << pane();
+  // The first screen may wait for ./kestril to bring the build up to date.
+  ASSERT_TRUE(waitFor("Welcome to Kestril", 120)) << pane();
   const std::string first = pane();
   EXPECT_NE(first.find("File"), std::string::npos) << first;
   EXPECT_NE(first.find("Activities"), std::string::npos) << first;
