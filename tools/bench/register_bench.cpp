@@ -1,9 +1,12 @@
 // register-bench: the register screen on accounts of 100 and 30,000
-// transactions made by the account maker. Measures recording a check
-// dated in the middle of the register from the new line (validation,
-// placing, writing, committing) together with redrawing the screen around
-// the next new line, and redrawing the screen alone, at the end of the
-// register and in its middle.
+// transactions made by the account maker, doing the same work at both
+// sizes. Measures Enter on a line, recording it (validation, placing,
+// writing, committing) and redrawing the screen at the row the cursor goes
+// to: a check dated in the middle of the register entered on the new line,
+// and a changed amount of the transaction in the middle row of a window
+// shown in the middle of the register. Also measures redrawing the screen
+// alone, at the end of the register and in its middle. At the end each
+// measurement is shown for both sizes side by side.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -12,6 +15,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "common/amount.h"
 #include "common/date_text.h"
@@ -66,27 +70,36 @@ class BenchRegister {
   RegisterSession& session() { return *program_->registerSession; }
   Window& window() { return *program_->screens.checkRegister; }
 
+  // The middle of the register, where the work of every measurement lies.
+  std::size_t middle() { return std::max<std::size_t>(1, session().engine.count() / 2); }
+
   // Fills the new line with a check dated in the middle of the register.
   void fillCheck() {
     RegisterSession& s = session();
     showPosition(s, window(), s.engine.newPosition());
     Form& form = *window().form;
-    const std::size_t middle = std::max<std::size_t>(1, s.engine.count() / 2);
-    const PackedDate date = s.engine.account().index().entryAt(middle).entryDate;
+    const PackedDate date = s.engine.account().index().entryAt(middle()).entryDate;
     setFieldText(form.field(linefield::MonthDay), month_day_field_text(date));
     setFieldText(form.field(linefield::Year), full_year_text(date));
     setFieldText(form.field(linefield::Num), "555");
     setFieldText(form.field(linefield::Payee), "Benchmark Hardware");
-    setFieldText(form.field(linefield::Payment), format_amount_text(kCheckAmount, kAmountTextDigits));
-    updateCommaSlots(form.field(linefield::Payment));
+    setAmount(kCheckAmount);
   }
 
-  // Enter on the filled line, and the screen redrawn at the next new line.
-  std::size_t recordAndRedraw() {
+  // Shows the transaction in the middle of the register in the window's
+  // middle row and gives it a payment of `amount`, its place unchanged.
+  void changeMiddleAmount(Amount amount) {
+    showPosition(session(), window(), middle());
+    setAmount(amount);
+  }
+
+  // Enter on the filled line: recorded, and the screen redrawn at the row
+  // the cursor goes to. The position the line's transaction went to.
+  std::size_t enter() {
     RegisterSession& s = session();
     const LeaveResult left = leaveCurrentLine(s, window(), LeaveTrigger::Enter);
-    require(left.proceed && left.recordedNew, "cannot record the check");
-    showPosition(s, window(), s.engine.newPosition());
+    require(left.proceed, "cannot record the line");
+    showPosition(s, window(), left.recordedNew ? s.engine.newPosition() : left.position + 1);
     return left.position;
   }
 
@@ -99,6 +112,14 @@ class BenchRegister {
   }
 
  private:
+  void setAmount(Amount payment) {
+    Form& form = *window().form;
+    setFieldText(form.field(linefield::Payment), format_amount_text(payment, kAmountTextDigits));
+    setFieldText(form.field(linefield::Deposit), "");
+    updateCommaSlots(form.field(linefield::Payment));
+    updateCommaSlots(form.field(linefield::Deposit));
+  }
+
   fs::path folder_;
   std::unique_ptr<ToolMachine> tool_;
   std::unique_ptr<Program> program_;
@@ -111,48 +132,93 @@ BenchRegister& registerOf(std::int64_t transactions) {
   return *bench;
 }
 
+// Enter on a line, with the screen redrawn: 0 a new check dated in the
+// middle, entered on the new line at the end; 1 a changed amount of the
+// transaction in the middle of the register (the window stays there).
 void recordAndRedraw(benchmark::State& state) {
   BenchRegister& bench = registerOf(state.range(0));
+  const bool inTheMiddle = state.range(1) != 0;
+  std::size_t recorded = 0;
+  bool doubled = false;
+  auto prepare = [&] {
+    if (inTheMiddle) {
+      doubled = !doubled;
+      bench.changeMiddleAmount(doubled ? 2 * kCheckAmount : kCheckAmount);
+    } else {
+      if (recorded != 0) bench.remove(recorded);
+      bench.fillCheck();
+    }
+  };
+  prepare();
   for (auto _ : state) {
+    recorded = bench.enter();
     state.PauseTiming();
-    bench.fillCheck();
-    state.ResumeTiming();
-    const std::size_t position = bench.recordAndRedraw();
-    state.PauseTiming();
-    bench.remove(position);
+    prepare();
     state.ResumeTiming();
   }
+  if (!inTheMiddle) bench.remove(recorded);
 }
 
-// Redraws the screen at `position` of the register: 0 the end, else the middle.
+// Redraws the screen shown at the end of the register (0) or in its
+// middle (1). Each redraw finds its balances from where the one before it
+// left the balance memo, as every redraw of the program does.
 void redraw(benchmark::State& state) {
   BenchRegister& bench = registerOf(state.range(0));
   RegisterSession& s = bench.session();
-  const std::size_t position = state.range(1) == 0 ? s.engine.newPosition() : s.engine.count() / 2;
-  showPosition(s, bench.window(), position);
-  for (auto _ : state) {
-    // A change anywhere forgets the running-balance memo, as recording does.
-    s.engine.account().index().addToBalance(0);
-    drawRegisterScreen(s, bench.window());
-  }
-}
-
-void sizes(benchmark::internal::Benchmark* benchmark) {
-  for (int size : kSizes) benchmark->Arg(size);
-  benchmark->Unit(benchmark::kMicrosecond);
+  showPosition(s, bench.window(), state.range(1) == 0 ? s.engine.newPosition() : bench.middle());
+  for (auto _ : state) drawRegisterScreen(s, bench.window());
 }
 
 void sizesAndPlaces(benchmark::internal::Benchmark* benchmark) {
-  for (int size : kSizes)
-    for (int place : {0, 1}) benchmark->Args({size, place});
+  for (int place : {0, 1})
+    for (int size : kSizes) benchmark->Args({size, place});
   benchmark->ArgNames({"transactions", "middle"});
   benchmark->Unit(benchmark::kMicrosecond);
 }
 
-BENCHMARK(recordAndRedraw)->Apply(sizes);
+BENCHMARK(recordAndRedraw)->Apply(sizesAndPlaces);
 BENCHMARK(redraw)->Apply(sizesAndPlaces);
+
+// The console report, followed by a table of each measurement at both
+// sizes (the medians when repeated) and how many times the larger costs.
+class SideBySideReporter : public benchmark::ConsoleReporter {
+ public:
+  SideBySideReporter() : ConsoleReporter(OO_None) {}
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      const bool repeated = run.repetitions > 1;
+      if (run.error_occurred || (repeated && run.aggregate_name != "median") ||
+          (repeated && run.run_type != Run::RT_Aggregate))
+        continue;
+      const std::string& args = run.run_name.args;  // "transactions:N/middle:M"
+      const int size = std::stoi(args.substr(args.find(':') + 1));
+      times_[run.run_name.function_name + args.substr(args.find('/'))][size] = run.GetAdjustedRealTime();
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::printf("\n%-28s %12d %12d %8s\n", "us (real time)", kSizes[0], kSizes[1], "ratio");
+    for (const auto& [name, bySize] : times_) {
+      const auto small = bySize.find(kSizes[0]), large = bySize.find(kSizes[1]);
+      if (small == bySize.end() || large == bySize.end()) continue;
+      std::printf("%-28s %12.2f %12.2f %8.2f\n", name.c_str(), small->second, large->second,
+                  large->second / small->second);
+    }
+  }
+
+ private:
+  std::map<std::string, std::map<int, double>> times_;
+};
 
 }  // namespace
 }  // namespace kestril
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  kestril::SideBySideReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
