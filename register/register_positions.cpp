@@ -37,7 +37,7 @@ std::size_t monthStep(const SpeedupIndex& index, int direction, std::size_t posi
     std::size_t walk = std::min(position - 1, count);
     const int month = monthAt(index, walk);
     while (walk >= 1 && sameStep(index, walk, month, toPrintOnly)) --walk;
-    return walk + 1;
+    return walk == 0 ? 0 : walk + 1;  // 0: the walk reached the beginning
   }
   if (position > count) return count + 1;
   const int month = monthAt(index, position);
@@ -54,7 +54,7 @@ std::size_t toPrintStep(const SpeedupIndex& index, int direction, std::size_t po
     case -1:
       for (std::size_t p = std::min(position, end); p-- > 1;)
         if (isCheckToPrint(index.entryAt(p))) return p;
-      return 0;
+      return position;  // none before it: stay
     default:
       for (std::size_t p = position + 1; p < end; ++p)
         if (isCheckToPrint(index.entryAt(p))) return p;

@@ -20,14 +20,15 @@ namespace kestril {
 // The month step from position `position`. Backward: walks back from
 // position - 1 over the transactions of that month number (with
 // `toPrintOnly`, also over those that are no checks to print) and answers
-// the position after the first that differs (1 when none does), 0 from
-// position 1 or 0. Forward:
+// the position after the first that differs, or 0 when the walk reaches
+// the beginning (from position 1 or 0 as well). Forward:
 // walks on from `position` likewise and answers the first that differs,
 // N + 1 at the end. Only the month number is compared.
 [[nodiscard]] std::size_t monthStep(const SpeedupIndex& index, int direction, std::size_t position, bool toPrintOnly);
 
 // +1 or -1: the next position from `position` in that direction whose
-// to-print bit is set, stopping at N + 1 (and at 0 backwards); 2: N + 1;
+// to-print bit is set, stopping at N + 1 forwards and staying at
+// `position` when there is none before it; 2: N + 1;
 // 0: the first check to print from position 1.
 [[nodiscard]] std::size_t toPrintStep(const SpeedupIndex& index, int direction, std::size_t position);
 

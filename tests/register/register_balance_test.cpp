@@ -146,7 +146,7 @@ TEST_F(BalanceTest, MonthStepsFindTheFirstOfAMonth) {
   EXPECT_EQ(engine->month_step(+1, 2, false), 4u);  // from March to April
   EXPECT_EQ(engine->month_step(+1, 4, false), 5u);  // April to the new line
   EXPECT_EQ(engine->month_step(-1, 4, false), 2u);  // back to the first of March
-  EXPECT_EQ(engine->month_step(-1, 2, false), 1u);  // January holds the opening balance
+  EXPECT_EQ(engine->month_step(-1, 2, false), 0u);  // January (the opening balance) reaches the beginning
 }
 
 TEST_F(BalanceTest, MonthStepsGoFromDecemberToJanuary) {
@@ -165,7 +165,9 @@ TEST_F(BalanceTest, ChecksToPrintAreFound) {
   recordNew({kMarch, "*****", "Print", -100});
   recordNew({kApril, "", "Other", -100});
   EXPECT_EQ(engine->first_check_to_print(), 2u);
-  EXPECT_EQ(engine->to_print_step(+1, 2), 4u);
+  EXPECT_EQ(engine->to_print_step(+1, 2), 4u);  // none after it: the new line
+  EXPECT_EQ(engine->to_print_step(-1, 4), 2u);
+  EXPECT_EQ(engine->to_print_step(-1, 2), 2u);  // none before it: stays
   ASSERT_TRUE(engine->delete_transaction(2));
   EXPECT_EQ(engine->first_check_to_print(), 3u);
 }
