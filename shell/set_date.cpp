@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <vector>
 
 #include "common/date_text.h"
 #include "common/edit_mask.h"
+#include "register/date_fields.h"
 #include "shell/field_table.h"
 #include "shell/form_run.h"
+#include "shell/help_numbers.h"
 #include "shell/message_box.h"
 #include "shell/program.h"
 #include "shell/start_sequence.h"
@@ -12,10 +15,56 @@ namespace kestril {
 
 namespace {
 
-constexpr int kDateField = 1;
-
 DosDate toDosDate(PackedDate date) {
   return {full_year_of(date), month_of(date), day_of(date), 0};
+}
+
+// A machine date that packs to 0 lies after 2027: DOS dates begin in 1980.
+void tellDateUnusable(Program& program) {
+  (void)messageBox(program.windows, 0, "W A R N I N G",
+                   {"The computer's date is after 12/31/2027.", "Please enter today's date."});
+}
+
+// The dialog once. Without `required` OK and Cancel end it; with it there
+// is only OK and Esc leaves the dialog up. True when a date was entered:
+// it is then today and the DOS date.
+bool askForDate(Program& program, bool required) {
+  const PackedDate shown = std::max(program.today, program.settings.lastRunDate);
+  // A missing year and the step keys start from today; while the machine
+  // gives none, from the date shown (or the last date that can be entered).
+  const PackedDate fieldToday = program.today != 0 ? program.today : shown != 0 ? shown : kLastEnteredDate;
+  PackedDate entered = 0;
+  const DateEntry entry{fieldToday, entered};
+  std::vector<FieldSpec> table = {
+      {.kind = ControlKind::StaticText, .rect = cellRect(1, 1, 14), .text = " Today's Date:"},
+      {.kind = ControlKind::EditField,
+       .rect = cellRect(16, 1, 8),
+       .text = shown != 0 ? date_to_field_text(shown) : std::string(),
+       .mask = std::string(editmask::kFullDate),
+       .validator = makeFullDateValidator(program.windows, entry),
+       .keyHandler = makeFullDateKeyHandler(entry)},
+      {.kind = ControlKind::PushButton, .rect = cellRect(required ? 11 : 4, 3, 8), .text = "OK",
+       .answer = kAnswerOk, .isDefault = true},
+  };
+  if (!required)
+    table.push_back({.kind = ControlKind::PushButton, .rect = cellRect(16, 3, 10), .text = "Cancel",
+                     .answer = kAnswerCancel});
+  Window* window = nullptr;
+  program.windows.createWindow({.owner = &window,
+                                .rect = {2400, 1800, 3000, 1100},
+                                .title = "Set Date",
+                                .flags = windowflag::SaveScreen,
+                                .helpNumber = help::kSetDate,
+                                .form = buildForm(table)});
+  Event ending = runDialog(program.windows);
+  while (required && window && ending.isKey(keys::Esc)) ending = runDialog(program.windows);
+  const bool confirmed = window && ending.isKey(keys::Enter) && entered != 0;
+  if (confirmed) {
+    program.today = entered;
+    (void)program.machine.dos().setDate(toDosDate(entered));
+  }
+  (void)program.windows.closeWindow(&window);
+  return confirmed;
 }
 
 }  // namespace
@@ -26,40 +75,19 @@ PackedDate packDosDate(const DosDate& date) {
 }
 
 void setDate(Program& program) {
-  const PackedDate shown = std::max(program.today, program.settings.lastRunDate);
-  const PackedDate today = program.today;
-  const FieldSpec table[] = {
-      {.kind = ControlKind::StaticText, .rect = cellRect(1, 1, 14), .text = " Today's Date:"},
-      {.kind = ControlKind::EditField, .rect = cellRect(16, 1, 8), .text = date_to_field_text(shown),
-       .mask = std::string(editmask::kFullDate),
-       .validator =
-           [&program, today](Form&, Field& field) {
-             const DateTextResult read = read_date_text(field.control.text, today);
-             if (read.check == DateCheck::Valid) return true;
-             (void)messageBox(program.windows, 0, "P R O B L E M",
-                              {read.check == DateCheck::OutOfRange ? std::string(kDateRangeMessage)
-                                                                   : std::string("Invalid date.")});
-             return false;
-           }},
-      {.kind = ControlKind::PushButton, .rect = cellRect(4, 3, 8), .text = "OK", .answer = kAnswerOk, .isDefault = true},
-      {.kind = ControlKind::PushButton, .rect = cellRect(16, 3, 10), .text = "Cancel", .answer = kAnswerCancel},
-  };
-  Window* window = nullptr;
-  program.windows.createWindow({.owner = &window,
-                                .rect = {2400, 1800, 3000, 1100},
-                                .title = "Set Date",
-                                .flags = windowflag::SaveScreen,
-                                .helpNumber = 42,
-                                .form = buildForm(table)});
-  const Event ending = runDialog(program.windows);
-  if (window && ending.isKey(keys::Enter)) {
-    const PackedDate entered = parse_date_text(window->form->field(kDateField).control.text, today);
-    if (entered != 0) {
-      program.today = entered;
-      (void)program.machine.dos().setDate(toDosDate(entered));
-    }
+  if (program.today != 0) {
+    (void)askForDate(program, false);
+    return;
   }
-  (void)program.windows.closeWindow(&window);
+  // Without a date nothing may go on: the menus wait (an account set up
+  // meanwhile would be dated 0), and the dialog comes back whatever closed it.
+  tellDateUnusable(program);
+  WindowRing& windows = program.windows;
+  const CommandHook commands = windows.commandHook();
+  windows.setCommandHook({});
+  while (!askForDate(program, true)) {
+  }
+  windows.setCommandHook(commands);
 }
 
 }  // namespace kestril

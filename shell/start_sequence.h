@@ -27,7 +27,9 @@ void exitProgram(Program& program, bool ask);
 // when the user cancels and `mayGiveUp`.
 bool waitForProgramDisk(Program& program, bool mayGiveUp);
 
-// The Set Date dialog.
+// The Set Date dialog, showing the later of today and the last-run date:
+// OK makes the entered date today and the DOS date. When today is 0 (the
+// machine's date is past 2027) the user is told so and must enter a date.
 void setDate(Program& program);
 
 // Ends the program at once with `exitCode` after telling the user `lines`

@@ -81,6 +81,7 @@ class WindowRing {
   MessageState& messages() { return messages_; }
 
   void setCommandHook(CommandHook hook) { commandHook_ = std::move(hook); }
+  const CommandHook& commandHook() const { return commandHook_; }
   bool runCommandHook(const Event& command) { return commandHook_ && commandHook_(command); }
   // Called whenever another window becomes the active one (the menus
   // depend on which window is in front).

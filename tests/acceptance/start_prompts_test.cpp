@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "tests/acceptance/settings_profile.h"
 #include "tests/support/test_support.h"
 
 namespace kestril::test {
@@ -22,10 +23,51 @@ TEST(StartPrompts, ADateBefore1987AsksForTheDateFirst) {
   EXPECT_TRUE(screenContains(run.screens[0], "Set Date")) << run.screens[0][0];
   EXPECT_TRUE(screenContains(run.screens[0], " Today's Date:  6/ 1/86")) << run.output;
   EXPECT_FALSE(screenContains(run.screens[0], "Welcome to Kestril"));
-  // 13/31/86 is no date: the dialog stays, with a message; the user
-  // rubs it out and types another.
-  EXPECT_TRUE(screenContains(run.screens[1], "P R O B L E M")) << run.output;
+  // 13/31/86 is no date: the dialog stays, with the date field's message;
+  // the user rubs it out and types another.
+  for (const char* line : {"Invalid Date", "Please enter a valid date", "in month/day/year format."})
+    EXPECT_TRUE(screenContains(run.screens[1], line)) << line << "\n" << run.output;
   EXPECT_TRUE(screenContains(run.screens[2], "Welcome to Kestril")) << run.output;
+}
+
+TEST(StartPrompts, SetDateStepsWithThePlusAndMinusKeys) {
+  TempFolder folder;
+  const RunResult run = runHeadless(folder.path() / "machine", "type ++\nsnap\ntype -\nsnap\n", {"--date", "1986-12-31"});
+  ASSERT_EQ(run.screens.size(), 2u) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[0], " Today's Date:  1/ 2/87")) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[1], " Today's Date:  1/ 1/87")) << run.output;
+}
+
+using StartDate = SettingsProfile;
+
+// A machine date after 2027 is no date Kestril can keep: the user is told
+// and must enter one; Esc and the menus do not get past the dialog.
+TEST_F(StartDate, AMachineDateAfter2027AsksForTheDateUntilOneIsEntered) {
+  const RunResult run = this->run("snap\nkey Enter\nsnap\nkey Esc\nkey Ctrl+Z\nsnap\ntype 123130\nkey Enter\nsnap\n"
+                                  "key Enter\n" + kBackspaces + "type 060126\nkey Enter\nsnap\n" + kFirstRunAndLeave,
+                                  "2030-01-01");
+  ASSERT_EQ(run.screens.size(), 5u) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[0], "W A R N I N G")) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[0], "The computer's date is after 12/31/2027.")) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[0], "Please enter today's date.")) << run.output;
+  for (const std::size_t shown : {1u, 2u}) {
+    EXPECT_TRUE(screenContains(run.screens[shown], " Today's Date:   /  /")) << run.screens[shown][10];
+    EXPECT_FALSE(screenContains(run.screens[shown], "Cancel")) << run.output;
+  }
+  EXPECT_FALSE(screenContains(run.screens[2], "Kestril Status")) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[3], "Dates must lie between 1/1/1940 and 12/31/2027.")) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[4], "Welcome to Kestril")) << run.output;
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(cnfWord(readCnf(), cnf::kLastRunDate), packedDate(2026, 6, 1));
+}
+
+TEST_F(StartDate, AMachineDateAfter2027OffersTheLastRunDate) {
+  (void)firstRunCnf();
+  const RunResult run = this->run("key Enter\nsnap\nkey Enter\n" + kLaterRunAndLeave, "2030-01-01");
+  ASSERT_EQ(run.screens.size(), 1u) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[0], " Today's Date: 12/22/26")) << run.output;
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(cnfWord(readCnf(), cnf::kLastRunDate), packedDate(2026, 12, 22));
 }
 
 // A profile whose drive A: holds a disk with K.PTA on it.
