@@ -51,7 +51,9 @@ CriticalAction handleCriticalError(WindowRing& ring, Dos& dos, CriticalErrorStat
       customButtons(ring, {"Retry"});
     }
     (void)messageBox(ring, buttonset::Ok, "P R O B L E M", {std::string(criticalErrorMessage(state.code, printer))});
-    if (ring.messages().lastKey == keys::alt('R')) {
+    // Without Cancel every answer retries: Enter on the focused Retry, Esc
+    // as in other boxes without Cancel, Alt+R.
+    if (!state.mayCancel || ring.messages().lastKey == keys::alt('R')) {
       state.code = 0;
       return CriticalAction::Retry;
     }

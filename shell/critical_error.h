@@ -28,9 +28,10 @@ std::string_view criticalErrorMessage(int storedCode, bool printerMode);
 
 // The critical-error handler: stores the code + 1 in `state`; with boxes
 // on, shows "P R O B L E M" with the message and Retry (and Cancel when the
-// operation may cancel). Alt+R clears the code and answers Retry; anything
-// else (and boxes off) settles DOS with a harmless call and throws
-// DiskErrorRecovery, which the armed operation catches.
+// operation may cancel). Alt+R clears the code and answers Retry, and so
+// does every answer when the operation may not cancel; anything else (and
+// boxes off) settles DOS with a harmless call and throws DiskErrorRecovery,
+// which the armed operation catches.
 CriticalAction handleCriticalError(WindowRing& ring, Dos& dos, CriticalErrorState& state, const CriticalError& error);
 
 // On a machine with at most one floppy drive, an operation on A: or B:

@@ -75,13 +75,29 @@ TEST_F(CheckedFileTest, DriveNotReadyOffersRetryAndCancel) {
   EXPECT_FALSE(file.isOpen());
 }
 
-TEST_F(CheckedFileTest, WithoutCancelTheBoxOffersRetryOnly) {
-  // The empty drive is not ready until the disk goes in.
-  backend->pushStep([this] { machine->insertDisk('A', "WORK"); }, Event::key(keys::alt('R')));
+// An operation that may not cancel is retried whichever way its box is
+// answered: Enter on the focused Retry, Esc, or Alt+R.
+TEST_F(CheckedFileTest, WithoutCancelTheBoxOffersRetryOnlyAndEveryAnswerRetries) {
+  for (const keys::KeyCode key : {keys::Enter, keys::Esc, keys::alt('R')}) {
+    backend->waitedScreens.clear();
+    // The empty drive is not ready until the disk goes in.
+    machine->insertDisk('A', "");
+    backend->pushStep([this] { machine->insertDisk('A', "WORK"); }, Event::key(key));
+    CheckedFile file;
+    EXPECT_TRUE(files->checkedCreate("A:\\NEW.DAT", file, false)) << "key " << key;
+    EXPECT_EQ(waitsShowing("Drive door is open or disk is unreadable."), 1) << "key " << key;
+    EXPECT_TRUE(someWaitShowed("Retry"));
+    EXPECT_FALSE(someWaitShowed("Cancel"));
+    EXPECT_TRUE(files->checkedClose(file));
+  }
+}
+
+TEST_F(CheckedFileTest, WithoutCancelTheBoxComesBackWhileTheDriveStaysEmpty) {
+  backend->pushStep({}, Event::key(keys::Enter));
+  backend->pushStep([this] { machine->insertDisk('A', "WORK"); }, Event::key(keys::Enter));
   CheckedFile file;
   EXPECT_TRUE(files->checkedCreate("A:\\NEW.DAT", file, false));
-  EXPECT_TRUE(someWaitShowed("Retry"));
-  EXPECT_FALSE(someWaitShowed("Cancel"));
+  EXPECT_EQ(waitsShowing("Drive door is open or disk is unreadable."), 2);
   EXPECT_TRUE(files->checkedClose(file));
 }
 
