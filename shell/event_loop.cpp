@@ -6,6 +6,7 @@
 #include "shell/menu_rules.h"
 #include "shell/not_built_yet.h"
 #include "shell/program.h"
+#include "shell/program_end.h"
 #include "shell/recovery.h"
 #include "shell/start_sequence.h"
 #include "storage/account_command.h"
@@ -86,7 +87,7 @@ void runEventLoop(Program& program) {
     } catch (const MainRecovery&) {
     } catch (const DiskErrorRecovery&) {
     } catch (const FatalError& fatal) {
-      if (program.exiting) program.machine.exit(1);
+      if (program.exiting) endProgram(program, 1);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include "shell/message_box.h"
 #include "shell/not_built_yet.h"
 #include "shell/program.h"
+#include "shell/program_end.h"
 #include "shell/start_sequence.h"
 #include "shell/video_driver_check.h"
 #include "storage/account_command.h"
@@ -31,7 +32,7 @@ void exitProgram(Program& program, bool ask) {
     // Returns only when the program cannot be started; the exit goes on.
     (void)program.desktop.startProgram(program.programToRun->first, program.programToRun->second);
   }
-  program.machine.exit(0);
+  endProgram(program, 0);
 }
 
 bool waitForProgramDisk(Program& program, bool mayGiveUp) {

@@ -6,6 +6,7 @@
 #include "shell/internal_error.h"
 #include "shell/message_box.h"
 #include "shell/program.h"
+#include "shell/program_end.h"
 
 namespace kestril {
 
@@ -26,7 +27,7 @@ void showFatalError(WindowRing& ring, std::string_view text) {
 
 void fatalError(Program& program, std::string_view text) {
   showProblem(program.windows, text);
-  if (!canRecover(program)) program.machine.exit(1);
+  if (!canRecover(program)) endProgram(program, 1);
   throw FatalError{0, std::string(text)};
 }
 

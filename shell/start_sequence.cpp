@@ -7,12 +7,14 @@
 #include "platform/install_starter.h"
 #include "shell/event_loop.h"
 #include "shell/help_index.h"
+#include "shell/internal_error.h"
 #include "shell/machine_facts.h"
 #include "shell/menu_rules.h"
 #include "shell/menu_table.h"
 #include "shell/message_box.h"
 #include "shell/not_built_yet.h"
 #include "shell/program.h"
+#include "shell/program_end.h"
 #include "shell/recovery.h"
 #include "shell/system_events.h"
 #include "shell/video_driver_check.h"
@@ -114,7 +116,7 @@ void takeCommandLineAccount(Program& program, const std::string& argument) {
 
 void failStart(Program& program, const std::vector<std::string>& lines) {
   (void)messageBox(program.windows, 0, kProblem, lines);
-  program.machine.exit(1);
+  endProgram(program, 1);
 }
 
 void runMainProgram(Program& program, const std::vector<std::string>& arguments) {
@@ -133,12 +135,12 @@ void runMainProgram(Program& program, const std::vector<std::string>& arguments)
   program.windows.setActiveChangedHook([&program] { updateMenuBar(program); });
   offerToInstall(program);
   warnAboutOldDos(program);
-  if (!waitForProgramDisk(program, true)) program.machine.exit(1);
+  if (!waitForProgramDisk(program, true)) endProgram(program, 1);
   try {
     program.mainRecoveryArmed = true;
     if (program.installMode) {
       notAvailableYet(program, "Installing");
-      program.machine.exit(0);
+      endProgram(program, 0);
     }
     checkMemory(program);
     loadHelpIndex(program);
@@ -148,7 +150,10 @@ void runMainProgram(Program& program, const std::vector<std::string>& arguments)
     if (program.firstRun && firstArgument.empty()) showWelcome(program);
     program.settings.lastRunDate = program.today;
   } catch (const MainRecovery&) {
-    program.machine.exit(0);
+    endProgram(program, 0);
+  } catch (const FatalError&) {
+    // The problem has been shown; a start that cannot finish has failed.
+    endProgram(program, 1);
   }
   if (!firstArgument.empty() && !program.installMode) takeCommandLineAccount(program, firstArgument);
   program.reminderPending = true;

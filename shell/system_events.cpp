@@ -10,6 +10,7 @@
 #include "shell/message_box.h"
 #include "shell/not_built_yet.h"
 #include "shell/program.h"
+#include "shell/program_end.h"
 
 namespace kestril {
 
@@ -95,7 +96,7 @@ void runDeskAccessoryRequest(Program& program, int subcode) {
     (void)program.desktop.startDeskAccessory(subcode);
   } catch (const FatalError&) {
     program.accounts.account.closeAccountFiles();
-    program.machine.exit(1);
+    endProgram(program, 1);
   }
   program.files.install();
   program.windows.redrawAllWindows();

@@ -4,6 +4,7 @@
 
 #include "shell/message_box.h"
 #include "shell/program.h"
+#include "shell/program_end.h"
 #include "shell/start_sequence.h"
 
 namespace kestril {
@@ -33,7 +34,7 @@ void checkVideoDriver(Program& program) {
   if (kind != kReplaceableDriver) failStart(program, {"Unknown video driver.  Exiting."});
   const std::string prompt = withProgramDrive("Please insert Kestril Disk 2 in drive X.", program.programDrive());
   while (!inProgramDirectory(program, "PTVDK.RES")) {
-    if (messageBox(program.windows, 1, "", {prompt}) == kAnswerCancel) program.machine.exit(1);
+    if (messageBox(program.windows, 1, "", {prompt}) == kAnswerCancel) endProgram(program, 1);
   }
   if (program.desktop.loadResource(program.programDirectory + "PTVDK.RES")) program.replacementVideoDriver = true;
 }
