@@ -12,24 +12,47 @@ namespace {
 
 using MessageBoxTest = ShellTest;
 
+// Enter, Esc, Alt+Y and Alt+N for each set. A key that is none of the
+// box's keys leaves it up: `then` ends it, and gives the answer.
 TEST_F(MessageBoxTest, AnswersPerButtonSet) {
+  const keys::KeyCode altY = keys::alt('Y'), altN = keys::alt('N');
   const struct {
     int set;
     keys::KeyCode key;
+    keys::KeyCode then;  // 0: `key` ends the box
     std::uint16_t answer;
   } cases[] = {
-      {buttonset::Ok, keys::Enter, kAnswerOk},          {buttonset::Ok, keys::Esc, kAnswerOk},
-      {buttonset::OkCancel, keys::Enter, kAnswerOk},    {buttonset::OkCancel, keys::Esc, kAnswerCancel},
-      {buttonset::YesNoCancel, keys::alt('Y'), kAnswerYes}, {buttonset::YesNoCancel, keys::alt('N'), kAnswerNo},
-      {buttonset::YesNoCancel, keys::Esc, kAnswerCancel},   {buttonset::YesNo, keys::Enter, kAnswerOk},
-      {buttonset::YesNo, keys::alt('Y'), kAnswerYes},   {buttonset::YesNo, keys::alt('N'), kAnswerNo},
-      {buttonset::YesNo, keys::Esc, kAnswerCancel},     {7, keys::Esc, kAnswerCancel},
+      {buttonset::Ok, keys::Enter, 0, kAnswerOk},
+      {buttonset::Ok, keys::Esc, 0, kAnswerOk},
+      {buttonset::Ok, altY, keys::Esc, kAnswerOk},
+      {buttonset::Ok, altN, keys::Enter, kAnswerOk},
+      {buttonset::OkCancel, keys::Enter, 0, kAnswerOk},
+      {buttonset::OkCancel, keys::Esc, 0, kAnswerCancel},
+      {buttonset::OkCancel, altY, keys::Esc, kAnswerCancel},
+      {buttonset::OkCancel, altN, keys::Enter, kAnswerOk},
+      {buttonset::YesNoCancel, keys::Enter, 0, kAnswerOk},
+      {buttonset::YesNoCancel, keys::Esc, 0, kAnswerCancel},
+      {buttonset::YesNoCancel, altY, 0, kAnswerYes},
+      {buttonset::YesNoCancel, altN, 0, kAnswerNo},
+      {buttonset::YesNo, keys::Enter, 0, kAnswerOk},
+      {buttonset::YesNo, keys::Esc, 0, kAnswerCancel},
+      {buttonset::YesNo, altY, 0, kAnswerYes},
+      {buttonset::YesNo, altN, 0, kAnswerNo},
+      {buttonset::None, keys::Enter, 0, kAnswerOk},
+      {buttonset::None, keys::Esc, 0, kAnswerCancel},
+      {buttonset::None, altY, keys::Esc, kAnswerCancel},
+      {buttonset::None, altN, keys::Enter, kAnswerOk},
+      {7, keys::Esc, 0, kAnswerCancel},
+      {7, altY, keys::Enter, kAnswerOk},
   };
   for (const auto& c : cases) {
     backend->pushKey(c.key);
+    if (c.then != 0) backend->pushKey(c.then);
     EXPECT_EQ(messageBox(*ring, c.set, "Question", {"Go on?"}), c.answer) << "set " << c.set << " key " << c.key;
-    EXPECT_EQ(ring->messages().lastKey, c.key);
+    EXPECT_EQ(ring->messages().lastKey, c.then != 0 ? c.then : c.key) << "set " << c.set << " key " << c.key;
     EXPECT_EQ(&ring->activeWindow(), &ring->root()) << "the box is closed";
+    EXPECT_TRUE(backend->events.empty()) << "set " << c.set << " key " << c.key << ": keys left over";
+    backend->events.clear();
   }
 }
 
