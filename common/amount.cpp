@@ -47,8 +47,4 @@ std::string format_amount_text(Amount value, int width) {
   return text;
 }
 
-bool is_enterable_amount(std::int64_t value) {
-  return value >= -kLargestEnteredAmount && value <= kLargestEnteredAmount;
-}
-
 }  // namespace kestril

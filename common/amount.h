@@ -30,8 +30,4 @@ inline constexpr int kAmountTextDigits = 9;
 // REQUIRES: width >= 2.
 [[nodiscard]] std::string format_amount_text(Amount value, int width);
 
-// True when the count of cents has the magnitude of an entered amount:
-// |value| <= kLargestEnteredAmount.
-[[nodiscard]] bool is_enterable_amount(std::int64_t value);
-
 }  // namespace kestril

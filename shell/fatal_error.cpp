@@ -31,8 +31,6 @@ void fatalError(Program& program, std::string_view text) {
   throw FatalError{0, std::string(text)};
 }
 
-void outOfMemory(Program& program) { fatalError(program, kOutOfMemory); }
-
 void internalError(Program& program, int code) {
   if (code < 0) {
     reportInternalError(program.windows, kGeneralRoutine, code);

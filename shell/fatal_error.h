@@ -9,7 +9,6 @@ namespace kestril {
 struct Program;
 class WindowRing;
 
-inline constexpr std::string_view kOutOfMemory = "Out of memory.";
 inline constexpr std::string_view kTooManyFilesOpen = "Too many files open.  Please increase FILES= in CONFIG.SYS.";
 
 // Shows "P R O B L E M" with `text` and the support line, then throws
@@ -19,10 +18,6 @@ inline constexpr std::string_view kTooManyFilesOpen = "Too many files open.  Ple
 // showFatalError, but ends the program with exit code 1 when no recovery
 // point can take it.
 [[noreturn]] void fatalError(Program& program, std::string_view text);
-
-// The fatal error "Out of memory.", for the paths that find their memory
-// budget spent.
-[[noreturn]] void outOfMemory(Program& program);
 
 // "Internal Error T2<|code|>.": a negative code warns and returns, a
 // positive one is a fatal error.

@@ -75,12 +75,5 @@ TEST(FormatAmountText, ParsesBackToTheSameValue) {
   }
 }
 
-TEST(IsEnterableAmount, StopsAtNineDigits) {
-  EXPECT_TRUE(is_enterable_amount(999'999'999));
-  EXPECT_TRUE(is_enterable_amount(-999'999'999));
-  EXPECT_FALSE(is_enterable_amount(1'000'000'000));
-  EXPECT_FALSE(is_enterable_amount(-1'000'000'000));
-}
-
 }  // namespace
 }  // namespace kestril

@@ -28,13 +28,6 @@ TEST_F(ProgramTest, APositiveInternalErrorReturnsToRecovery) {
   EXPECT_TRUE(someWaitShowed("Internal Error T2503."));
 }
 
-TEST_F(ProgramTest, OutOfMemoryIsFatal) {
-  program->mainRecoveryArmed = true;
-  backend->pushKey(keys::Enter);
-  EXPECT_THROW(outOfMemory(*program), FatalError);
-  EXPECT_TRUE(someWaitShowed("Out of memory."));
-}
-
 TEST_F(ProgramTest, TooManyOpenFilesGoesThroughTheProgramsFatalError) {
   program->mainRecoveryArmed = true;
   backend->pushKey(keys::Enter);
