@@ -31,9 +31,8 @@ int freeHandles(Dos& dos) {
 
 void showStatus(Program& program) {
   Dos& dos = program.machine.dos();
-  // All figures are 0 while no account is open: nothing has been measured.
-  const OpenAccount& account = program.accounts.account;
-  const MemoryFigures figures = account.isOpen() ? account.memoryFigures() : MemoryFigures{};
+  // Those of the account open last, as they were when it closed.
+  const MemoryFigures figures = program.accounts.account.memoryFigures();
   const std::vector<std::string> lines = {
       " Version 2.0  Release 4 ",
       "",

@@ -1,6 +1,6 @@
 #pragma once
-// The hidden status box behind Ctrl+Z: versions, the open account's memory
-// figures and how many more files can be opened.
+// The hidden status box behind Ctrl+Z: versions, the memory figures of the
+// account open last and how many more files can be opened.
 namespace kestril {
 
 struct Program;

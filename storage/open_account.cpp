@@ -166,6 +166,7 @@ bool OpenAccount::sizeMemory(std::size_t fileEntries) {
 }
 
 void OpenAccount::closeAccountFiles() {
+  if (open_) lastFigures_ = liveFigures();
   data_.closeFile();
   if (speedupFile_.isOpen()) (void)files_.checkedClose(speedupFile_);
   list_.close(files_);
@@ -222,7 +223,7 @@ bool OpenAccount::saveIndexNow() {
   return writeSpeedupFile(data_.header().changeStamp, index_.changed());
 }
 
-MemoryFigures OpenAccount::memoryFigures() const {
+MemoryFigures OpenAccount::liveFigures() const {
   return MemoryFigures{index_.capacity(), index_.entryCount(), cache_.slotCount(), cache_.slotsUsed(),
                        budget_.listBytes, static_cast<std::int64_t>(list_.usedSize()),
                        largestBlock(options_.freeMemoryKb) - 1000};

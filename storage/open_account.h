@@ -79,7 +79,9 @@ class OpenAccount {
   SpeedupIndex& index() { return index_; }
   RecordCache& cache() { return cache_; }
   AccountDataFile& dataFile() { return data_; }
-  [[nodiscard]] MemoryFigures memoryFigures() const;
+  // The open account's figures; once it is closed, those it had then (all
+  // 0 before any account was open).
+  [[nodiscard]] MemoryFigures memoryFigures() const { return open_ ? liveFigures() : lastFigures_; }
 
   // The slot of the transaction at an index position (RecordCache::transactionAt).
   [[nodiscard]] int transactionAt(std::size_t position) { return cache_.transactionAt(position); }
@@ -133,6 +135,7 @@ class OpenAccount {
   [[nodiscard]] IndexStatus matchPreloaded(std::size_t slots);
   [[nodiscard]] bool writeSpeedupFile(ChangeStamp stamp, bool entriesToo);
   [[nodiscard]] std::vector<RecordNumber> splitChainRecords(RecordNumber first, std::size_t count);
+  [[nodiscard]] MemoryFigures liveFigures() const;
   WindowRing& ring() { return files_.windows(); }
 
   CheckedFileAccess& files_;
@@ -147,6 +150,7 @@ class OpenAccount {
   CheckedFile speedupFile_;
   ChangeStamp speedupStamp_ = 0;  // the stamp the speedup file on disk carries
   bool open_ = false;
+  MemoryFigures lastFigures_;  // of the account closed last
 };
 
 }  // namespace kestril

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/acceptance/account_scripts.h"
+#include "tests/acceptance/screen_lines.h"
 #include "tests/support/test_support.h"
 
 namespace kestril::test {
@@ -105,6 +107,31 @@ TEST(AccountOpen, TheStatusBoxShowsTheOpenAccountsFigures) {
   EXPECT_TRUE(screenContains(run.screens[0], "Index Count:   1")) << run.output;
   EXPECT_FALSE(screenContains(run.screens[0], "Cache Size:    0")) << run.output;
   EXPECT_FALSE(screenContains(run.screens[0], "Max Memory:    0")) << run.output;
+}
+
+// The figure after `label` in the status box on `screen`.
+std::string statusFigure(const std::vector<std::string>& screen, const std::string& label) {
+  const std::string line = lineWith(screen, label);
+  const auto from = line.find(label) + label.size();
+  const std::string figure = line.substr(from, line.find("\u2551", from) - from);
+  return figure.substr(0, figure.find_last_not_of(' ') + 1).substr(figure.find_first_not_of(' '));
+}
+
+TEST(AccountOpen, TheStatusBoxKeepsTheFiguresOfTheAccountOpenLast) {
+  TempFolder folder;
+  // Opening HOME again with a rebuild, which is cancelled, leaves no account open.
+  const std::string closeHome = kOpenByMenu + "type home\nkey Ctrl+Z\nkey Esc\nkey Esc\n";
+  const RunResult run = runHeadless(folder.path() / "machine", kSetUpHome + "key Ctrl+Z\nsnap\nkey Enter\n" + closeHome +
+                                                                   "key Ctrl+Z\nsnap\nkey Enter\n" + kExitByMenu);
+  ASSERT_EQ(run.screens.size(), 2u) << run.output;
+  const auto& open = run.screens[0];
+  const auto& closed = run.screens[1];
+  EXPECT_FALSE(screenContains(closed, "Opening Balance")) << "the register is gone\n" << run.lastScreen();
+  EXPECT_EQ(statusFigure(closed, "Index Count:"), "1") << run.lastScreen();
+  EXPECT_NE(statusFigure(closed, "Cache Size:"), "0") << run.lastScreen();
+  for (const char* label : {"Index Size:", "Index Count:", "Cache Size:", "Cache Count:", "MemList Size:",
+                            "MemList Count:", "Max Memory:"})
+    EXPECT_EQ(statusFigure(closed, label), statusFigure(open, label)) << label << "\n" << run.output;
 }
 
 }  // namespace
