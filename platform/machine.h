@@ -77,12 +77,21 @@ class Machine {
   // Replaces this program by the one at `dosPath` with `commandTail`. The
   // host file must be one of the machine's programs. Returns only on failure.
   bool startProgram(std::string_view dosPath, std::string_view commandTail);
+  // Runs the program at `dosPath` with `commandTail` and waits for it to
+  // end: its exit code (127 when it could not be started, as a shell says
+  // it), or nothing when it could not be run or did not end by itself. For
+  // a program that runs while this one ends, so that this one's exit code
+  // is still the one its caller sees.
+  std::optional<int> runProgram(std::string_view dosPath, std::string_view commandTail);
 
   // Ends the program with `exitCode`, giving the terminal back first.
   [[noreturn]] void exit(int exitCode);
 
  private:
   Machine();
+  // The start of the program at `fullDosPath`: this machine's, in the
+  // current drive and directory.
+  MachineStart startFor(std::string_view fullDosPath, std::string_view commandTail);
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

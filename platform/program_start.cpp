@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -65,22 +67,50 @@ bool startMachineProgram(const MachineProfile& profile, const MachineStart& star
   return false;
 }
 
-bool Machine::startProgram(std::string_view dosPath, std::string_view commandTail) {
-  auto full = dos().fullPath(dosPath);
-  if (!full.ok()) return false;
+MachineStart Machine::startFor(std::string_view fullDosPath, std::string_view commandTail) {
   MachineStart next = start();
-  next.programPath = full.value;
+  next.programPath = std::string(fullDosPath);
   next.commandTail = std::string(commandTail);
   const int drive = dos().currentDrive();
   auto directory = dos().currentDirectory(drive);
   next.directory = std::string(1, static_cast<char>('A' + drive)) + ":\\" + (directory.ok() ? directory.value : "");
+  return next;
+}
+
+bool Machine::startProgram(std::string_view dosPath, std::string_view commandTail) {
+  auto full = dos().fullPath(dosPath);
+  if (!full.ok()) return false;
   std::string error;
-  const bool started = startMachineProgram(profile(), next, [this] {
+  const bool started = startMachineProgram(profile(), startFor(full.value, commandTail), [this] {
     backend().suspend();
     bios().finishPrintJobs();
   }, error);
   std::fprintf(stderr, "%s\n", error.c_str());
   return started;
+}
+
+std::optional<int> Machine::runProgram(std::string_view dosPath, std::string_view commandTail) {
+  auto full = dos().fullPath(dosPath);
+  if (!full.ok()) return std::nullopt;
+  const MachineStart next = startFor(full.value, commandTail);
+  backend().suspend();
+  bios().finishPrintJobs();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const pid_t child = ::fork();
+  if (child < 0) return std::nullopt;
+  if (child == 0) {
+    std::string error;
+    (void)startMachineProgram(profile(), next, [] {}, error);
+    std::fprintf(stderr, "%s\n", error.c_str());
+    ::_exit(127);
+  }
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return std::nullopt;
+  }
+  if (!WIFEXITED(status)) return std::nullopt;
+  return WEXITSTATUS(status);
 }
 
 }  // namespace kestril

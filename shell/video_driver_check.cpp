@@ -56,7 +56,9 @@ void restoreVideoDriver(Program& program) {
   prompt = withProgramDrive(prompt, program.programDrive());
   while (!inProgramDirectory(program, "KVID.EXE")) (void)program.desktop.startupMessageBox(0, "", prompt);
   program.replacementVideoDriver = false;
-  (void)program.desktop.startProgram(program.programDirectory + "KVID.EXE", tail);
+  // Run and waited for, so that a program chosen with Run File still starts
+  // afterwards and the caller still sees this program's exit code.
+  (void)program.machine.runProgram(program.programDirectory + "KVID.EXE", tail);
 }
 
 }  // namespace kestril

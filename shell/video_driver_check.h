@@ -10,8 +10,8 @@ struct Program;
 // unknown or its disk is not inserted.
 void checkVideoDriver(Program& program);
 
-// Has the desktop start KVID.EXE to bring the standard driver back, when
-// this run replaced it.
+// Runs KVID.EXE to bring the standard driver back, when this run replaced
+// it, and waits for it.
 void restoreVideoDriver(Program& program);
 
 }  // namespace kestril

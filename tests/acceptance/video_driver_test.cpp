@@ -46,11 +46,12 @@ TEST(VideoDriver, TheStandardDriverComesBackWhicheverWayTheProgramEnds) {
     std::string script;  // its first snapshot shows `shown`
     std::string shown;
     std::string tail;
+    int exitCode;  // the program's own, not KVID.EXE's
   } cases[] = {
       {"leaving through Exit", {{"video_driver_name", "EGA.DRV"}}, "snap\nkey Enter\nkey Esc\nkey Alt+Y\n", "Welcome to Kestril",
-       "EGA"},
+       "EGA", 0},
       {"a start that fails for want of memory", {{"free_memory_kb", "5"}}, "snap\nkey Enter\n",
-       "5000 is not enough memory to run Kestril.", "AUTO"},
+       "5000 is not enough memory to run Kestril.", "AUTO", 1},
   };
   for (const auto& c : cases) {
     TempFolder folder;
@@ -61,6 +62,7 @@ TEST(VideoDriver, TheStandardDriverComesBackWhicheverWayTheProgramEnds) {
     EXPECT_FALSE(run.scriptEnded()) << c.how << "\n" << run.output;
     ASSERT_TRUE(fs::exists(profile / "kvid-tail.txt")) << c.how << "\n" << run.output;
     EXPECT_EQ(readFile(profile / "kvid-tail.txt"), c.tail) << c.how;
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.how;
   }
 }
 
