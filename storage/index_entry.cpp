@@ -6,10 +6,7 @@ namespace kestril {
 
 IndexEntryBytes encodeIndexEntry(const IndexEntry& entry) {
   IndexEntryBytes bytes{};
-  putU16(bytes, indexfield::kRecord, entry.entryRecord);
-  putI32(bytes, indexfield::kAmount, entry.entryAmount);
-  putU16(bytes, indexfield::kDate, entry.entryDate);
-  bytes[indexfield::kFlags] = entry.entryFlags;
+  putIndexEntry(bytes, entry);
   return bytes;
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "common/amount.h"
+#include "common/little_endian.h"
 #include "common/packed_date.h"
 #include "common/transaction_flags.h"
 
@@ -40,6 +41,15 @@ struct IndexEntry {
   }
   friend bool operator==(const IndexEntry&, const IndexEntry&) = default;
 };
+
+// Writes the entry's 9 bytes where they go, as saving a whole index does.
+// REQUIRES: bytes.size() >= kIndexEntrySize.
+inline void putIndexEntry(std::span<std::uint8_t> bytes, const IndexEntry& entry) {
+  putU16(bytes, indexfield::kRecord, entry.entryRecord);
+  putI32(bytes, indexfield::kAmount, entry.entryAmount);
+  putU16(bytes, indexfield::kDate, entry.entryDate);
+  bytes[indexfield::kFlags] = entry.entryFlags;
+}
 
 [[nodiscard]] IndexEntryBytes encodeIndexEntry(const IndexEntry& entry);
 // REQUIRES: bytes.size() >= kIndexEntrySize.

@@ -1,10 +1,14 @@
 // Rebuilding the speedup index from the data file. The records are read in
-// large pieces; the entries are gathered and then put in the order that
-// recording them one by one in file order gives, so that a rebuild keeps
-// the register order and running balances the user saw: one sort by date,
-// then each day placed by the recording rule.
+// large pieces and the transactions' entries gathered, in file order, into
+// the index block itself; then they are put in the order that recording
+// them one by one in file order gives, so that a rebuild keeps the register
+// order and running balances the user saw. No entry is placed one at a
+// time: a counting pass orders them by date, keeping file order within a
+// date, and only days whose checks were recorded out of number order are
+// sorted.
 #include <algorithm>
 #include <cstdio>
+#include <numeric>
 #include <span>
 #include <vector>
 
@@ -22,49 +26,120 @@ namespace {
 
 constexpr std::string_view kRebuildTitle = "Reconstructing Speedup File";
 constexpr int kCancelOnly = 3;
-// Records read at once: the largest piece below 64,000 bytes.
+// Records read at once: the largest piece below 64,000 bytes. The progress
+// line and the keyboard are looked at before each piece.
 constexpr std::size_t kRecordsPerRead = 64000 / kRecordSize;
-// The progress line and the keyboard are looked at every this many records.
-constexpr std::uint32_t kProgressStep = 64;
 
-// An entry with what places it: its date and its check number's value.
+// What the gathered entries are placed by, besides the entries themselves.
 struct Gathered {
-  PackedDate date = 0;
-  std::uint32_t checkValue = 0;
-  IndexEntry entry;
+  std::size_t count = 0;
+  // By record number: the check number's value, then the entry's place in its day.
+  std::vector<std::uint32_t> places;
+  PackedDate firstDate = 0xFFFF, lastDate = 0;
+  std::int64_t total = 0;  // of the amounts
 };
 
-// Puts the entries of one day, given in file order, in the order recording
-// them one by one gives (InsertMode::Normal for a new transaction): a
-// numbered check before the first of the day with a higher number, any
-// other after all of its day.
-void placeDay(std::span<Gathered> day, std::vector<Gathered>& placed) {
-  placed.clear();
-  for (const Gathered& item : day) {
-    auto at = placed.end();
-    if (item.checkValue != 0)
-      at = std::find_if(placed.begin(), placed.end(), [&](const Gathered& g) { return g.checkValue > item.checkValue; });
-    placed.insert(at, item);
+// Gathers the transactions of a piece of records read from `first` on into
+// `entries` and gives those whose kind bits were wrong their recomputed
+// flags. Answers the stretch of the piece that changed (empty when none did).
+std::span<std::uint8_t> gatherPiece(std::span<std::uint8_t> piece, RecordNumber first, std::span<IndexEntry> entries,
+                                    Gathered& gathered) {
+  std::size_t firstChanged = piece.size(), endChanged = 0, count = gathered.count;
+  PackedDate firstDate = gathered.firstDate, lastDate = gathered.lastDate;
+  std::int64_t total = gathered.total;
+  for (std::size_t at = 0; at < piece.size(); at += kRecordSize) {
+    const std::span<std::uint8_t> record = piece.subspan(at, kRecordSize);
+    if (recordKindOf(record) != RecordKind::Transaction) continue;
+    const auto number = static_cast<RecordNumber>(first + at / kRecordSize);
+    const TransactionFlags stored = record[transactionfield::kFlags];
+    const Amount amount = getI32(record, transactionfield::kAmount);
+    const PackedDate date = getU16(record, transactionfield::kDate);
+    const std::string_view checkNumber(reinterpret_cast<const char*>(record.data() + transactionfield::kCheckNumber),
+                                       transactionfield::kCheckNumberWidth);
+    const TransactionFlags flags = rebuiltFlags(stored, amount, checkNumber);
+    IndexEntry& entry = entries[count++];
+    entry.entryRecord = number;
+    entry.entryAmount = amount;
+    entry.entryDate = date;
+    entry.entryFlags = flags;
+    gathered.places[number] = checkNumberValue(checkNumber);
+    firstDate = std::min(firstDate, date);
+    lastDate = std::max(lastDate, date);
+    total += amount;
+    if (flags == stored) continue;
+    record[transactionfield::kFlags] = flags;
+    firstChanged = std::min(firstChanged, at);
+    endChanged = at + kRecordSize;
   }
-  std::copy(placed.begin(), placed.end(), day.begin());
+  gathered.count = count;
+  gathered.firstDate = firstDate;
+  gathered.lastDate = lastDate;
+  gathered.total = total;
+  if (endChanged == 0) return {};
+  const std::span<std::uint8_t> changed = piece.subspan(firstChanged, endChanged - firstChanged);
+  for (std::size_t at = 0; at < changed.size(); at += kRecordSize)
+    prepareForDisk(changed.subspan(at, kRecordSize), static_cast<RecordNumber>(first + (firstChanged + at) / kRecordSize));
+  return changed;
 }
 
-// Register order for entries gathered in file order.
-void placeInRegisterOrder(std::vector<Gathered>& gathered) {
-  std::stable_sort(gathered.begin(), gathered.end(), [](const Gathered& a, const Gathered& b) { return a.date < b.date; });
-  std::vector<Gathered> placed;
-  for (auto day = gathered.begin(); day != gathered.end();) {
-    const auto next = std::find_if(day, gathered.end(), [&](const Gathered& g) { return g.date != day->date; });
-    placeDay(std::span<Gathered>(day, next), placed);
-    day = next;
+// Orders the entries by date, keeping their order within a date: a
+// counting pass gives each entry its position, and the entries are moved
+// there in place, cycle by cycle. An index has fewer than 65,536 entries.
+void sortByDate(std::span<IndexEntry> entries, PackedDate firstDate, PackedDate lastDate) {
+  std::vector<std::uint32_t> next(lastDate - firstDate + 1, 0);  // by date: how many, then the next position
+  for (const IndexEntry& entry : entries) ++next[entry.entryDate - firstDate];
+  std::exclusive_scan(next.begin(), next.end(), next.begin(), 0u);
+  std::vector<std::uint16_t> to(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    to[i] = static_cast<std::uint16_t>(next[entries[i].entryDate - firstDate]++);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    while (to[i] != i) {
+      std::swap(entries[i], entries[to[i]]);
+      std::swap(to[i], to[to[i]]);
+    }
+  }
+}
+
+// Recording a day's transactions one by one (InsertMode::Normal for a new
+// one) puts a numbered check before the first of its day with a higher
+// number and any other after all of its day. That is ascending order of
+// (place, record number), where a check's place is its number and any
+// other's the highest number recorded before it that day: so the places
+// are set here, and the day is sorted only when they do not already rise.
+// REQUIRES: the day's entries in file order.
+void placeDay(std::span<IndexEntry> day, std::vector<std::uint32_t>& places) {
+  std::uint32_t highest = 0, previous = 0;
+  bool rising = true;
+  for (const IndexEntry& entry : day) {
+    std::uint32_t& place = places[entry.entryRecord];
+    if (place == 0) place = highest;
+    highest = std::max(highest, place);
+    rising = rising && place >= previous;
+    previous = place;
+  }
+  if (rising) return;
+  std::sort(day.begin(), day.end(), [&](const IndexEntry& a, const IndexEntry& b) {
+    const std::uint32_t placeA = places[a.entryRecord], placeB = places[b.entryRecord];
+    return placeA != placeB ? placeA < placeB : a.entryRecord < b.entryRecord;
+  });
+}
+
+// Puts entries gathered in file order in register order.
+void placeInRegisterOrder(std::span<IndexEntry> entries, Gathered& gathered) {
+  if (entries.empty()) return;
+  sortByDate(entries, gathered.firstDate, gathered.lastDate);
+  for (std::size_t first = 0, end = 0; first < entries.size(); first = end) {
+    for (end = first + 1; end < entries.size() && entries[end].entryDate == entries[first].entryDate;) ++end;
+    placeDay(entries.subspan(first, end - first), gathered.places);
   }
 }
 
 class ProgressBox {
  public:
   explicit ProgressBox(WindowRing& ring) : ring_(ring) {
-    lines_ = {"", "#" + std::string(1, static_cast<char>(26)), ""};
-    openStatusBox(ring_, kCancelOnly, kRebuildTitle, lines_);
+    const std::vector<std::string> lines = {"", "#" + std::string(1, static_cast<char>(26)), ""};
+    openStatusBox(ring_, kCancelOnly, kRebuildTitle, lines);
+    lineY_ = layoutMessageBox(kRebuildTitle, lines, 1).lines[1].y;
   }
   ~ProgressBox() { closeStatusBox(ring_); }
   ProgressBox(const ProgressBox&) = delete;
@@ -75,21 +150,19 @@ class ProgressBox {
     if (!box) return;
     char text[40];
     std::snprintf(text, sizeof text, "   Record %5u of %5u.", record, records);
-    const MessageLayout layout = layoutMessageBox(kRebuildTitle, lines_, 1);
-    drawTextAt(ring_.desktop(), box->outer.x + kMessageTextLeft, box->outer.y + layout.lines[1].y, text);
+    drawTextAt(ring_.desktop(), box->outer.x + kMessageTextLeft, box->outer.y + lineY_, text);
     ring_.desktop().redrawScreen();
   }
 
  private:
   WindowRing& ring_;
-  std::vector<std::string> lines_;
+  int lineY_ = 0;
 };
 
 }  // namespace
 
 bool OpenAccount::rebuildIndex() {
   const std::uint32_t records = data_.recordCount();
-  std::vector<Gathered> gathered;
   if (!rebuildFits(options_.freeMemoryKb, records)) {
     (void)messageBox(ring(), buttonset::Ok, "P R O B L E M", {"Not enough memory to ", "reconstruct."});
     return false;
@@ -102,54 +175,28 @@ bool OpenAccount::rebuildIndex() {
       problemBox(ring(), "Could not delete old Speedup file.");
       return false;
     }
-    gathered.reserve(records);
-    std::vector<std::uint8_t> piece(kRecordsPerRead * kRecordSize);
+    index_.reset(records + 2);
+    const std::span<IndexEntry> block(&index_.entryAt(1), records);
+    Gathered gathered;
+    gathered.places.assign(records + 1, 0);
+    std::vector<std::uint8_t> buffer(kRecordsPerRead * kRecordSize);
     for (std::uint32_t first = 1; first <= records; first += kRecordsPerRead) {
+      progress.show(first, records);
+      if (userStopped(ring())) return false;
       const std::size_t count = std::min<std::size_t>(kRecordsPerRead, records - first + 1);
-      for (std::uint32_t i = first; i < first + count; ++i) {
-        if ((i - 1) % kProgressStep != 0 && i != records) continue;
-        progress.show(i, records);
-        if (userStopped(ring())) return false;
-      }
+      const std::span<std::uint8_t> piece(buffer.data(), count * kRecordSize);
       if (!data_.readRecords(static_cast<RecordNumber>(first), count, piece)) return false;
-      // Records whose kind bits were wrong get them back; the changed
-      // stretch of the piece goes back to the disk with one write.
-      std::size_t firstChanged = count, lastChanged = 0;
-      for (std::size_t k = 0; k < count; ++k) {
-        const std::span<std::uint8_t> record(piece.data() + k * kRecordSize, kRecordSize);
-        if (recordKindOf(record) != RecordKind::Transaction) continue;
-        const auto number = static_cast<RecordNumber>(first + k);
-        const TransactionFlags stored = record[transactionfield::kFlags];
-        const Amount amount = getI32(record, transactionfield::kAmount);
-        const PackedDate date = getU16(record, transactionfield::kDate);
-        const std::string_view checkNumber(reinterpret_cast<const char*>(record.data() + transactionfield::kCheckNumber),
-                                           transactionfield::kCheckNumberWidth);
-        const TransactionFlags flags = rebuiltFlags(stored, amount, checkNumber);
-        gathered.push_back({date, checkNumberValue(checkNumber), {number, amount, date, flags}});
-        if (flags == stored) continue;
-        record[transactionfield::kFlags] = flags;
-        firstChanged = std::min(firstChanged, k);
-        lastChanged = k;
-      }
-      if (firstChanged < count) {
-        const std::size_t changed = lastChanged - firstChanged + 1;
-        const std::span<std::uint8_t> stretch(piece.data() + firstChanged * kRecordSize, changed * kRecordSize);
-        for (std::size_t k = 0; k < changed; ++k)
-          prepareForDisk(stretch.subspan(k * kRecordSize, kRecordSize), static_cast<RecordNumber>(first + firstChanged + k));
-        if (!data_.writeRecords(static_cast<RecordNumber>(first + firstChanged), changed, stretch)) return false;
-      }
+      const std::span<std::uint8_t> changed = gatherPiece(piece, static_cast<RecordNumber>(first), block, gathered);
+      if (changed.empty()) continue;
+      const auto firstChanged = static_cast<RecordNumber>(first + (changed.data() - piece.data()) / kRecordSize);
+      if (!data_.writeRecords(firstChanged, changed.size() / kRecordSize, changed)) return false;
     }
-  }
-  placeInRegisterOrder(gathered);
-  index_.reset(gathered.size() + 2);
-  for (const Gathered& item : gathered) {
-    (void)index_.openGap(index_.entryCount() + 1);
-    index_.entryAt(index_.entryCount()) = item.entry;
+    placeInRegisterOrder(index_.openEntries(gathered.count), gathered);
+    index_.addToBalance(WideAmount::wrapped(gathered.total));
   }
   data_.header().freeRecordHead = 0;
   data_.header().freePairHead = 0;
   const bool written = writeSpeedupFile(data_.header().changeStamp, true) && data_.rewriteHeader();
-  index_.reset(0);
   if (!written) problemBox(ring(), kUnableToLoad);
   return written;
 }

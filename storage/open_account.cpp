@@ -98,7 +98,7 @@ OpenAccount::Load OpenAccount::loadOnce(std::string_view basePath, IndexStatus& 
     }
   }
   IndexStatus loaded = IndexStatus::Current;
-  if (!readSpeedupFile(loaded)) return Load::Failed;
+  if (!(status != IndexStatus::Current ? keepRebuiltIndex() : readSpeedupFile(loaded))) return Load::Failed;
   if (loaded == IndexStatus::Current) loaded = preloadCache();
   if (loaded != IndexStatus::Current) {
     pending = loaded;
@@ -132,7 +132,7 @@ bool OpenAccount::readSpeedupFile(IndexStatus& status) {
     status = IndexStatus::RecordNotIndexed;
     return true;
   }
-  if (!sizeMemory(entries)) return false;
+  if (!sizeMemory(entries, false)) return false;
   std::vector<std::uint8_t> image((entries + 1) * kIndexEntrySize);
   if (!files_.checkedReadLarge(speedupFile_, image, true)) {
     closeAccountFiles();
@@ -142,15 +142,18 @@ bool OpenAccount::readSpeedupFile(IndexStatus& status) {
   (void)files_.checkedClose(speedupFile_);
   speedupStamp_ = speedupFileStamp(image);
   status = index_.load(image);
-  if (status != IndexStatus::Current) return true;
-  if (!list_.load(files_, static_cast<std::size_t>(budget_.listBytes))) {
-    closeAccountFiles();
-    return false;
-  }
-  return true;
+  return status != IndexStatus::Current || loadList();
 }
 
-bool OpenAccount::sizeMemory(std::size_t fileEntries) {
+bool OpenAccount::keepRebuiltIndex() { return sizeMemory(index_.entryCount(), true) && loadList(); }
+
+bool OpenAccount::loadList() {
+  if (list_.load(files_, static_cast<std::size_t>(budget_.listBytes))) return true;
+  closeAccountFiles();
+  return false;
+}
+
+bool OpenAccount::sizeMemory(std::size_t fileEntries, bool keepIndex) {
   budget_ = computeMemoryBudget(largestBlock(options_.freeMemoryKb), static_cast<std::int64_t>(fileEntries),
                                 static_cast<std::int64_t>(list_.usedSize()));
   if (budget_.shortage == BudgetShortage::MemorizedList)
@@ -160,7 +163,10 @@ bool OpenAccount::sizeMemory(std::size_t fileEntries) {
     (void)messageBox(ring(), buttonset::Ok, kProblemTitle, {std::string(kNotEnoughMemory), "load this account."});
     return false;
   }
-  index_.reset(budget_.indexCapacity());
+  if (keepIndex)
+    index_.setCapacity(budget_.indexCapacity());
+  else
+    index_.reset(budget_.indexCapacity());
   cache_.reset(budget_.cacheSlots(), options_.visibleRegisterRows);
   return true;
 }
@@ -180,23 +186,34 @@ bool OpenAccount::writeSpeedupFile(ChangeStamp stamp, bool entriesToo) {
   const bool exists = files_.fileExists(path);
   CheckedFile file;
   if (!(exists ? files_.checkedOpen(path, file, true) : files_.checkedCreate(path, file, true))) return false;
-  const std::vector<std::uint8_t> image =
-      index_.fileImage(stamp, [this](std::uint16_t slot) { return cache_.recordOfSlot(slot); });
-  const std::span<const std::uint8_t> bytes(image);
   // The entries go first and the stamp last: a cut in between leaves a
   // file whose stamp no longer matches, which the next open rebuilds.
   bool written = true;
   if (entriesToo || !exists)
     written = files_.checkedSeek(file, static_cast<std::int32_t>(kIndexHeaderSize), SeekOrigin::Start, true) &&
-              files_.checkedWriteLarge(file, bytes.subspan(kIndexHeaderSize), true);
+              writeIndexEntries(file);
   written = written && files_.checkedSeek(file, 0, SeekOrigin::Start, true) &&
-            files_.checkedWrite(file, bytes.first(kIndexHeaderSize), true);
+            files_.checkedWrite(file, speedupFileHeader(stamp), true);
   if (!files_.checkedClose(file)) written = false;
   if (!written) return false;
   speedupStamp_ = stamp;
-  index_.setFileEntryCount(std::max(index_.entryCount(), index_.fileEntryCount()));
+  index_.setFileEntryCount(index_.savedEntryCount());
   index_.clearChanged();
   data_.requireNewStamp();
+  return true;
+}
+
+bool OpenAccount::writeIndexEntries(CheckedFile& file) {
+  constexpr std::size_t kEntriesPerWrite = 64000 / kIndexEntrySize;
+  std::vector<std::uint8_t> piece(kEntriesPerWrite * kIndexEntrySize);
+  const auto recordOfSlot = [this](std::uint16_t slot) { return cache_.recordOfSlot(slot); };
+  const std::size_t entries = index_.savedEntryCount();
+  for (std::size_t first = 1; first <= entries; first += kEntriesPerWrite) {
+    const std::span<std::uint8_t> bytes =
+        std::span(piece).first(std::min(kEntriesPerWrite, entries - first + 1) * kIndexEntrySize);
+    index_.encodeSavedEntries(first, bytes, recordOfSlot);
+    if (!files_.checkedWrite(file, bytes, true)) return false;
+  }
   return true;
 }
 

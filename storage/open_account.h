@@ -130,10 +130,18 @@ class OpenAccount {
   [[nodiscard]] bool askToRebuild(IndexStatus status);
   [[nodiscard]] bool rebuildIndex();
   [[nodiscard]] bool readSpeedupFile(IndexStatus& status);
-  [[nodiscard]] bool sizeMemory(std::size_t fileEntries);
+  // After a rebuild the index just written is still in memory: it moves
+  // into the block the memory budget sizes instead of being read back.
+  [[nodiscard]] bool keepRebuiltIndex();
+  [[nodiscard]] bool loadList();
+  // Sizes memory for an index of `fileEntries`; the index block is made
+  // anew, or grown around the entries it holds when `keepIndex`.
+  [[nodiscard]] bool sizeMemory(std::size_t fileEntries, bool keepIndex);
   [[nodiscard]] IndexStatus preloadCache();
   [[nodiscard]] IndexStatus matchPreloaded(std::size_t slots);
   [[nodiscard]] bool writeSpeedupFile(ChangeStamp stamp, bool entriesToo);
+  // Writes the entries a save writes, in pieces of at most 64,000 bytes.
+  [[nodiscard]] bool writeIndexEntries(CheckedFile& file);
   [[nodiscard]] std::vector<RecordNumber> splitChainRecords(RecordNumber first, std::size_t count);
   [[nodiscard]] MemoryFigures liveFigures() const;
   WindowRing& ring() { return files_.windows(); }

@@ -21,6 +21,12 @@ std::size_t distance(std::size_t a, std::size_t b) { return a > b ? a - b : b - 
 
 ChangeStamp speedupFileStamp(std::span<const std::uint8_t> header) { return getU32(header, 0); }
 
+std::array<std::uint8_t, kIndexHeaderSize> speedupFileHeader(ChangeStamp stamp) {
+  std::array<std::uint8_t, kIndexHeaderSize> header{};
+  putU32(header, 0, stamp);
+  return header;
+}
+
 void SpeedupIndex::reset(std::size_t capacity) {
   entries_ = std::vector<IndexEntry>(capacity);  // a new block: closing gives the memory back
   count_ = 0;
@@ -55,12 +61,9 @@ IndexStatus SpeedupIndex::load(std::span<const std::uint8_t> fileImage) {
   return IndexStatus::Current;
 }
 
-std::vector<std::uint8_t> SpeedupIndex::fileImage(ChangeStamp stamp,
-                                                  const std::function<std::uint16_t(std::uint16_t)>& recordOfSlot) const {
-  const std::size_t written = std::max(count_, fileEntryCount_);
-  std::vector<std::uint8_t> image((written + 1) * kIndexEntrySize, 0);
-  putU32(image, 0, stamp);
-  for (std::size_t i = 1; i <= written; ++i) {
+void SpeedupIndex::encodeSavedEntries(std::size_t first, std::span<std::uint8_t> out,
+                                      const std::function<std::uint16_t(std::uint16_t)>& recordOfSlot) const {
+  for (std::size_t at = 0, i = first; at + kIndexEntrySize <= out.size(); at += kIndexEntrySize, ++i) {
     IndexEntry entry = entries_[i];
     if (i <= count_) {
       if (entry.inCache()) entry.entryRecord = recordOfSlot(entry.entryRecord);
@@ -68,10 +71,8 @@ std::vector<std::uint8_t> SpeedupIndex::fileImage(ChangeStamp stamp,
     } else {
       entry.entryFlags = static_cast<std::uint8_t>((entry.entryFlags & ~kInCacheBit) | kFillerBit);
     }
-    const IndexEntryBytes bytes = encodeIndexEntry(entry);
-    std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<std::ptrdiff_t>(i * kIndexEntrySize));
+    putIndexEntry(out.subspan(at, kIndexEntrySize), entry);
   }
-  return image;
 }
 
 void SpeedupIndex::recomputeBalance() {
@@ -170,6 +171,12 @@ std::size_t SpeedupIndex::insertPosition(PackedDate date, std::string_view check
   }
   if (current != 0 && highestLower <= current && current < lowestHigher) return current;
   return lowestHigher;
+}
+
+std::span<IndexEntry> SpeedupIndex::openEntries(std::size_t count) {
+  count_ = count;
+  markChanged(1);
+  return {entries_.data() + 1, count};
 }
 
 bool SpeedupIndex::openGap(std::size_t position) {

@@ -4,6 +4,8 @@
 // Positions run from 1 to entryCount(); position 0 stands for the file's
 // 9-byte header. Everything the register scrolls through (dates, amounts,
 // flags, balances) is answered from here without reading the data file.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -44,12 +46,14 @@ class SpeedupIndex {
   // checks them; trailing filler entries are not counted as live.
   // REQUIRES: capacity() > the image's entry count.
   [[nodiscard]] IndexStatus load(std::span<const std::uint8_t> fileImage);
-  // The file image to save: the header with `stamp`, then max(count, the
-  // file's entry count) entries, live ones with their record numbers
-  // (`recordOfSlot` turns a cache slot back into one) and without the
-  // bookkeeping bits, the others marked as filler.
-  [[nodiscard]] std::vector<std::uint8_t> fileImage(ChangeStamp stamp,
-                                                    const std::function<std::uint16_t(std::uint16_t)>& recordOfSlot) const;
+  // The entries a save writes: max(count, the file's entry count).
+  [[nodiscard]] std::size_t savedEntryCount() const { return std::max(count_, fileEntryCount_); }
+  // Saved entries first, first + 1, ... as the file holds them, as many as
+  // `out` has room for: live ones with their record numbers (`recordOfSlot`
+  // turns a cache slot back into one) and without the bookkeeping bits, the
+  // others marked as filler. REQUIRES: they lie within savedEntryCount().
+  void encodeSavedEntries(std::size_t first, std::span<std::uint8_t> out,
+                          const std::function<std::uint16_t(std::uint16_t)>& recordOfSlot) const;
   void setFileEntryCount(std::size_t count) { fileEntryCount_ = count; }
   [[nodiscard]] std::size_t fileEntryCount() const { return fileEntryCount_; }
 
@@ -93,6 +97,15 @@ class SpeedupIndex {
   [[nodiscard]] std::size_t insertPosition(PackedDate date, std::string_view checkNumber, InsertMode mode,
                                            std::size_t current, const CheckValueAt& checkValueAt) const;
 
+  // For a rebuild: makes positions 1 .. count live as the caller wrote them
+  // (through entryAt) and answers them, for the caller to put in order.
+  // REQUIRES: an empty index, count < capacity().
+  [[nodiscard]] std::span<IndexEntry> openEntries(std::size_t count);
+  // Gives the index `capacity` positions, keeping its entries (a rebuilt
+  // index moving into the block the memory budget sized).
+  // REQUIRES: capacity > entryCount().
+  void setCapacity(std::size_t capacity) { entries_.resize(capacity); }
+
   // Makes room at `position` (1 .. count + 1); false when the index is full.
   [[nodiscard]] bool openGap(std::size_t position);
   // Moves the entry at `from` so that it ends before the entry now at `to`
@@ -134,5 +147,7 @@ class SpeedupIndex {
 
 // The stamp a speedup file image was saved against.
 [[nodiscard]] ChangeStamp speedupFileStamp(std::span<const std::uint8_t> header);
+// The file's header: the stamp, then five zero bytes.
+[[nodiscard]] std::array<std::uint8_t, kIndexHeaderSize> speedupFileHeader(ChangeStamp stamp);
 
 }  // namespace kestril

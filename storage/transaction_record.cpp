@@ -1,6 +1,6 @@
 #include "storage/transaction_record.h"
 
-#include <cctype>
+#include "common/characters.h"
 
 namespace kestril {
 
@@ -43,7 +43,7 @@ TransactionRecord decodeTransaction(std::span<const std::uint8_t> bytes) {
 std::uint32_t checkNumberValue(std::string_view text) {
   std::size_t i = text.find_first_not_of(' ');
   std::uint32_t value = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+  for (; i < text.size() && is_decimal_digit(text[i]); ++i) {
     if (value > (UINT32_MAX - 9) / 10) break;
     value = value * 10 + static_cast<std::uint32_t>(text[i] - '0');
   }

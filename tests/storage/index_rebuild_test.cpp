@@ -1,7 +1,7 @@
 // Rebuilding the speedup file: the order matches recording the transactions
 // one by one in file order, kinds are recomputed, free lists are
-// dropped, the user can stop it, and a large account rebuilds quickly.
-#include <chrono>
+// dropped, the user can stop it, and a large account rebuilds whole. How
+// fast it rebuilds is storage-bench's to measure.
 #include <random>
 
 #include "tests/storage/storage_fixture.h"
@@ -10,7 +10,6 @@ namespace kestril::test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using Clock = std::chrono::steady_clock;
 
 constexpr PackedDate kDay = make_packed_date(2026, 9, 1);
 
@@ -18,8 +17,10 @@ class IndexRebuildTest : public StorageTest {
  public:
   // A data file of `count` transactions in random order of date and
   // number (some without one), written straight to the host file; about
-  // one in `wrongKindEvery` carries kind bits a rebuild must correct.
-  std::vector<TransactionRecord> writeRandomAccount(int count, unsigned seed, unsigned wrongKindEvery = 2) {
+  // one in `wrongKindEvery` carries kind bits a rebuild must correct. With
+  // `days`, all fall on the first days of 2026, many to a day.
+  std::vector<TransactionRecord> writeRandomAccount(int count, unsigned seed, unsigned wrongKindEvery = 2,
+                                                    int days = 0) {
     std::mt19937 random(seed);
     std::vector<TransactionRecord> written;
     AccountHeader header;
@@ -27,7 +28,9 @@ class IndexRebuildTest : public StorageTest {
     const RecordBytes head = encodeAccountHeader(header);
     Bytes data(head.begin(), head.end());
     for (int i = 1; i <= count; ++i) {
-      const PackedDate date = make_packed_date(1990 + static_cast<int>(random() % 38), 1 + random() % 12, 1 + random() % 28);
+      const PackedDate date = days > 0 ? make_packed_date(2026, 1, 1 + random() % days)
+                                       : make_packed_date(1990 + static_cast<int>(random() % 38), 1 + random() % 12,
+                                                          1 + random() % 28);
       const int kind = static_cast<int>(random() % 4);
       const std::string number = kind == 0 ? "" : kind == 1 ? "*****" : std::to_string(100 + random() % 50);
       TransactionRecord t = transaction("P" + std::to_string(i), kind == 0 ? 500 : -static_cast<Amount>(random() % 9999), date, number);
@@ -44,9 +47,18 @@ class IndexRebuildTest : public StorageTest {
   }
 };
 
-TEST_F(IndexRebuildTest, TheRebuiltOrderIsThatOfRecordingEachRecordInFileOrder) {
+struct OrderCase {
+  const char* name;
+  int count;
+  unsigned seed;
+  int days;  // 0: spread over many years
+};
+
+class RebuildOrderTest : public IndexRebuildTest, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(RebuildOrderTest, TheRebuiltOrderIsThatOfRecordingEachRecordInFileOrder) {
   ASSERT_TRUE(create(0, kDay));
-  const std::vector<TransactionRecord> written = writeRandomAccount(400, 7);
+  const std::vector<TransactionRecord> written = writeRandomAccount(GetParam().count, GetParam().seed, 2, GetParam().days);
   bool asked = false;
   ASSERT_TRUE(openAcceptingRebuild(&asked));
   EXPECT_TRUE(asked);
@@ -72,6 +84,12 @@ TEST_F(IndexRebuildTest, TheRebuiltOrderIsThatOfRecordingEachRecordInFileOrder) 
   for (std::size_t i = 1; i <= index.entryCount(); ++i)
     EXPECT_EQ(account->readTransaction(i)->flags, index.entryAt(i).recordFlags()) << i;
 }
+
+INSTANTIATE_TEST_SUITE_P(Accounts, RebuildOrderTest,
+                         ::testing::Values(OrderCase{"SpreadOverYears", 400, 7, 0},
+                                           OrderCase{"ManyChecksADay", 400, 5, 3},
+                                           OrderCase{"AFewADay", 1500, 9, 400}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IndexRebuildTest, ARebuildDropsTheFreeListsAndShowsItsProgress) {
   ASSERT_TRUE(create(0, kDay));
@@ -103,29 +121,17 @@ TEST_F(IndexRebuildTest, EscDuringTheRebuildEndsTheOpen) {
   EXPECT_EQ(account->index().entryCount(), 50u);
 }
 
-TEST_F(IndexRebuildTest, RebuildingThirtyThousandTransactionsCostsLittleMoreThanReadingThem) {
+TEST_F(IndexRebuildTest, ThirtyThousandTransactionsRebuildInDateOrderWithTheirBalance) {
   ASSERT_TRUE(create(0, kDay));
-  (void)writeRandomAccount(30'000, 11, 1000);
-  const auto readStart = Clock::now();
-  {
-    CheckedFile file;
-    ASSERT_TRUE(files->checkedOpen(std::string(kBasePath) + ".KCH", file, true));
-    Bytes all(30'001 * kRecordSize);
-    ASSERT_TRUE(files->checkedReadLarge(file, all, true));
-    (void)files->checkedClose(file);
-  }
-  const auto readTime = Clock::now() - readStart;
-  const auto openStart = Clock::now();
+  const std::vector<TransactionRecord> written = writeRandomAccount(30'000, 11, 1000);
   ASSERT_TRUE(openAcceptingRebuild());
-  const auto openTime = Clock::now() - openStart;
-  EXPECT_EQ(account->index().entryCount(), 30'000u);
-  std::cout << "read " << std::chrono::duration<double, std::milli>(readTime).count() << " ms, open with rebuild "
-            << std::chrono::duration<double, std::milli>(openTime).count() << " ms\n";
-  EXPECT_LT(openTime, 5 * readTime + std::chrono::milliseconds(150));
-  // Walking the whole register from the index costs no disk reads.
-  const auto walkStart = Clock::now();
-  for (std::size_t i = 1; i <= account->index().entryCount(); ++i) (void)account->index().balanceThrough(i);
-  EXPECT_LT(Clock::now() - walkStart, std::chrono::milliseconds(50));
+  const SpeedupIndex& index = account->index();
+  ASSERT_EQ(index.entryCount(), 30'000u);
+  WideAmount total;
+  for (const TransactionRecord& t : written) total += t.amount;
+  EXPECT_EQ(index.accountBalance(), total);
+  for (std::size_t i = 2; i <= index.entryCount(); ++i)
+    ASSERT_LE(index.entryAt(i - 1).entryDate, index.entryAt(i).entryDate) << i;
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(SpeedupIndexTest, FindingARecordsEntryByDateAndNumber) {
   EXPECT_EQ(index.findEntry(kDay, 99, false), 0u);
 }
 
-TEST_F(SpeedupIndexTest, TheFileImageTakesRecordNumbersBackAndMarksSurplusAsFiller) {
+TEST_F(SpeedupIndexTest, TheSavedEntriesTakeRecordNumbersBackAndMarkSurplusAsFiller) {
   add(7, kDay, 0);
   add(8, kDay, 0);
   add(9, kDay, 0);
@@ -88,10 +88,12 @@ TEST_F(SpeedupIndexTest, TheFileImageTakesRecordNumbersBackAndMarksSurplusAsFill
   index.entryAt(2).entryFlags |= kInCacheBit;
   index.entryAt(2).entryRecord = 0;  // slot 0 holds record 8
   index.removeEntry(3);
-  const std::vector<std::uint8_t> image = index.fileImage(0xA1B2C3D4, [](std::uint16_t slot) {
-    return static_cast<std::uint16_t>(slot + 8);
-  });
-  ASSERT_EQ(image.size(), 4 * kIndexEntrySize);
+  ASSERT_EQ(index.savedEntryCount(), 3u);
+  const auto header = speedupFileHeader(0xA1B2C3D4);
+  std::vector<std::uint8_t> image(header.begin(), header.end());
+  image.resize(4 * kIndexEntrySize);
+  index.encodeSavedEntries(1, std::span(image).subspan(kIndexEntrySize),
+                           [](std::uint16_t slot) { return static_cast<std::uint16_t>(slot + 8); });
   EXPECT_EQ(speedupFileStamp(image), 0xA1B2C3D4u);
   for (std::size_t i = 4; i < 9; ++i) EXPECT_EQ(image[i], 0);
   EXPECT_EQ(decodeIndexEntry(std::span(image).subspan(9)), (IndexEntry{7, -1, kDay, 0x01}));

@@ -4,8 +4,14 @@
 // transaction in the middle of the register, walking the whole register
 // by position with balances, and closing after a change; and, as the
 // baseline the rebuild is held against, just reading the data file.
+// The rebuild's line shows that baseline twice, with the rebuild's time as
+// a multiple of each: read_ms and x_read for a read made right after a
+// rebuild, as each timed rebuild is made, and hot_read_ms and x_hot_read
+// for reads made over and over as readDataFile makes them (the file then
+// stays in the processor's cache, which no rebuild finds it in).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -97,23 +103,33 @@ BenchAccount& accountOf(std::int64_t transactions) {
   return *account;
 }
 
+// Reads the whole data file through the checked file access the storage
+// uses, in pieces of 64,000 bytes into one buffer: the least a rebuild does.
+void readWholeDataFile(BenchAccount& bench, benchmark::State& state) {
+  CheckedFileAccess& files = bench.tool().files();
+  std::vector<std::uint8_t> piece(64000);
+  CheckedFile file;
+  std::uint32_t size = 0;
+  bool read = files.checkedOpenMode(std::string(kBasePath) + ".KCH", OpenMode::Read, file, true) &&
+              files.checkedSeek(file, 0, SeekOrigin::End, true, &size) &&
+              files.checkedSeek(file, 0, SeekOrigin::Start, true);
+  for (std::uint32_t done = 0; read && done < size; done += static_cast<std::uint32_t>(piece.size()))
+    read = files.checkedRead(file, std::span(piece).first(std::min<std::size_t>(piece.size(), size - done)), true);
+  (void)files.checkedClose(file);
+  if (!read) state.SkipWithError("cannot read the data file");
+  benchmark::DoNotOptimize(piece.data());
+}
+
+template <typename Step>
+double secondsOf(Step&& step) {
+  const auto start = std::chrono::steady_clock::now();
+  step();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void readDataFile(benchmark::State& state) {
   BenchAccount& bench = accountOf(state.range(0));
-  CheckedFileAccess& files = bench.tool().files();
-  const std::string path = std::string(kBasePath) + ".KCH";
-  std::vector<std::uint8_t> bytes;
-  for (auto _ : state) {
-    CheckedFile file;
-    std::uint32_t size = 0;
-    bool read = files.checkedOpenMode(path, OpenMode::Read, file, true) &&
-                files.checkedSeek(file, 0, SeekOrigin::End, true, &size) &&
-                files.checkedSeek(file, 0, SeekOrigin::Start, true);
-    bytes.resize(size);
-    read = read && files.checkedReadLarge(file, bytes, true);
-    (void)files.checkedClose(file);
-    if (!read) state.SkipWithError("cannot read the data file");
-    benchmark::DoNotOptimize(bytes.data());
-  }
+  for (auto _ : state) readWholeDataFile(bench, state);
 }
 
 void openCurrent(benchmark::State& state) {
@@ -126,17 +142,40 @@ void openCurrent(benchmark::State& state) {
   }
 }
 
+// The mean time of reading the data file over and over for a fifth of a
+// second, as readDataFile does.
+double hotReadMilliseconds(BenchAccount& bench, benchmark::State& state) {
+  int reads = 0;
+  double seconds = 0;
+  for (; seconds < 0.2; ++reads) seconds += secondsOf([&] { readWholeDataFile(bench, state); });
+  return 1000 * seconds / reads;
+}
+
+// Timed by hand, so that only the opens count. Each timed rebuild follows
+// an untimed one, and so does each read of the baseline: both find the
+// machine as a rebuild leaves it.
 void openWithRebuild(benchmark::State& state) {
   BenchAccount& bench = accountOf(state.range(0));
-  for (auto _ : state) {
-    state.PauseTiming();
+  const double hotReadMs = hotReadMilliseconds(bench, state);
+  auto rebuild = [&] {
     (void)bench.tool().dos().remove(std::string(kBasePath) + ".KIX");
-    state.ResumeTiming();
-    bench.open();  // "Missing Speedup File" is answered with OK
-    state.PauseTiming();
+    const double seconds = secondsOf([&] { bench.open(); });  // "Missing Speedup File" is answered with OK
     bench.account().closeAccountFiles();
-    state.ResumeTiming();
+    return seconds;
+  };
+  double openSeconds = 0, readSeconds = 0;
+  for (auto _ : state) {
+    (void)rebuild();
+    const double open = rebuild();
+    state.SetIterationTime(open);
+    openSeconds += open;
+    readSeconds += secondsOf([&] { readWholeDataFile(bench, state); });
   }
+  const double openMs = 1000 * openSeconds / static_cast<double>(state.iterations());
+  state.counters["read_ms"] = 1000 * readSeconds / static_cast<double>(state.iterations());
+  state.counters["x_read"] = openSeconds / readSeconds;
+  state.counters["hot_read_ms"] = hotReadMs;
+  state.counters["x_hot_read"] = openMs / hotReadMs;
 }
 
 void recordOne(benchmark::State& state) {
@@ -201,7 +240,7 @@ void sizes(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(readDataFile)->Apply(sizes);
 BENCHMARK(openCurrent)->Apply(sizes);
-BENCHMARK(openWithRebuild)->Apply(sizes)->Iterations(20);
+BENCHMARK(openWithRebuild)->Apply(sizes)->UseManualTime();
 BENCHMARK(recordOne)->Apply(sizes);
 BENCHMARK(deleteOne)->Apply(sizes);
 BENCHMARK(walkRegister)->Apply(sizes);
