@@ -27,7 +27,7 @@ std::size_t placeInRegister(OpenAccount& account, PackedDate date, std::string_v
     const std::optional<TransactionRecord> record = account.readTransaction(position);
     return record ? checkNumberValue(record->checkNumber) : 0;
   };
-  return account.index().insertPosition(date, checkNumber, InsertMode::Normal, current, checkValueAt);
+  return account.index().insertPosition(date, checkNumber, current, checkValueAt);
 }
 
 std::size_t monthStep(const SpeedupIndex& index, int direction, std::size_t position, bool toPrintOnly) {

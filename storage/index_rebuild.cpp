@@ -100,7 +100,7 @@ void sortByDate(std::span<IndexEntry> entries, PackedDate firstDate, PackedDate 
   }
 }
 
-// Recording a day's transactions one by one (InsertMode::Normal for a new
+// Recording a day's transactions one by one (insertPosition for a new
 // one) puts a numbered check before the first of its day with a higher
 // number and any other after all of its day. That is ascending order of
 // (place, record number), where a check's place is its number and any

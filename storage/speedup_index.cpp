@@ -142,8 +142,8 @@ std::size_t SpeedupIndex::upperBound(PackedDate date) const {
       entries_.begin());
 }
 
-std::size_t SpeedupIndex::insertPosition(PackedDate date, std::string_view checkNumber, InsertMode mode,
-                                         std::size_t current, const CheckValueAt& checkValueAt) const {
+std::size_t SpeedupIndex::insertPosition(PackedDate date, std::string_view checkNumber, std::size_t current,
+                                         const CheckValueAt& checkValueAt) const {
   if (count_ == 0 || date < firstDate()) return 1;
   if (date > lastDate()) return count_ + 1;
   const std::size_t runStart = lowerBound(date);
@@ -151,13 +151,6 @@ std::size_t SpeedupIndex::insertPosition(PackedDate date, std::string_view check
   const std::size_t runEnd = upperBound(date);  // first position after the run
   const std::uint32_t number = checkNumberValue(checkNumber);
   if (number == 0) return runEnd;
-  if (mode == InsertMode::Rebuild) {
-    for (std::size_t i = runEnd; i-- > runStart;) {
-      const std::uint32_t k = checkValueAt(i);
-      if (k != 0 && k < number) return i + 1;
-    }
-    return runStart;
-  }
   std::size_t lowestHigher = runEnd, highestLower = runStart;
   bool foundLower = false;
   for (std::size_t i = runEnd; i-- > runStart;) {

@@ -35,8 +35,6 @@ enum class IndexStatus : std::uint8_t {
 
 inline constexpr std::size_t kIndexHeaderSize = 9;
 
-enum class InsertMode : std::uint8_t { Normal, Rebuild };
-
 class SpeedupIndex {
  public:
   // Makes an empty index of `capacity` positions (position 0 included).
@@ -90,12 +88,12 @@ class SpeedupIndex {
   using CheckValueAt = std::function<std::uint32_t(std::size_t)>;
   // Where a transaction dated `date` with check number `checkNumber`
   // belongs: after every other of its day when it has no number, else
-  // before the first check of its day with a higher number. In Normal
-  // mode `current` (0 for a new transaction) is kept when it is already
-  // an acceptable place. Rebuild mode places it after the last check of
-  // its day with a lower number.
-  [[nodiscard]] std::size_t insertPosition(PackedDate date, std::string_view checkNumber, InsertMode mode,
-                                           std::size_t current, const CheckValueAt& checkValueAt) const;
+  // before the first check of its day with a higher number. `current` (0
+  // for a new transaction) is kept when it is already an acceptable place.
+  // A rebuild gives the order that placing each record this way in file
+  // order gives.
+  [[nodiscard]] std::size_t insertPosition(PackedDate date, std::string_view checkNumber, std::size_t current,
+                                           const CheckValueAt& checkValueAt) const;
 
   // For a rebuild: makes positions 1 .. count live as the caller wrote them
   // (through entryAt) and answers them, for the caller to put in order.

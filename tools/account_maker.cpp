@@ -119,7 +119,7 @@ std::optional<std::size_t> recordTransaction(OpenAccount& account, PlannedTransa
     const auto other = account.readTransaction(at);
     return other ? checkNumberValue(other->checkNumber) : 0u;
   };
-  const std::size_t position = index.insertPosition(stored.date, stored.checkNumber, InsertMode::Normal, 0, checkValueAt);
+  const std::size_t position = index.insertPosition(stored.date, stored.checkNumber, 0, checkValueAt);
   if (!index.openGap(position)) return std::nullopt;
   index.setEntry(position, {0, stored.amount, stored.date, stored.flags});
   if (!account.recordNewTransaction(position, encodeTransaction(stored))) return std::nullopt;

@@ -66,7 +66,7 @@ TEST_P(RebuildOrderTest, TheRebuiltOrderIsThatOfRecordingEachRecordInFileOrder) 
   expected.reset(written.size() + 2);
   std::vector<std::uint32_t> numbers(written.size() + 2, 0);
   for (const TransactionRecord& t : written) {
-    const std::size_t at = expected.insertPosition(t.date, t.checkNumber, InsertMode::Normal, 0,
+    const std::size_t at = expected.insertPosition(t.date, t.checkNumber, 0,
                                                    [&](std::size_t p) { return numbers[expected.entryAt(p).entryRecord]; });
     ASSERT_TRUE(expected.openGap(at));
     expected.entryAt(at) = {t.recordNumber, t.amount, t.date, rebuiltFlags(t.flags, t.amount, t.checkNumber)};

@@ -20,7 +20,7 @@ class SpeedupIndexTest : public ::testing::Test {
     numbers[record] = number;
   }
   std::size_t place(PackedDate date, const char* number, std::size_t current = 0) {
-    return index.insertPosition(date, number, InsertMode::Normal, current,
+    return index.insertPosition(date, number, current,
                                 [this](std::size_t p) { return numbers[index.entryAt(p).entryRecord]; });
   }
   std::vector<std::uint16_t> records() const {

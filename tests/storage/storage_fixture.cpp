@@ -74,7 +74,7 @@ bool StorageTest::record(const TransactionRecord& t, const std::vector<SplitLine
     if (stored.addressRecord == 0) return false;
   }
   SpeedupIndex& index = account->index();
-  const std::size_t position = index.insertPosition(stored.date, stored.checkNumber, InsertMode::Normal, 0,
+  const std::size_t position = index.insertPosition(stored.date, stored.checkNumber, 0,
                                                     [this](std::size_t at) {
                                                       const auto other = account->readTransaction(at);
                                                       return other ? checkNumberValue(other->checkNumber) : 0u;
