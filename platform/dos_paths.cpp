@@ -40,14 +40,14 @@ bool isInside(const fs::path& path, const fs::path& root) {
 
 }  // namespace
 
-std::optional<fs::path> findChild(const fs::path& folder, const std::string& dosName) {
+std::optional<fs::directory_entry> findChild(const fs::path& folder, const std::string& dosName) {
   std::error_code failure;
-  const fs::path exact = folder / dosName;
-  if (fs::exists(fs::symlink_status(exact, failure))) return exact;
-  std::optional<fs::path> found;
+  const fs::directory_entry exact(folder / dosName, failure);
+  if (exact.is_symlink(failure) || exact.exists(failure)) return exact;
+  std::optional<fs::directory_entry> found;
   for (const auto& entry : fs::directory_iterator(folder, failure)) {
     const std::string name = entry.path().filename().string();
-    if (dosNameOf(name) == dosName && (!found || name < found->filename().string())) found = entry.path();
+    if (dosNameOf(name) == dosName && (!found || name < found->path().filename().string())) found = entry;
   }
   return found;
 }
@@ -154,8 +154,8 @@ DosResult<HostEntry> lookup(const fs::path& driveRoot, const std::vector<std::st
       if (!last) return DosResult<HostEntry>::failure(DosError::PathNotFound);
       return {HostEntry{entry.path / elements[i], false, false, false}};
     }
-    fs::path host = *child;
-    if (fs::is_symlink(fs::symlink_status(host, failure))) {
+    fs::path host = child->path();
+    if (child->is_symlink(failure)) {
       switch (classifyLink(host, root)) {
         case LinkKind::Inside:
           host = fs::canonical(host, failure);
@@ -167,7 +167,7 @@ DosResult<HostEntry> lookup(const fs::path& driveRoot, const std::vector<std::st
           return DosResult<HostEntry>::failure(DosError::AccessDenied);
       }
     }
-    entry = HostEntry{host, true, fs::is_directory(host, failure), false};
+    entry = HostEntry{host, true, child->is_directory(failure), false};
   }
   return {entry};
 }

@@ -52,8 +52,9 @@ struct HostEntry {
 
 // The host entry in `folder` whose DOS name is `dosName`, links included:
 // the upper-case name itself when it is there, else the first entry (in
-// name order) whose name matches it regardless of case.
-std::optional<std::filesystem::path> findChild(const std::filesystem::path& folder, const std::string& dosName);
+// name order) whose name matches it regardless of case. The entry keeps
+// its type as found, so that asking it costs no further look.
+std::optional<std::filesystem::directory_entry> findChild(const std::filesystem::path& folder, const std::string& dosName);
 
 enum class LinkKind : std::uint8_t { Inside, LinkedProgram, Refused };
 

@@ -119,10 +119,10 @@ void linkDeliverables(const fs::path& programFolder) {
     if (!fs::exists(built, failure)) continue;
     fs::path link = programFolder / name;
     if (auto present = dospath::findChild(programFolder, name)) {
-      if (!fs::is_symlink(fs::symlink_status(*present, failure))) continue;
+      if (!present->is_symlink(failure)) continue;
       if (fs::read_symlink(*present, failure) == built) continue;
       fs::remove(*present, failure);
-      link = *present;
+      link = present->path();
     }
     fs::create_symlink(built, link, failure);
     if (failure) std::fprintf(stderr, "kestril-machine: cannot link %s: %s\n", name, failure.message().c_str());
