@@ -15,13 +15,9 @@ ClearedStatus decode_cleared_status(std::string_view field_text) {
 }
 
 TransactionKind derive_transaction_kind(Amount amount, std::string_view check_number) {
-  if (amount > 0) return TransactionKind::Other;
-  if (check_number.starts_with('*')) return TransactionKind::CheckToPrint;
   const std::size_t first = check_number.find_first_not_of(' ');
-  if (first != std::string_view::npos && is_decimal_digit(check_number[first])) {
-    return TransactionKind::Check;
-  }
-  return TransactionKind::Other;
+  return derive_transaction_kind(amount, check_number.starts_with('*'),
+                                 first != std::string_view::npos && is_decimal_digit(check_number[first]));
 }
 
 }  // namespace kestril

@@ -41,6 +41,13 @@ enum class TransactionKind : std::uint8_t {
 // CheckToPrint; else a digit after the leading blanks makes a Check, and
 // anything else (an empty number too) is Other.
 [[nodiscard]] TransactionKind derive_transaction_kind(Amount amount, std::string_view check_number);
+// The same from what is known of the number: whether it starts with "*"
+// (`to_print`) and whether a digit follows its leading blanks (`numbered`).
+[[nodiscard]] constexpr TransactionKind derive_transaction_kind(Amount amount, bool to_print, bool numbered) {
+  if (amount > 0) return TransactionKind::Other;
+  if (to_print) return TransactionKind::CheckToPrint;
+  return numbered ? TransactionKind::Check : TransactionKind::Other;
+}
 
 [[nodiscard]] constexpr ClearedStatus cleared_status_of(TransactionFlags flags) {
   return static_cast<ClearedStatus>(flags & kClearedStatusBits);

@@ -32,19 +32,19 @@ constexpr std::size_t kRecordsPerRead = 64000 / kRecordSize;
 
 // What the gathered entries are placed by, besides the entries themselves.
 struct Gathered {
-  std::size_t count = 0;
   // By record number: the check number's value, then the entry's place in its day.
   std::vector<std::uint32_t> places;
   PackedDate firstDate = 0xFFFF, lastDate = 0;
   std::int64_t total = 0;  // of the amounts
 };
 
-// Gathers the transactions of a piece of records read from `first` on into
-// `entries` and gives those whose kind bits were wrong their recomputed
-// flags. Answers the stretch of the piece that changed (empty when none did).
-std::span<std::uint8_t> gatherPiece(std::span<std::uint8_t> piece, RecordNumber first, std::span<IndexEntry> entries,
+// Gathers the transactions of a piece of records read from `first` on at
+// the end of `entries` and gives those whose kind bits were wrong their
+// recomputed flags. Answers the stretch of the piece that changed (empty
+// when none did).
+std::span<std::uint8_t> gatherPiece(std::span<std::uint8_t> piece, RecordNumber first, std::vector<IndexEntry>& entries,
                                     Gathered& gathered) {
-  std::size_t firstChanged = piece.size(), endChanged = 0, count = gathered.count;
+  std::size_t firstChanged = piece.size(), endChanged = 0;
   PackedDate firstDate = gathered.firstDate, lastDate = gathered.lastDate;
   std::int64_t total = gathered.total;
   for (std::size_t at = 0; at < piece.size(); at += kRecordSize) {
@@ -56,13 +56,10 @@ std::span<std::uint8_t> gatherPiece(std::span<std::uint8_t> piece, RecordNumber 
     const PackedDate date = getU16(record, transactionfield::kDate);
     const std::string_view checkNumber(reinterpret_cast<const char*>(record.data() + transactionfield::kCheckNumber),
                                        transactionfield::kCheckNumberWidth);
-    const TransactionFlags flags = rebuiltFlags(stored, amount, checkNumber);
-    IndexEntry& entry = entries[count++];
-    entry.entryRecord = number;
-    entry.entryAmount = amount;
-    entry.entryDate = date;
-    entry.entryFlags = flags;
-    gathered.places[number] = checkNumberValue(checkNumber);
+    const CheckNumberReading reading = readCheckNumber(checkNumber);
+    const TransactionFlags flags = rebuiltFlags(stored, amount, checkNumber, reading);
+    entries.push_back({.entryRecord = number, .entryAmount = amount, .entryDate = date, .entryFlags = flags});
+    gathered.places[number] = reading.value;
     firstDate = std::min(firstDate, date);
     lastDate = std::max(lastDate, date);
     total += amount;
@@ -71,7 +68,6 @@ std::span<std::uint8_t> gatherPiece(std::span<std::uint8_t> piece, RecordNumber 
     firstChanged = std::min(firstChanged, at);
     endChanged = at + kRecordSize;
   }
-  gathered.count = count;
   gathered.firstDate = firstDate;
   gathered.lastDate = lastDate;
   gathered.total = total;
@@ -175,8 +171,10 @@ bool OpenAccount::rebuildIndex() {
       problemBox(ring(), "Could not delete old Speedup file.");
       return false;
     }
-    index_.reset(records + 2);
-    const std::span<IndexEntry> block(&index_.entryAt(1), records);
+    index_.reset(0);
+    std::vector<IndexEntry> block;  // position 0 stands for the file's header
+    block.reserve(records + 2);
+    block.emplace_back();
     Gathered gathered;
     gathered.places.assign(records + 1, 0);
     std::vector<std::uint8_t> buffer(kRecordsPerRead * kRecordSize);
@@ -191,7 +189,8 @@ bool OpenAccount::rebuildIndex() {
       const auto firstChanged = static_cast<RecordNumber>(first + (changed.data() - piece.data()) / kRecordSize);
       if (!data_.writeRecords(firstChanged, changed.size() / kRecordSize, changed)) return false;
     }
-    placeInRegisterOrder(index_.openEntries(gathered.count), gathered);
+    placeInRegisterOrder(std::span(block).subspan(1), gathered);
+    index_.takeRebuiltEntries(std::move(block));
     index_.addToBalance(WideAmount::wrapped(gathered.total));
   }
   data_.header().freeRecordHead = 0;

@@ -166,10 +166,10 @@ std::size_t SpeedupIndex::insertPosition(PackedDate date, std::string_view check
   return lowestHigher;
 }
 
-std::span<IndexEntry> SpeedupIndex::openEntries(std::size_t count) {
-  count_ = count;
+void SpeedupIndex::takeRebuiltEntries(std::vector<IndexEntry> block) {
+  entries_ = std::move(block);
+  count_ = entries_.size() - 1;
   markChanged(1);
-  return {entries_.data() + 1, count};
 }
 
 bool SpeedupIndex::openGap(std::size_t position) {

@@ -95,10 +95,11 @@ class SpeedupIndex {
   [[nodiscard]] std::size_t insertPosition(PackedDate date, std::string_view checkNumber, std::size_t current,
                                            const CheckValueAt& checkValueAt) const;
 
-  // For a rebuild: makes positions 1 .. count live as the caller wrote them
-  // (through entryAt) and answers them, for the caller to put in order.
-  // REQUIRES: an empty index, count < capacity().
-  [[nodiscard]] std::span<IndexEntry> openEntries(std::size_t count);
+  // For a rebuild: takes `block` as its entries, positions 1 .. size - 1
+  // live as the caller gathered and ordered them (each written once, with
+  // no block filled beforehand). REQUIRES: an empty index, a block of at
+  // least position 0.
+  void takeRebuiltEntries(std::vector<IndexEntry> block);
   // Gives the index `capacity` positions, keeping its entries (a rebuilt
   // index moving into the block the memory budget sized).
   // REQUIRES: capacity > entryCount().

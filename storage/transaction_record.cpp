@@ -1,6 +1,5 @@
 #include "storage/transaction_record.h"
 
-#include "common/characters.h"
 
 namespace kestril {
 
@@ -38,21 +37,6 @@ TransactionRecord decodeTransaction(std::span<const std::uint8_t> bytes) {
       .kind = recordKindOf(bytes),
       .recordNumber = ownNumberOf(bytes),
   };
-}
-
-std::uint32_t checkNumberValue(std::string_view text) {
-  std::size_t i = text.find_first_not_of(' ');
-  std::uint32_t value = 0;
-  for (; i < text.size() && is_decimal_digit(text[i]); ++i) {
-    if (value > (UINT32_MAX - 9) / 10) break;
-    value = value * 10 + static_cast<std::uint32_t>(text[i] - '0');
-  }
-  return value;
-}
-
-TransactionFlags rebuiltFlags(TransactionFlags flags, Amount amount, std::string_view checkNumber) {
-  const auto kind = static_cast<TransactionFlags>(derive_transaction_kind(amount, checkNumber));
-  return static_cast<TransactionFlags>((flags & kKeptFlagBits) | kind);
 }
 
 }  // namespace kestril

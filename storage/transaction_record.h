@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/amount.h"
+#include "common/characters.h"
 #include "common/packed_date.h"
 #include "common/transaction_flags.h"
 #include "storage/record_bytes.h"
@@ -55,12 +56,36 @@ struct TransactionRecord {
 // Texts keep their trailing blanks. REQUIRES: bytes.size() >= kRecordSize.
 [[nodiscard]] TransactionRecord decodeTransaction(std::span<const std::uint8_t> bytes);
 
-// The number a check-number text starts with after leading blanks; 0 when
-// it starts with no digit ("*****" is 0). Stops before it would overflow.
-[[nodiscard]] std::uint32_t checkNumberValue(std::string_view text);
+// A check-number text read once: the number it starts with after leading
+// blanks (0 when it starts with no digit, "*****" too; the reading stops
+// before it would overflow), and whether a digit follows the blanks.
+struct CheckNumberReading {
+  std::uint32_t value = 0;
+  bool numbered = false;
+};
+[[nodiscard]] inline CheckNumberReading readCheckNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  CheckNumberReading reading{.numbered = i < text.size() && is_decimal_digit(text[i])};
+  for (; i < text.size() && is_decimal_digit(text[i]); ++i) {
+    if (reading.value > (UINT32_MAX - 9) / 10) break;
+    reading.value = reading.value * 10 + static_cast<std::uint32_t>(text[i] - '0');
+  }
+  return reading;
+}
+[[nodiscard]] inline std::uint32_t checkNumberValue(std::string_view text) { return readCheckNumber(text).value; }
 
 // The flag byte as a rebuild makes it: the kept bits of `flags` with the
-// kind recomputed from the amount and check number.
-[[nodiscard]] TransactionFlags rebuiltFlags(TransactionFlags flags, Amount amount, std::string_view checkNumber);
+// kind recomputed from the amount and check number (`reading` being what
+// readCheckNumber reads in it).
+[[nodiscard]] inline TransactionFlags rebuiltFlags(TransactionFlags flags, Amount amount, std::string_view checkNumber,
+                                                   const CheckNumberReading& reading) {
+  const auto kind =
+      static_cast<TransactionFlags>(derive_transaction_kind(amount, checkNumber.starts_with('*'), reading.numbered));
+  return static_cast<TransactionFlags>((flags & kKeptFlagBits) | kind);
+}
+[[nodiscard]] inline TransactionFlags rebuiltFlags(TransactionFlags flags, Amount amount, std::string_view checkNumber) {
+  return rebuiltFlags(flags, amount, checkNumber, readCheckNumber(checkNumber));
+}
 
 }  // namespace kestril
