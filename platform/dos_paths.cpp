@@ -143,9 +143,11 @@ LinkKind classifyLink(const fs::path& link, const fs::path& canonicalRoot) {
 
 DosResult<HostEntry> lookup(const fs::path& driveRoot, const std::vector<std::string>& elements) {
   std::error_code failure;
-  const fs::path root = fs::canonical(driveRoot, failure);
-  if (failure) return DosResult<HostEntry>::failure(DosError::PathNotFound);
-  HostEntry entry{root, true, true, false};
+  if (!fs::is_directory(driveRoot, failure)) return DosResult<HostEntry>::failure(DosError::PathNotFound);
+  // Entries below the root are found by name, so they lie inside it; only a
+  // link needs the root resolved, to tell where the link leads.
+  std::optional<fs::path> root;
+  HostEntry entry{fs::absolute(driveRoot, failure), true, true, false};
   for (std::size_t i = 0; i < elements.size(); ++i) {
     const bool last = i + 1 == elements.size();
     if (!entry.isDirectory) return DosResult<HostEntry>::failure(DosError::PathNotFound);
@@ -156,7 +158,8 @@ DosResult<HostEntry> lookup(const fs::path& driveRoot, const std::vector<std::st
     }
     fs::path host = child->path();
     if (child->is_symlink(failure)) {
-      switch (classifyLink(host, root)) {
+      if (!root) root = fs::canonical(driveRoot, failure);
+      switch (classifyLink(host, *root)) {
         case LinkKind::Inside:
           host = fs::canonical(host, failure);
           break;
