@@ -51,20 +51,20 @@ void openBoxWindow(WindowRing& ring, const ButtonSet& buttons, int x, int y, std
   const WindowFrame frame = windowFrame(given, titled, flags, 0);
 
   Desktop& desktop = ring.desktop();
-  WindowSpec spec;
-  spec.owner = owner;
-  spec.rect = given;
-  spec.title = std::string(title);
-  spec.flags = flags;
-  spec.showNow = false;
-  spec.helpNumber = helpNumber;
-  spec.form = buttonForm(buttons, layout.buttons, frame.inner.x - frame.outer.x, frame.inner.y - frame.outer.y);
-  spec.draw = [&desktop, lines = layout.lines](Window& window) {
+  WindowSpec request;
+  request.owner = owner;
+  request.rect = given;
+  request.title = std::string(title);
+  request.flags = flags;
+  request.showNow = false;
+  request.helpNumber = helpNumber;
+  request.form = buttonForm(buttons, layout.buttons, frame.inner.x - frame.outer.x, frame.inner.y - frame.outer.y);
+  request.draw = [&desktop, lines = layout.lines](Window& window) {
     for (const MessageLine& line : lines)
       if (!line.text.empty())
         drawTextAt(desktop, window.outer.x + kMessageTextLeft, window.outer.y + line.y, line.text);
   };
-  Window* window = ring.createWindow(std::move(spec));
+  Window* window = ring.createWindow(std::move(request));
   if (initialButton >= 0 && initialButton < window->form->fieldCount()) setFocus(*window->form, initialButton);
   ring.showWindow(*window);
 }

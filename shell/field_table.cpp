@@ -4,29 +4,29 @@
 
 namespace kestril {
 
-Field makeField(const FieldSpec& spec) {
+Field makeField(const FieldSpec& entry) {
   Field field;
   Control& control = field.control;
-  control.kind = spec.kind;
-  control.state = spec.enabled ? 1 : 0;
-  control.rect = spec.rect;
-  control.text = spec.text;
-  control.mask = spec.mask;
-  control.width = spec.width;
-  control.rightAligned = spec.rightAligned;
-  control.answer = spec.answer;
-  control.hotKey = spec.hotKey;
-  control.isDefault = spec.isDefault;
-  field.validator = spec.validator;
-  field.keyHandler = spec.keyHandler;
-  if (spec.kind == ControlKind::EditField) field.width = control.slotCount();
-  if (spec.kind == ControlKind::Program) {
+  control.kind = entry.kind;
+  control.state = entry.enabled ? 1 : 0;
+  control.rect = entry.rect;
+  control.text = entry.text;
+  control.mask = entry.mask;
+  control.width = entry.width;
+  control.rightAligned = entry.rightAligned;
+  control.answer = entry.answer;
+  control.hotKey = entry.hotKey;
+  control.isDefault = entry.isDefault;
+  field.validator = entry.validator;
+  field.keyHandler = entry.keyHandler;
+  if (entry.kind == ControlKind::EditField) field.width = control.slotCount();
+  if (entry.kind == ControlKind::Program) {
     field.list = std::make_unique<ListControl>();
-    field.list->rect = spec.rect;
-    field.list->heading = spec.text;
-    field.list->lineCount = spec.lineCount;
-    field.list->currentLine = spec.lineCount > 0 ? 0 : -1;
-    field.list->formatLine = spec.formatLine;
+    field.list->rect = entry.rect;
+    field.list->heading = entry.text;
+    field.list->lineCount = entry.lineCount;
+    field.list->currentLine = entry.lineCount > 0 ? 0 : -1;
+    field.list->formatLine = entry.formatLine;
   }
   return field;
 }
@@ -34,7 +34,7 @@ Field makeField(const FieldSpec& spec) {
 Form buildForm(std::span<const FieldSpec> table) {
   Form form;
   form.fields.reserve(table.size());
-  for (const FieldSpec& spec : table) form.fields.push_back(makeField(spec));
+  for (const FieldSpec& entry : table) form.fields.push_back(makeField(entry));
   return form;
 }
 

@@ -39,7 +39,7 @@ constexpr Rect cellRect(int column, int row, int columns, int rows = 1) {
   return {columnToUnits(column), rowToUnits(row), columnToUnits(columns), rowToUnits(rows)};
 }
 
-Field makeField(const FieldSpec& spec);
+Field makeField(const FieldSpec& entry);
 Form buildForm(std::span<const FieldSpec> table);
 
 }  // namespace kestril

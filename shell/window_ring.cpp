@@ -29,25 +29,25 @@ std::vector<Window*> WindowRing::shownWindows() {
   return shown;
 }
 
-Window* WindowRing::createWindow(WindowSpec spec) {
+Window* WindowRing::createWindow(WindowSpec request) {
   auto window = std::make_unique<Window>();
-  const WindowFrame frame = windowFrame(spec.rect, !spec.title.empty(), spec.flags, fieldsBottom(spec.form));
+  const WindowFrame frame = windowFrame(request.rect, !request.title.empty(), request.flags, fieldsBottom(request.form));
   window->inner = frame.inner;
   window->outer = frame.outer;
   window->extraHeight = frame.extraHeight;
-  window->flags = spec.flags;
-  window->title = spec.title.empty() ? std::string() : " " + spec.title + " ";
-  window->form = std::move(spec.form);
+  window->flags = request.flags;
+  window->title = request.title.empty() ? std::string() : " " + request.title + " ";
+  window->form = std::move(request.form);
   if (window->form) window->form->current = kNoField;
-  window->drawHandler = std::move(spec.draw);
-  window->closeHandler = std::move(spec.close);
-  window->eventHandler = std::move(spec.events);
-  window->helpNumber = spec.helpNumber;
-  window->ownerSlot = spec.owner;
+  window->drawHandler = std::move(request.draw);
+  window->closeHandler = std::move(request.close);
+  window->eventHandler = std::move(request.events);
+  window->helpNumber = request.helpNumber;
+  window->ownerSlot = request.owner;
   Window* created = window.get();
   windows_.push_back(std::move(window));
-  if (spec.owner) *spec.owner = created;
-  if (spec.showNow) showWindow(*created);
+  if (request.owner) *request.owner = created;
+  if (request.showNow) showWindow(*created);
   return created;
 }
 

@@ -58,7 +58,7 @@ class WindowRing {
   std::vector<Window*> shownWindows();
 
   // Builds the window (window_geometry.h) and, with showNow, shows it.
-  Window* createWindow(WindowSpec spec);
+  Window* createWindow(WindowSpec request);
   // Puts the window at the front, saving the screen under it when its flags
   // ask for it, prepares its form and draws it; its help number becomes the
   // current one.

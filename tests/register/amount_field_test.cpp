@@ -19,10 +19,10 @@ class RegisterAmountTest : public FieldTest {
     const AmountColumns columns{kPayment, kDeposit};
     std::vector<FieldSpec> table;
     for (int row : {0, 1}) {
-      FieldSpec spec = editField(row, std::string(editmask::kRegisterAmount), 0, true);
-      spec.validator = makeRegisterAmountValidator(*ring, columns, amount, [this] { ++changes; });
-      spec.keyHandler = makeRegisterAmountKeyHandler(*ring, columns);
-      table.push_back(std::move(spec));
+      FieldSpec entry = editField(row, std::string(editmask::kRegisterAmount), 0, true);
+      entry.validator = makeRegisterAmountValidator(*ring, columns, amount, [this] { ++changes; });
+      entry.keyHandler = makeRegisterAmountKeyHandler(*ring, columns);
+      table.push_back(std::move(entry));
     }
     open(table);
   }

@@ -16,9 +16,9 @@ struct ClearedCase {
 class ClearedFieldTest : public FieldTest, public ::testing::WithParamInterface<ClearedCase> {
  protected:
   ClearedFieldTest() {
-    FieldSpec spec = editField(0, "", 1);
-    spec.keyHandler = makeClearedKeyHandler(*ring);
-    open({spec});
+    FieldSpec entry = editField(0, "", 1);
+    entry.keyHandler = makeClearedKeyHandler(*ring);
+    open({entry});
   }
 };
 

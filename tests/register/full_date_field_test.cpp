@@ -15,10 +15,10 @@ const std::string kInvalidDate = "Please enter a valid date";
 class FullDateTest : public FieldTest {
  protected:
   FullDateTest() {
-    FieldSpec spec = editField(0, std::string(editmask::kFullDate));
-    spec.validator = makeFullDateValidator(*ring, {today, date});
-    spec.keyHandler = makeFullDateKeyHandler({today, date});
-    open({spec, editField(1, "", 10)});
+    FieldSpec entry = editField(0, std::string(editmask::kFullDate));
+    entry.validator = makeFullDateValidator(*ring, {today, date});
+    entry.keyHandler = makeFullDateKeyHandler({today, date});
+    open({entry, editField(1, "", 10)});
   }
   PackedDate today = kToday;
   PackedDate date = 0;
