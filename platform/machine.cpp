@@ -97,11 +97,15 @@ void Machine::insertDisk(char drive, const std::string& disk) {
   dos().diskChanged(letter);
 }
 
-void Machine::exit(int exitCode) {
+void Machine::handOver() {
   backend().suspend();
   bios().finishPrintJobs();
   std::fflush(stdout);
   std::fflush(stderr);
+}
+
+void Machine::exit(int exitCode) {
+  handOver();
   std::exit(exitCode);
 }
 

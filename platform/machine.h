@@ -92,6 +92,9 @@ class Machine {
   // The start of the program at `fullDosPath`: this machine's, in the
   // current drive and directory.
   MachineStart startFor(std::string_view fullDosPath, std::string_view commandTail);
+  // Before another program runs or this one ends: gives the terminal back,
+  // finishes the print jobs and flushes the output.
+  void handOver();
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

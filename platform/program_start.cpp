@@ -81,10 +81,7 @@ bool Machine::startProgram(std::string_view dosPath, std::string_view commandTai
   auto full = dos().fullPath(dosPath);
   if (!full.ok()) return false;
   std::string error;
-  const bool started = startMachineProgram(profile(), startFor(full.value, commandTail), [this] {
-    backend().suspend();
-    bios().finishPrintJobs();
-  }, error);
+  const bool started = startMachineProgram(profile(), startFor(full.value, commandTail), [this] { handOver(); }, error);
   std::fprintf(stderr, "%s\n", error.c_str());
   return started;
 }
@@ -93,10 +90,7 @@ std::optional<int> Machine::runProgram(std::string_view dosPath, std::string_vie
   auto full = dos().fullPath(dosPath);
   if (!full.ok()) return std::nullopt;
   const MachineStart next = startFor(full.value, commandTail);
-  backend().suspend();
-  bios().finishPrintJobs();
-  std::fflush(stdout);
-  std::fflush(stderr);
+  handOver();
   const pid_t child = ::fork();
   if (child < 0) return std::nullopt;
   if (child == 0) {
