@@ -3,12 +3,11 @@
 // the index block itself; then they are put in the order that recording
 // them one by one in file order gives, so that a rebuild keeps the register
 // order and running balances the user saw. No entry is placed one at a
-// time: a counting pass orders them by date, keeping file order within a
-// date, and only days whose checks were recorded out of number order are
-// sorted.
+// time: they are ordered by date, keeping file order within a date, and
+// only days whose checks were recorded out of number order are sorted.
 #include <algorithm>
 #include <cstdio>
-#include <numeric>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -32,9 +31,9 @@ constexpr std::size_t kRecordsPerRead = 64000 / kRecordSize;
 
 // What the gathered entries are placed by, besides the entries themselves.
 struct Gathered {
-  // By record number: the check number's value, then the entry's place in its day.
-  std::vector<std::uint32_t> places;
-  PackedDate firstDate = 0xFFFF, lastDate = 0;
+  // By record number, set for transactions only: the check number's value,
+  // then the entry's place in its day.
+  std::unique_ptr<std::uint32_t[]> places;
   std::int64_t total = 0;  // of the amounts
 };
 
@@ -45,7 +44,6 @@ struct Gathered {
 std::span<std::uint8_t> gatherPiece(std::span<std::uint8_t> piece, RecordNumber first, std::vector<IndexEntry>& entries,
                                     Gathered& gathered) {
   std::size_t firstChanged = piece.size(), endChanged = 0;
-  PackedDate firstDate = gathered.firstDate, lastDate = gathered.lastDate;
   std::int64_t total = gathered.total;
   for (std::size_t at = 0; at < piece.size(); at += kRecordSize) {
     const std::span<std::uint8_t> record = piece.subspan(at, kRecordSize);
@@ -60,16 +58,12 @@ std::span<std::uint8_t> gatherPiece(std::span<std::uint8_t> piece, RecordNumber 
     const TransactionFlags flags = rebuiltFlags(stored, amount, checkNumber, reading);
     entries.push_back({.entryRecord = number, .entryAmount = amount, .entryDate = date, .entryFlags = flags});
     gathered.places[number] = reading.value;
-    firstDate = std::min(firstDate, date);
-    lastDate = std::max(lastDate, date);
     total += amount;
     if (flags == stored) continue;
     record[transactionfield::kFlags] = flags;
     firstChanged = std::min(firstChanged, at);
     endChanged = at + kRecordSize;
   }
-  gathered.firstDate = firstDate;
-  gathered.lastDate = lastDate;
   gathered.total = total;
   if (endChanged == 0) return {};
   const std::span<std::uint8_t> changed = piece.subspan(firstChanged, endChanged - firstChanged);
@@ -78,21 +72,31 @@ std::span<std::uint8_t> gatherPiece(std::span<std::uint8_t> piece, RecordNumber 
   return changed;
 }
 
-// Orders the entries by date, keeping their order within a date: a
-// counting pass gives each entry its position, and the entries are moved
-// there in place, cycle by cycle. An index has fewer than 65,536 entries.
-void sortByDate(std::span<IndexEntry> entries, PackedDate firstDate, PackedDate lastDate) {
-  std::vector<std::uint32_t> next(lastDate - firstDate + 1, 0);  // by date: how many, then the next position
-  for (const IndexEntry& entry : entries) ++next[entry.entryDate - firstDate];
-  std::exclusive_scan(next.begin(), next.end(), next.begin(), 0u);
-  std::vector<std::uint16_t> to(entries.size());
-  for (std::size_t i = 0; i < entries.size(); ++i)
-    to[i] = static_cast<std::uint16_t>(next[entries[i].entryDate - firstDate]++);
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    while (to[i] != i) {
-      std::swap(entries[i], entries[to[i]]);
-      std::swap(to[i], to[to[i]]);
+// Orders the entries by date, keeping their file order within a date. An
+// entry dated before one ahead of it in the file was entered late; the
+// others are in date order already. So those are closed up in place, the
+// late ones sorted apart, and the two merged from the back, a tie going to
+// the one closed up: it lies ahead in the file of every late entry of its
+// date. Linear for a file kept mostly in date order.
+void sortByDate(std::span<IndexEntry> entries) {
+  std::vector<IndexEntry> late;
+  std::size_t kept = 0;
+  PackedDate latest = 0;
+  for (const IndexEntry& entry : entries) {
+    if (entry.entryDate < latest) {
+      late.push_back(entry);
+      continue;
     }
+    latest = entry.entryDate;
+    entries[kept++] = entry;
+  }
+  std::stable_sort(late.begin(), late.end(),
+                   [](const IndexEntry& a, const IndexEntry& b) { return a.entryDate < b.entryDate; });
+  for (std::size_t to = entries.size(), fromLate = late.size(); fromLate > 0;) {
+    if (kept > 0 && entries[kept - 1].entryDate > late[fromLate - 1].entryDate)
+      entries[--to] = entries[--kept];
+    else
+      entries[--to] = late[--fromLate];
   }
 }
 
@@ -103,7 +107,7 @@ void sortByDate(std::span<IndexEntry> entries, PackedDate firstDate, PackedDate 
 // other's the highest number recorded before it that day: so the places
 // are set here, and the day is sorted only when they do not already rise.
 // REQUIRES: the day's entries in file order.
-void placeDay(std::span<IndexEntry> day, std::vector<std::uint32_t>& places) {
+void placeDay(std::span<IndexEntry> day, std::uint32_t* places) {
   std::uint32_t highest = 0, previous = 0;
   bool rising = true;
   for (const IndexEntry& entry : day) {
@@ -122,11 +126,10 @@ void placeDay(std::span<IndexEntry> day, std::vector<std::uint32_t>& places) {
 
 // Puts entries gathered in file order in register order.
 void placeInRegisterOrder(std::span<IndexEntry> entries, Gathered& gathered) {
-  if (entries.empty()) return;
-  sortByDate(entries, gathered.firstDate, gathered.lastDate);
+  sortByDate(entries);
   for (std::size_t first = 0, end = 0; first < entries.size(); first = end) {
     for (end = first + 1; end < entries.size() && entries[end].entryDate == entries[first].entryDate;) ++end;
-    placeDay(entries.subspan(first, end - first), gathered.places);
+    placeDay(entries.subspan(first, end - first), gathered.places.get());
   }
 }
 
@@ -171,18 +174,17 @@ bool OpenAccount::rebuildIndex() {
       problemBox(ring(), "Could not delete old Speedup file.");
       return false;
     }
-    index_.reset(0);
-    std::vector<IndexEntry> block;  // position 0 stands for the file's header
-    block.reserve(records + 2);
+    std::vector<IndexEntry> block = index_.releaseBlock();  // position 0 stands for the file's header
+    block.reserve(largestIndexCapacity(records));
     block.emplace_back();
     Gathered gathered;
-    gathered.places.assign(records + 1, 0);
-    std::vector<std::uint8_t> buffer(kRecordsPerRead * kRecordSize);
+    gathered.places = std::make_unique_for_overwrite<std::uint32_t[]>(records + 1);
+    const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(kRecordsPerRead * kRecordSize);
     for (std::uint32_t first = 1; first <= records; first += kRecordsPerRead) {
       progress.show(first, records);
       if (userStopped(ring())) return false;
       const std::size_t count = std::min<std::size_t>(kRecordsPerRead, records - first + 1);
-      const std::span<std::uint8_t> piece(buffer.data(), count * kRecordSize);
+      const std::span<std::uint8_t> piece(buffer.get(), count * kRecordSize);
       if (!data_.readRecords(static_cast<RecordNumber>(first), count, piece)) return false;
       const std::span<std::uint8_t> changed = gatherPiece(piece, static_cast<RecordNumber>(first), block, gathered);
       if (changed.empty()) continue;

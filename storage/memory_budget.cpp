@@ -57,6 +57,10 @@ MemoryBudget computeMemoryBudget(std::int64_t largest, std::int64_t fileEntries,
   return budget;
 }
 
+std::size_t largestIndexCapacity(std::size_t fileEntries) {
+  return fileEntries + static_cast<std::size_t>(std::max(kIndexGrowth, kRoomyRest / 2) / kEntry);
+}
+
 bool rebuildFits(int freeMemoryKb, std::uint32_t records) {
   const std::int64_t needed = (kEntry + kRebuildTableEntry) * (static_cast<std::int64_t>(records) + 2);
   return needed <= static_cast<std::int64_t>(freeMemoryKb) * 1024;

@@ -2,6 +2,7 @@
 // How the memory of an open account is shared between the speedup index,
 // the memorized list buffer and the record cache, from the size of the
 // largest block the machine can give.
+#include <cstddef>
 #include <cstdint>
 
 namespace kestril {
@@ -31,6 +32,10 @@ struct MemoryBudget {
 
 // `largest` = A, `fileEntries` = n, `listUsed` = L.
 [[nodiscard]] MemoryBudget computeMemoryBudget(std::int64_t largest, std::int64_t fileEntries, std::int64_t listUsed);
+
+// The most positions (0 included) a budget gives an index whose file holds
+// `fileEntries` entries.
+[[nodiscard]] std::size_t largestIndexCapacity(std::size_t fileEntries);
 
 // True when a rebuild's index of N + 2 entries and its table of 4 bytes a
 // record fit in the free memory.

@@ -12,7 +12,7 @@ RecordCache::RecordCache(AccountDataFile& data, SpeedupIndex& index, WindowRing&
     : data_(data), index_(index), ring_(ring) {}
 
 void RecordCache::reset(std::size_t slots, std::size_t visibleRows) {
-  slots_ = std::vector<RecordBytes>(slots);  // a new block: closing gives the memory back
+  slots_.assign(slots, RecordBytes{});  // keeps its memory for the next account, as the index does
   slotLimit_ = slots;
   slotsUsed_ = 0;
   lentFrom_ = slots;

@@ -1,6 +1,7 @@
 #include "storage/speedup_index.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "storage/record_bytes.h"
 #include "storage/transaction_record.h"
@@ -28,7 +29,9 @@ std::array<std::uint8_t, kIndexHeaderSize> speedupFileHeader(ChangeStamp stamp) 
 }
 
 void SpeedupIndex::reset(std::size_t capacity) {
-  entries_ = std::vector<IndexEntry>(capacity);  // a new block: closing gives the memory back
+  // The block keeps its memory for the next account or rebuild: fresh
+  // memory costs more to touch the first time than to clear.
+  entries_.assign(capacity, IndexEntry{});
   count_ = 0;
   fileEntryCount_ = 0;
   changed_ = false;
@@ -164,6 +167,11 @@ std::size_t SpeedupIndex::insertPosition(PackedDate date, std::string_view check
   }
   if (current != 0 && highestLower <= current && current < lowestHigher) return current;
   return lowestHigher;
+}
+
+std::vector<IndexEntry> SpeedupIndex::releaseBlock() {
+  reset(0);
+  return std::exchange(entries_, {});
 }
 
 void SpeedupIndex::takeRebuiltEntries(std::vector<IndexEntry> block) {

@@ -95,10 +95,14 @@ class SpeedupIndex {
   [[nodiscard]] std::size_t insertPosition(PackedDate date, std::string_view checkNumber, std::size_t current,
                                            const CheckValueAt& checkValueAt) const;
 
-  // For a rebuild: takes `block` as its entries, positions 1 .. size - 1
-  // live as the caller gathered and ordered them (each written once, with
-  // no block filled beforehand). REQUIRES: an empty index, a block of at
-  // least position 0.
+  // For a rebuild: hands over the index's block, emptied but with its
+  // memory, to be filled and given back with takeRebuiltEntries. The index
+  // is empty until then.
+  [[nodiscard]] std::vector<IndexEntry> releaseBlock();
+  // Takes `block` as its entries, positions 1 .. size - 1 live as the
+  // caller gathered and ordered them (each written once, with no block
+  // filled beforehand). REQUIRES: an empty index, a block of at least
+  // position 0.
   void takeRebuiltEntries(std::vector<IndexEntry> block);
   // Gives the index `capacity` positions, keeping its entries (a rebuilt
   // index moving into the block the memory budget sized).

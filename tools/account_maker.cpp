@@ -26,17 +26,27 @@ constexpr int kDaysUnreconciled = 60;
 // About three transactions a day, spread over at least a year.
 constexpr int kTransactionsPerDay = 3;
 constexpr int kShortestSpan = 365;
+// About one item in ten is entered late, dated up to a week before the
+// items entered just ahead of it (a receipt found later), so the data file
+// is not in date order.
+constexpr unsigned kLateOneIn = 10;
+constexpr unsigned kMostDaysLate = 7;
 
 std::string categoryMemo(std::string_view category) { return "@" + std::string(category); }
 
 // Draws one transaction after another from the payee table.
 class Planner {
  public:
-  Planner(const AccountRecipe& recipe, DayNumber lastDay) : random_(recipe.seed), lastDay_(lastDay) {
+  Planner(const AccountRecipe& recipe, DayNumber firstDay, DayNumber lastDay)
+      : random_(recipe.seed), firstDay_(firstDay), lastDay_(lastDay) {
     for (const PayeeKind& kind : payeeKinds()) totalWeight_ += kind.weight;
   }
 
+  // The next transaction entered on `day`, dated that day or, now and
+  // then, some days before (never before the opening balance).
   PlannedTransaction next(DayNumber day) {
+    if (random_() % kLateOneIn == 0)
+      day = static_cast<DayNumber>(std::max<int>(firstDay_, day - 1 - static_cast<int>(random_() % kMostDaysLate)));
     const PayeeKind& kind = pick();
     const Amount magnitude = kind.least + static_cast<Amount>(random_() % (kind.most - kind.least + 1));
     PlannedTransaction planned;
@@ -95,6 +105,7 @@ class Planner {
   }
 
   std::mt19937 random_;
+  DayNumber firstDay_;
   DayNumber lastDay_;
   int totalWeight_ = 0;
   int nextCheck_ = kFirstCheckNumber;
@@ -144,7 +155,7 @@ bool makeAccount(ToolMachine& tool, std::string_view basePath, const AccountReci
 
   MemorizedListStore store(tool.ring());
   OpenAccount account(tool.files(), tool.bios(), tool.clock(), store);
-  Planner planner(recipe, lastDay);
+  Planner planner(recipe, firstDay, lastDay);
   std::size_t made = 0;
   // The index has room for a limited number of new entries per opening,
   // so the transactions are entered over as many sessions as it takes.

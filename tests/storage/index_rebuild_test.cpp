@@ -4,6 +4,7 @@
 // fast it rebuilds is storage-bench's to measure.
 #include <random>
 
+#include "common/day_number.h"
 #include "tests/storage/storage_fixture.h"
 
 namespace kestril::test {
@@ -13,24 +14,36 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr PackedDate kDay = make_packed_date(2026, 9, 1);
 
+// How the dates of a made data file follow each other in file order.
+enum class DateOrder {
+  Random,
+  MostlyInOrder,  // about two a day, one in four entered up to five days late
+  Reversed,       // a day earlier each time: every entry but the first is late
+};
+
 class IndexRebuildTest : public StorageTest {
  public:
   // A data file of `count` transactions in random order of date and
   // number (some without one), written straight to the host file; about
   // one in `wrongKindEvery` carries kind bits a rebuild must correct. With
-  // `days`, all fall on the first days of 2026, many to a day.
+  // `days`, all fall on the first days of 2026, many to a day; `order`
+  // other than Random overrides both.
   std::vector<TransactionRecord> writeRandomAccount(int count, unsigned seed, unsigned wrongKindEvery = 2,
-                                                    int days = 0) {
+                                                    int days = 0, DateOrder order = DateOrder::Random) {
     std::mt19937 random(seed);
     std::vector<TransactionRecord> written;
     AccountHeader header;
     header.changeStamp = 0x1234;
     const RecordBytes head = encodeAccountHeader(header);
     Bytes data(head.begin(), head.end());
+    const DayNumber firstDay = date_to_day_number(make_packed_date(2020, 1, 1));
     for (int i = 1; i <= count; ++i) {
-      const PackedDate date = days > 0 ? make_packed_date(2026, 1, 1 + random() % days)
-                                       : make_packed_date(1990 + static_cast<int>(random() % 38), 1 + random() % 12,
-                                                          1 + random() % 28);
+      PackedDate date = days > 0 ? make_packed_date(2026, 1, 1 + random() % days)
+                                 : make_packed_date(1990 + static_cast<int>(random() % 38), 1 + random() % 12,
+                                                    1 + random() % 28);
+      if (order == DateOrder::MostlyInOrder)
+        date = day_number_to_date(static_cast<DayNumber>(firstDay + i / 2 - (random() % 4 == 0 ? random() % 6 : 0)));
+      if (order == DateOrder::Reversed) date = day_number_to_date(static_cast<DayNumber>(firstDay + count - i));
       const int kind = static_cast<int>(random() % 4);
       const std::string number = kind == 0 ? "" : kind == 1 ? "*****" : std::to_string(100 + random() % 50);
       TransactionRecord t = transaction("P" + std::to_string(i), kind == 0 ? 500 : -static_cast<Amount>(random() % 9999), date, number);
@@ -52,13 +65,15 @@ struct OrderCase {
   int count;
   unsigned seed;
   int days;  // 0: spread over many years
+  DateOrder order = DateOrder::Random;
 };
 
 class RebuildOrderTest : public IndexRebuildTest, public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(RebuildOrderTest, TheRebuiltOrderIsThatOfRecordingEachRecordInFileOrder) {
   ASSERT_TRUE(create(0, kDay));
-  const std::vector<TransactionRecord> written = writeRandomAccount(GetParam().count, GetParam().seed, 2, GetParam().days);
+  const std::vector<TransactionRecord> written =
+      writeRandomAccount(GetParam().count, GetParam().seed, 2, GetParam().days, GetParam().order);
   bool asked = false;
   ASSERT_TRUE(openAcceptingRebuild(&asked));
   EXPECT_TRUE(asked);
@@ -88,7 +103,9 @@ TEST_P(RebuildOrderTest, TheRebuiltOrderIsThatOfRecordingEachRecordInFileOrder) 
 INSTANTIATE_TEST_SUITE_P(Accounts, RebuildOrderTest,
                          ::testing::Values(OrderCase{"SpreadOverYears", 400, 7, 0},
                                            OrderCase{"ManyChecksADay", 400, 5, 3},
-                                           OrderCase{"AFewADay", 1500, 9, 400}),
+                                           OrderCase{"AFewADay", 1500, 9, 400},
+                                           OrderCase{"MostlyInDateOrder", 1500, 3, 0, DateOrder::MostlyInOrder},
+                                           OrderCase{"InReverseDateOrder", 400, 4, 0, DateOrder::Reversed}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IndexRebuildTest, ARebuildDropsTheFreeListsAndShowsItsProgress) {

@@ -102,7 +102,7 @@ TEST(RecordLayout, ShortThirdAddressLineLeavesSecondRecordPartBlank) {
 }
 
 TEST(RecordLayout, SplitDetailBytes) {
-  const SplitDetailRecord record{.first = {7, -2500, "@Rent"}, .second = SplitLine{9, 300, "@Fees"},
+  const SplitDetailRecord record{.first = SplitLine{7, -2500, "@Rent"}, .second = SplitLine{9, 300, "@Fees"},
                                  .nextRecord = 0x0A0B, .nextFree = 0, .recordNumber = 0x0C0D};
   const RecordBytes b = encodeSplitDetail(record);
   EXPECT_EQ(b[0], 7);
