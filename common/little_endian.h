@@ -2,8 +2,10 @@
 // Numbers and texts at their offsets in the bytes of on-disk layouts:
 // numbers little-endian, texts either NUL-terminated or blank-padded in
 // fixed-width fields.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,15 +13,36 @@
 
 namespace kestril {
 
-// REQUIRES (get and put): the field lies inside `bytes`.
+// REQUIRES (get and put): the field lies inside `bytes`. On a
+// little-endian host a field is copied as it stands, which compiles to one
+// load or store; elsewhere it is assembled byte by byte.
+template <typename Unsigned>
+[[nodiscard]] inline Unsigned getLittleEndian(std::span<const std::uint8_t> bytes, std::size_t offset) {
+  Unsigned value = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&value, bytes.data() + offset, sizeof value);
+  } else {
+    for (std::size_t i = sizeof value; i-- > 0;) value = static_cast<Unsigned>(value << 8 | bytes[offset + i]);
+  }
+  return value;
+}
+template <typename Unsigned>
+inline void putLittleEndian(std::span<std::uint8_t> bytes, std::size_t offset, Unsigned value) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(bytes.data() + offset, &value, sizeof value);
+  } else {
+    for (std::size_t i = 0; i < sizeof value; ++i) bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+  }
+}
+
 [[nodiscard]] inline std::uint8_t getU8(std::span<const std::uint8_t> bytes, std::size_t offset) {
   return bytes[offset];
 }
 [[nodiscard]] inline std::uint16_t getU16(std::span<const std::uint8_t> bytes, std::size_t offset) {
-  return static_cast<std::uint16_t>(bytes[offset] | bytes[offset + 1] << 8);
+  return getLittleEndian<std::uint16_t>(bytes, offset);
 }
 [[nodiscard]] inline std::uint32_t getU32(std::span<const std::uint8_t> bytes, std::size_t offset) {
-  return static_cast<std::uint32_t>(getU16(bytes, offset)) | static_cast<std::uint32_t>(getU16(bytes, offset + 2)) << 16;
+  return getLittleEndian<std::uint32_t>(bytes, offset);
 }
 [[nodiscard]] inline std::int16_t getI16(std::span<const std::uint8_t> bytes, std::size_t offset) {
   return static_cast<std::int16_t>(getU16(bytes, offset));
@@ -30,12 +53,10 @@ namespace kestril {
 
 inline void putU8(std::span<std::uint8_t> bytes, std::size_t offset, std::uint8_t value) { bytes[offset] = value; }
 inline void putU16(std::span<std::uint8_t> bytes, std::size_t offset, std::uint16_t value) {
-  bytes[offset] = static_cast<std::uint8_t>(value);
-  bytes[offset + 1] = static_cast<std::uint8_t>(value >> 8);
+  putLittleEndian(bytes, offset, value);
 }
 inline void putU32(std::span<std::uint8_t> bytes, std::size_t offset, std::uint32_t value) {
-  putU16(bytes, offset, static_cast<std::uint16_t>(value));
-  putU16(bytes, offset + 2, static_cast<std::uint16_t>(value >> 16));
+  putLittleEndian(bytes, offset, value);
 }
 inline void putI16(std::span<std::uint8_t> bytes, std::size_t offset, std::int16_t value) {
   putU16(bytes, offset, static_cast<std::uint16_t>(value));

@@ -3,8 +3,8 @@
 // the index block itself; then they are put in the order that recording
 // them one by one in file order gives, so that a rebuild keeps the register
 // order and running balances the user saw. No entry is placed one at a
-// time: they are ordered by date, keeping file order within a date, and
-// only days whose checks were recorded out of number order are sorted.
+// time: those entered late are sorted apart and merged in, and only days
+// whose checks were recorded out of number order are sorted.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -29,21 +29,27 @@ constexpr int kCancelOnly = 3;
 // line and the keyboard are looked at before each piece.
 constexpr std::size_t kRecordsPerRead = 64000 / kRecordSize;
 
-// What the gathered entries are placed by, besides the entries themselves.
+// The transactions' entries as gathered, and what they are placed by.
 struct Gathered {
+  explicit Gathered(std::vector<IndexEntry>& block) : inOrder(block) {}
+  // Those dated no earlier than any ahead of them in the file, which are
+  // therefore in date order: all but the ones entered late. Into the index
+  // block, after its position 0.
+  std::vector<IndexEntry>& inOrder;
+  std::vector<IndexEntry> late;  // the others, in file order
+  PackedDate latest = 0;
   // By record number, set for transactions only: the check number's value,
   // then the entry's place in its day.
   std::unique_ptr<std::uint32_t[]> places;
   std::int64_t total = 0;  // of the amounts
 };
 
-// Gathers the transactions of a piece of records read from `first` on at
-// the end of `entries` and gives those whose kind bits were wrong their
-// recomputed flags. Answers the stretch of the piece that changed (empty
-// when none did).
-std::span<std::uint8_t> gatherPiece(std::span<std::uint8_t> piece, RecordNumber first, std::vector<IndexEntry>& entries,
-                                    Gathered& gathered) {
+// Gathers the transactions of a piece of records read from `first` on and
+// gives those whose kind bits were wrong their recomputed flags. Answers
+// the stretch of the piece that changed (empty when none did).
+std::span<std::uint8_t> gatherPiece(std::span<std::uint8_t> piece, RecordNumber first, Gathered& gathered) {
   std::size_t firstChanged = piece.size(), endChanged = 0;
+  PackedDate latest = gathered.latest;
   std::int64_t total = gathered.total;
   for (std::size_t at = 0; at < piece.size(); at += kRecordSize) {
     const std::span<std::uint8_t> record = piece.subspan(at, kRecordSize);
@@ -56,7 +62,13 @@ std::span<std::uint8_t> gatherPiece(std::span<std::uint8_t> piece, RecordNumber 
                                        transactionfield::kCheckNumberWidth);
     const CheckNumberReading reading = readCheckNumber(checkNumber);
     const TransactionFlags flags = rebuiltFlags(stored, amount, checkNumber, reading);
-    entries.push_back({.entryRecord = number, .entryAmount = amount, .entryDate = date, .entryFlags = flags});
+    const IndexEntry entry{.entryRecord = number, .entryAmount = amount, .entryDate = date, .entryFlags = flags};
+    if (date < latest) {
+      gathered.late.push_back(entry);
+    } else {
+      latest = date;
+      gathered.inOrder.push_back(entry);
+    }
     gathered.places[number] = reading.value;
     total += amount;
     if (flags == stored) continue;
@@ -64,6 +76,7 @@ std::span<std::uint8_t> gatherPiece(std::span<std::uint8_t> piece, RecordNumber 
     firstChanged = std::min(firstChanged, at);
     endChanged = at + kRecordSize;
   }
+  gathered.latest = latest;
   gathered.total = total;
   if (endChanged == 0) return {};
   const std::span<std::uint8_t> changed = piece.subspan(firstChanged, endChanged - firstChanged);
@@ -72,31 +85,22 @@ std::span<std::uint8_t> gatherPiece(std::span<std::uint8_t> piece, RecordNumber 
   return changed;
 }
 
-// Orders the entries by date, keeping their file order within a date. An
-// entry dated before one ahead of it in the file was entered late; the
-// others are in date order already. So those are closed up in place, the
-// late ones sorted apart, and the two merged from the back, a tie going to
-// the one closed up: it lies ahead in the file of every late entry of its
-// date. Linear for a file kept mostly in date order.
-void sortByDate(std::span<IndexEntry> entries) {
-  std::vector<IndexEntry> late;
-  std::size_t kept = 0;
-  PackedDate latest = 0;
-  for (const IndexEntry& entry : entries) {
-    if (entry.entryDate < latest) {
-      late.push_back(entry);
-      continue;
-    }
-    latest = entry.entryDate;
-    entries[kept++] = entry;
-  }
+// Puts the late entries, sorted by date and in file order within a date,
+// among the others, merging from the back. A tie goes to the entry that
+// was in order: it lies ahead in the file of every late entry of its date.
+// The block then holds all entries by date, in file order within a date.
+void mergeLateEntries(Gathered& gathered) {
+  std::vector<IndexEntry>& block = gathered.inOrder;
+  std::vector<IndexEntry>& late = gathered.late;
   std::stable_sort(late.begin(), late.end(),
                    [](const IndexEntry& a, const IndexEntry& b) { return a.entryDate < b.entryDate; });
-  for (std::size_t to = entries.size(), fromLate = late.size(); fromLate > 0;) {
-    if (kept > 0 && entries[kept - 1].entryDate > late[fromLate - 1].entryDate)
-      entries[--to] = entries[--kept];
+  std::size_t from = block.size();
+  block.resize(block.size() + late.size());
+  for (std::size_t to = block.size(), fromLate = late.size(); fromLate > 0;) {
+    if (from > 1 && block[from - 1].entryDate > late[fromLate - 1].entryDate)
+      block[--to] = block[--from];
     else
-      entries[--to] = late[--fromLate];
+      block[--to] = late[--fromLate];
   }
 }
 
@@ -105,32 +109,32 @@ void sortByDate(std::span<IndexEntry> entries) {
 // number and any other after all of its day. That is ascending order of
 // (place, record number), where a check's place is its number and any
 // other's the highest number recorded before it that day: so the places
-// are set here, and the day is sorted only when they do not already rise.
-// REQUIRES: the day's entries in file order.
-void placeDay(std::span<IndexEntry> day, std::uint32_t* places) {
+// are set here, and a day is sorted only when they do not already rise.
+// REQUIRES: the entries by date, in file order within a date.
+void placeDays(std::span<IndexEntry> entries, std::uint32_t* places) {
+  const auto sortDay = [places](std::span<IndexEntry> day) {
+    std::sort(day.begin(), day.end(), [places](const IndexEntry& a, const IndexEntry& b) {
+      const std::uint32_t placeA = places[a.entryRecord], placeB = places[b.entryRecord];
+      return placeA != placeB ? placeA < placeB : a.entryRecord < b.entryRecord;
+    });
+  };
+  std::size_t dayStart = 0;
   std::uint32_t highest = 0, previous = 0;
   bool rising = true;
-  for (const IndexEntry& entry : day) {
-    std::uint32_t& place = places[entry.entryRecord];
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].entryDate != entries[dayStart].entryDate) {
+      if (!rising) sortDay(entries.subspan(dayStart, i - dayStart));
+      dayStart = i;
+      highest = previous = 0;
+      rising = true;
+    }
+    std::uint32_t& place = places[entries[i].entryRecord];
     if (place == 0) place = highest;
     highest = std::max(highest, place);
     rising = rising && place >= previous;
     previous = place;
   }
-  if (rising) return;
-  std::sort(day.begin(), day.end(), [&](const IndexEntry& a, const IndexEntry& b) {
-    const std::uint32_t placeA = places[a.entryRecord], placeB = places[b.entryRecord];
-    return placeA != placeB ? placeA < placeB : a.entryRecord < b.entryRecord;
-  });
-}
-
-// Puts entries gathered in file order in register order.
-void placeInRegisterOrder(std::span<IndexEntry> entries, Gathered& gathered) {
-  sortByDate(entries);
-  for (std::size_t first = 0, end = 0; first < entries.size(); first = end) {
-    for (end = first + 1; end < entries.size() && entries[end].entryDate == entries[first].entryDate;) ++end;
-    placeDay(entries.subspan(first, end - first), gathered.places.get());
-  }
+  if (!rising) sortDay(entries.subspan(dayStart));
 }
 
 class ProgressBox {
@@ -177,7 +181,7 @@ bool OpenAccount::rebuildIndex() {
     std::vector<IndexEntry> block = index_.releaseBlock();  // position 0 stands for the file's header
     block.reserve(largestIndexCapacity(records));
     block.emplace_back();
-    Gathered gathered;
+    Gathered gathered(block);
     gathered.places = std::make_unique_for_overwrite<std::uint32_t[]>(records + 1);
     const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(kRecordsPerRead * kRecordSize);
     for (std::uint32_t first = 1; first <= records; first += kRecordsPerRead) {
@@ -186,12 +190,13 @@ bool OpenAccount::rebuildIndex() {
       const std::size_t count = std::min<std::size_t>(kRecordsPerRead, records - first + 1);
       const std::span<std::uint8_t> piece(buffer.get(), count * kRecordSize);
       if (!data_.readRecords(static_cast<RecordNumber>(first), count, piece)) return false;
-      const std::span<std::uint8_t> changed = gatherPiece(piece, static_cast<RecordNumber>(first), block, gathered);
+      const std::span<std::uint8_t> changed = gatherPiece(piece, static_cast<RecordNumber>(first), gathered);
       if (changed.empty()) continue;
       const auto firstChanged = static_cast<RecordNumber>(first + (changed.data() - piece.data()) / kRecordSize);
       if (!data_.writeRecords(firstChanged, changed.size() / kRecordSize, changed)) return false;
     }
-    placeInRegisterOrder(std::span(block).subspan(1), gathered);
+    mergeLateEntries(gathered);
+    placeDays(std::span(block).subspan(1), gathered.places.get());
     index_.takeRebuiltEntries(std::move(block));
     index_.addToBalance(WideAmount::wrapped(gathered.total));
   }
