@@ -108,31 +108,36 @@ void mergeLateEntries(Gathered& gathered) {
 // one) puts a numbered check before the first of its day with a higher
 // number and any other after all of its day. That is ascending order of
 // (place, record number), where a check's place is its number and any
-// other's the highest number recorded before it that day: so the places
-// are set here, and a day is sorted only when they do not already rise.
+// other's the highest number recorded before it that day. The places rise
+// unless a check has a lower number than one ahead of it in the file, so
+// only such a day is sorted, and its places are set for that.
 // REQUIRES: the entries by date, in file order within a date.
 void placeDays(std::span<IndexEntry> entries, std::uint32_t* places) {
   const auto sortDay = [places](std::span<IndexEntry> day) {
+    std::uint32_t highest = 0;
+    for (const IndexEntry& entry : day) {
+      std::uint32_t& place = places[entry.entryRecord];
+      if (place == 0) place = highest;
+      highest = std::max(highest, place);
+    }
     std::sort(day.begin(), day.end(), [places](const IndexEntry& a, const IndexEntry& b) {
       const std::uint32_t placeA = places[a.entryRecord], placeB = places[b.entryRecord];
       return placeA != placeB ? placeA < placeB : a.entryRecord < b.entryRecord;
     });
   };
   std::size_t dayStart = 0;
-  std::uint32_t highest = 0, previous = 0;
+  std::uint32_t highest = 0;
   bool rising = true;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (entries[i].entryDate != entries[dayStart].entryDate) {
       if (!rising) sortDay(entries.subspan(dayStart, i - dayStart));
       dayStart = i;
-      highest = previous = 0;
+      highest = 0;
       rising = true;
     }
-    std::uint32_t& place = places[entries[i].entryRecord];
-    if (place == 0) place = highest;
-    highest = std::max(highest, place);
-    rising = rising && place >= previous;
-    previous = place;
+    const std::uint32_t number = places[entries[i].entryRecord];
+    rising = rising && (number == 0 || number >= highest);
+    highest = std::max(highest, number);
   }
   if (!rising) sortDay(entries.subspan(dayStart));
 }
