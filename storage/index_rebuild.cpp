@@ -207,7 +207,7 @@ bool OpenAccount::rebuildIndex() {
   }
   data_.header().freeRecordHead = 0;
   data_.header().freePairHead = 0;
-  const bool written = writeSpeedupFile(data_.header().changeStamp, true) && data_.rewriteHeader();
+  const bool written = createSpeedupFile(data_.header().changeStamp) && data_.rewriteHeader();
   if (!written) problemBox(ring(), kUnableToLoad);
   return written;
 }

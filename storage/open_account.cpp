@@ -186,10 +186,19 @@ bool OpenAccount::writeSpeedupFile(ChangeStamp stamp, bool entriesToo) {
   const bool exists = files_.fileExists(path);
   CheckedFile file;
   if (!(exists ? files_.checkedOpen(path, file, true) : files_.checkedCreate(path, file, true))) return false;
+  return fillSpeedupFile(file, stamp, entriesToo || !exists);
+}
+
+bool OpenAccount::createSpeedupFile(ChangeStamp stamp) {
+  CheckedFile file;
+  return files_.checkedCreate(data_.companionPath("ix"), file, true) && fillSpeedupFile(file, stamp, true);
+}
+
+bool OpenAccount::fillSpeedupFile(CheckedFile& file, ChangeStamp stamp, bool entriesToo) {
   // The entries go first and the stamp last: a cut in between leaves a
   // file whose stamp no longer matches, which the next open rebuilds.
   bool written = true;
-  if (entriesToo || !exists)
+  if (entriesToo)
     written = files_.checkedSeek(file, static_cast<std::int32_t>(kIndexHeaderSize), SeekOrigin::Start, true) &&
               writeIndexEntries(file);
   written = written && files_.checkedSeek(file, 0, SeekOrigin::Start, true) &&

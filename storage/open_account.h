@@ -139,7 +139,15 @@ class OpenAccount {
   [[nodiscard]] bool sizeMemory(std::size_t fileEntries, bool keepIndex);
   [[nodiscard]] IndexStatus preloadCache();
   [[nodiscard]] IndexStatus matchPreloaded(std::size_t slots);
+  // Writes the stamp, and the entries too when `entriesToo` or when there
+  // was no speedup file, into the file as it stands.
   [[nodiscard]] bool writeSpeedupFile(ChangeStamp stamp, bool entriesToo);
+  // Writes the whole speedup file anew, as a rebuild does once the old one
+  // is gone.
+  [[nodiscard]] bool createSpeedupFile(ChangeStamp stamp);
+  // Writes into the open `file` and closes it; on success the index counts
+  // as saved with `stamp`.
+  [[nodiscard]] bool fillSpeedupFile(CheckedFile& file, ChangeStamp stamp, bool entriesToo);
   // Writes the entries a save writes, in pieces of at most 64,000 bytes.
   [[nodiscard]] bool writeIndexEntries(CheckedFile& file);
   [[nodiscard]] std::vector<RecordNumber> splitChainRecords(RecordNumber first, std::size_t count);
