@@ -29,6 +29,13 @@ constexpr int kCancelOnly = 3;
 // line and the keyboard are looked at before each piece.
 constexpr std::size_t kRecordsPerRead = 64000 / kRecordSize;
 
+// The piece of records read at once. On a page boundary, because the host
+// copies a file into such a buffer markedly faster than into one that
+// merely happens to be somewhere on the heap.
+struct alignas(4096) ReadPiece {
+  std::uint8_t bytes[kRecordsPerRead * kRecordSize];
+};
+
 // The transactions' entries as gathered, and what they are placed by.
 struct Gathered {
   explicit Gathered(std::vector<IndexEntry>& block) : inOrder(block) {}
@@ -188,12 +195,12 @@ bool OpenAccount::rebuildIndex() {
     block.emplace_back();
     Gathered gathered(block);
     gathered.places = std::make_unique_for_overwrite<std::uint32_t[]>(records + 1);
-    const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(kRecordsPerRead * kRecordSize);
+    const auto buffer = std::make_unique_for_overwrite<ReadPiece>();
     for (std::uint32_t first = 1; first <= records; first += kRecordsPerRead) {
       progress.show(first, records);
       if (userStopped(ring())) return false;
       const std::size_t count = std::min<std::size_t>(kRecordsPerRead, records - first + 1);
-      const std::span<std::uint8_t> piece(buffer.get(), count * kRecordSize);
+      const std::span<std::uint8_t> piece(buffer->bytes, count * kRecordSize);
       if (!data_.readRecords(static_cast<RecordNumber>(first), count, piece)) return false;
       const std::span<std::uint8_t> changed = gatherPiece(piece, static_cast<RecordNumber>(first), gathered);
       if (changed.empty()) continue;

@@ -105,9 +105,16 @@ BenchAccount& accountOf(std::int64_t transactions) {
 
 // Reads the whole data file through the checked file access the storage
 // uses, in pieces of 64,000 bytes into one buffer: the least a rebuild does.
+// The buffer lies on a page boundary, as the rebuild's does: the host copies
+// into such a buffer fastest, and one at a chance place on the heap would
+// make this baseline slower in some runs than in others.
 void readWholeDataFile(BenchAccount& bench, benchmark::State& state) {
   CheckedFileAccess& files = bench.tool().files();
-  std::vector<std::uint8_t> piece(64000);
+  struct alignas(4096) Piece {
+    std::uint8_t bytes[64000];
+  };
+  static Piece buffer;
+  const std::span<std::uint8_t> piece(buffer.bytes);
   CheckedFile file;
   std::uint32_t size = 0;
   bool read = files.checkedOpenMode(std::string(kBasePath) + ".KCH", OpenMode::Read, file, true) &&
@@ -117,7 +124,7 @@ void readWholeDataFile(BenchAccount& bench, benchmark::State& state) {
     read = files.checkedRead(file, std::span(piece).first(std::min<std::size_t>(piece.size(), size - done)), true);
   (void)files.checkedClose(file);
   if (!read) state.SkipWithError("cannot read the data file");
-  benchmark::DoNotOptimize(piece.data());
+  benchmark::DoNotOptimize(buffer.bytes);
 }
 
 template <typename Step>
