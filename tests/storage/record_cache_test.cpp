@@ -112,6 +112,19 @@ TEST(MemoryBudget, FiguresForALargeAndASmallAccount) {
   EXPECT_LE(small.indexBytes + small.listBytes + small.cacheBytes, 319'968);
 }
 
+// A rebuilt index is gathered into a block this large, so sizing the
+// memory afterwards must never ask for more.
+TEST(MemoryBudget, NoBudgetGivesAnIndexMorePositionsThanTheLargestCapacity) {
+  for (const std::int64_t largest : {8'000, 12'000, 22'000, 24'000, 40'000, 100'000, 319'968})
+    for (const std::int64_t entries : {0, 1, 100, 1'000, 10'000, 30'000})
+      for (const std::int64_t listUsed : {0, 256, 3'000}) {
+        const MemoryBudget budget = computeMemoryBudget(largest, entries, listUsed);
+        if (budget.shortage != BudgetShortage::None) continue;
+        EXPECT_LE(budget.indexCapacity(), largestIndexCapacity(static_cast<std::size_t>(entries)))
+            << largest << " " << entries << " " << listUsed;
+      }
+}
+
 TEST(MemoryBudget, ShortagesOfTheAccountAndOfTheMemorizedList) {
   EXPECT_EQ(computeMemoryBudget(319'968, 35'200, 256).shortage, BudgetShortage::Account);
   EXPECT_EQ(computeMemoryBudget(10'000, 100, 5'000).shortage, BudgetShortage::MemorizedList);
