@@ -1,10 +1,11 @@
 // Rebuilding the speedup index from the data file. The records are read in
-// large pieces and the transactions' entries gathered, in file order, into
-// the index block itself; then they are put in the order that recording
-// them one by one in file order gives, so that a rebuild keeps the register
-// order and running balances the user saw. No entry is placed one at a
-// time: those entered late are sorted apart and merged in, and only days
-// whose checks were recorded out of number order are sorted.
+// large pieces and the transactions' entries gathered into the index block
+// itself, those entered late (dated before one ahead of them in the file)
+// set apart; then they are put in the order that recording them one by one
+// in file order gives, so that a rebuild keeps the register order and
+// running balances the user saw. No entry is placed one at a time: the late
+// ones are sorted and merged in, and only days whose checks were recorded
+// out of number order are sorted.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
