@@ -10,10 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -27,45 +25,30 @@
 #include "register/register_view.h"
 #include "shell/program.h"
 #include "tools/account_maker.h"
+#include "tools/bench/bench_profile.h"
 
 namespace kestril {
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr const char* kBasePath = "C:\\KESTRIL\\BENCH";
 constexpr int kSizes[] = {100, 30000};
-constexpr AccountOptions kOptions{.freeMemoryKb = 600};
 constexpr Amount kCheckAmount = 4321;
 
 // An account of one size in its own profile with the main program's
 // context around it and the register open on it.
 class BenchRegister {
  public:
-  explicit BenchRegister(std::size_t transactions) {
-    std::random_device random;
-    do folder_ = fs::temp_directory_path() / ("kestril-register-bench-" + std::to_string(random()));
-    while (!fs::create_directory(folder_));
-    tool_ = ToolMachine::start(folder_.string());
-    (void)tool_->dos().makeDirectory("C:\\KESTRIL");
-    std::string error;
-    require(makeAccount(*tool_, kBasePath, {.transactions = transactions}, error), error.c_str());
-    program_ = std::make_unique<Program>(tool_->machine(), tool_->desktop());
+  explicit BenchRegister(std::size_t transactions)
+      : profile_("register-bench", transactions),
+        program_(std::make_unique<Program>(profile_.tool().machine(), profile_.tool().desktop())) {
     program_->today = make_packed_date(2026, 12, 22);
     program_->settings.beepOnRecord = false;
     program_->settings.requestConfirmation = false;
-    require(program_->accounts.account.openAccount(kBasePath, kOptions), "cannot open the account");
-    program_->accounts.basePath = kBasePath;
+    require(program_->accounts.account.openAccount(kBenchAccountPath, kBenchAccountOptions), "cannot open the account");
+    program_->accounts.basePath = kBenchAccountPath;
     openCheckRegister(*program_);
     require(program_->screens.checkRegister != nullptr, "cannot open the register");
   }
-  ~BenchRegister() {
-    if (program_) program_->accounts.account.closeAccountFiles();
-    program_.reset();
-    tool_.reset();
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
+  ~BenchRegister() { program_->accounts.account.closeAccountFiles(); }
 
   RegisterSession& session() { return *program_->registerSession; }
   Window& window() { return *program_->screens.checkRegister; }
@@ -105,11 +88,7 @@ class BenchRegister {
 
   void remove(std::size_t position) { require(session().engine.delete_transaction(position), "cannot delete"); }
 
-  void require(bool done, const char* what) {
-    if (done) return;
-    std::fprintf(stderr, "register-bench: %s\n%s", what, tool_->lastScreenText().c_str());
-    std::exit(1);
-  }
+  void require(bool done, const char* what) { profile_.require(done, what); }
 
  private:
   void setAmount(Amount payment) {
@@ -120,8 +99,7 @@ class BenchRegister {
     updateCommaSlots(form.field(linefield::Deposit));
   }
 
-  fs::path folder_;
-  std::unique_ptr<ToolMachine> tool_;
+  BenchProfile profile_;
   std::unique_ptr<Program> program_;
 };
 

@@ -13,55 +13,31 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "storage/memorized_list_store.h"
 #include "tools/account_maker.h"
+#include "tools/bench/bench_profile.h"
 
 namespace kestril {
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr const char* kBasePath = "C:\\KESTRIL\\BENCH";
 constexpr int kSizes[] = {1000, 10000, 30000};
-// A rebuild needs 13 bytes a record; the default profile's 400 KB are too
-// little for the 30,000 transactions, so the benchmark machine has more.
-constexpr AccountOptions kOptions{.freeMemoryKb = 600};
 
 // An account of one size in its own profile, made once per process.
 class BenchAccount {
  public:
-  explicit BenchAccount(std::size_t transactions) {
-    std::random_device random;
-    do folder_ = fs::temp_directory_path() / ("kestril-bench-" + std::to_string(random()));
-    while (!fs::create_directory(folder_));
-    tool_ = ToolMachine::start(folder_.string());
-    (void)tool_->dos().makeDirectory("C:\\KESTRIL");
-    std::string error;
-    if (!makeAccount(*tool_, kBasePath, {.transactions = transactions}, error)) {
-      std::fprintf(stderr, "storage-bench: %s\n", error.c_str());
-      std::exit(1);
-    }
-    store_ = std::make_unique<MemorizedListStore>(tool_->ring());
-    account_ = std::make_unique<OpenAccount>(tool_->files(), tool_->bios(), tool_->clock(), *store_);
-  }
-  ~BenchAccount() {
-    account_.reset();
-    store_.reset();
-    tool_.reset();
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
+  explicit BenchAccount(std::size_t transactions)
+      : profile_("storage-bench", transactions),
+        store_(std::make_unique<MemorizedListStore>(tool().ring())),
+        account_(std::make_unique<OpenAccount>(tool().files(), tool().bios(), tool().clock(), *store_)) {}
 
-  ToolMachine& tool() { return *tool_; }
+  ToolMachine& tool() { return profile_.tool(); }
   OpenAccount& account() { return *account_; }
-  void open() { require(account_->openAccount(kBasePath, kOptions), "cannot open the account"); }
+  void open() { require(account_->openAccount(kBenchAccountPath, kBenchAccountOptions), "cannot open the account"); }
   void close() { require(account_->saveAndCloseAccount(), "cannot close the account"); }
   // A check dated in the middle of the register, placed among its day.
   std::size_t recordInTheMiddle() {
@@ -83,15 +59,9 @@ class BenchAccount {
   }
 
  private:
-  // A step that fails ends the run with what the machine last showed.
-  void require(bool done, const char* what) {
-    if (done) return;
-    std::fprintf(stderr, "storage-bench: %s\n%s", what, tool_->lastScreenText().c_str());
-    std::exit(1);
-  }
+  void require(bool done, const char* what) { profile_.require(done, what); }
 
-  fs::path folder_;
-  std::unique_ptr<ToolMachine> tool_;
+  BenchProfile profile_;
   std::unique_ptr<MemorizedListStore> store_;
   std::unique_ptr<OpenAccount> account_;
 };
@@ -117,7 +87,7 @@ void readWholeDataFile(BenchAccount& bench, benchmark::State& state) {
   const std::span<std::uint8_t> piece(buffer.bytes);
   CheckedFile file;
   std::uint32_t size = 0;
-  bool read = files.checkedOpenMode(std::string(kBasePath) + ".KCH", OpenMode::Read, file, true) &&
+  bool read = files.checkedOpenMode(std::string(kBenchAccountPath) + ".KCH", OpenMode::Read, file, true) &&
               files.checkedSeek(file, 0, SeekOrigin::End, true, &size) &&
               files.checkedSeek(file, 0, SeekOrigin::Start, true);
   for (std::uint32_t done = 0; read && done < size; done += static_cast<std::uint32_t>(piece.size()))
@@ -165,7 +135,7 @@ void openWithRebuild(benchmark::State& state) {
   BenchAccount& bench = accountOf(state.range(0));
   const double hotReadMs = hotReadMilliseconds(bench, state);
   auto rebuild = [&] {
-    (void)bench.tool().dos().remove(std::string(kBasePath) + ".KIX");
+    (void)bench.tool().dos().remove(std::string(kBenchAccountPath) + ".KIX");
     const double seconds = secondsOf([&] { bench.open(); });  // "Missing Speedup File" is answered with OK
     bench.account().closeAccountFiles();
     return seconds;
@@ -256,7 +226,7 @@ BENCHMARK(closeAfterChange)->Apply(sizes)->Iterations(20);
 void printFileSizes() {
   std::printf("Account files (bytes):\n%12s %10s %10s %10s\n", "transactions", ".KCH", ".KIX", ".KML");
   for (int size : kSizes) {
-    const AccountFileSizes files = accountFileSizes(accountOf(size).tool(), kBasePath);
+    const AccountFileSizes files = accountFileSizes(accountOf(size).tool(), kBenchAccountPath);
     std::printf("%12d %10llu %10llu %10llu\n", size, static_cast<unsigned long long>(files.dataFile),
                 static_cast<unsigned long long>(files.speedupFile), static_cast<unsigned long long>(files.memorizedList));
   }
