@@ -39,7 +39,8 @@ struct alignas(4096) ReadPiece {
 
 // The transactions' entries as gathered, and what they are placed by.
 struct Gathered {
-  explicit Gathered(std::vector<IndexEntry>& block) : inOrder(block) {}
+  Gathered(std::vector<IndexEntry>& block, std::uint32_t records)
+      : inOrder(block), places(std::make_unique_for_overwrite<std::uint32_t[]>(records + 1)) {}
   // Those dated no earlier than any ahead of them in the file, which are
   // therefore in date order: all but the ones entered late. Into the index
   // block, after its position 0.
@@ -194,8 +195,7 @@ bool OpenAccount::rebuildIndex() {
     std::vector<IndexEntry> block = index_.releaseBlock();  // position 0 stands for the file's header
     block.reserve(largestIndexCapacity(records));
     block.emplace_back();
-    Gathered gathered(block);
-    gathered.places = std::make_unique_for_overwrite<std::uint32_t[]>(records + 1);
+    Gathered gathered(block, records);
     const auto buffer = std::make_unique_for_overwrite<ReadPiece>();
     for (std::uint32_t first = 1; first <= records; first += kRecordsPerRead) {
       progress.show(first, records);
