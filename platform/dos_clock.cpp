@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/dos_entries.h"
 #include "platform/dos_impl.h"
 #include "platform/machine.h"
 #include "platform/profile_fields.h"
@@ -54,6 +55,11 @@ DosTime Dos::time() const {
   int hundredths = 0;
   const std::tm now = hostNow(hundredths);
   return DosTime{now.tm_hour, now.tm_min, now.tm_sec, hundredths};
+}
+
+void Dos::Impl::stamp(const OpenFile& file) const {
+  // A host that cannot set the time keeps its own; nothing else depends on it.
+  (void)stampHostFile(file.fd, machine.dos().date(), machine.dos().time());
 }
 
 bool Dos::setDate(const DosDate& date) {

@@ -48,6 +48,22 @@ std::optional<HostInfo> hostInfo(const dospath::HostEntry& entry) {
   return info;
 }
 
+bool stampHostFile(int fd, const DosDate& date, const DosTime& time) {
+  std::tm local{};
+  local.tm_year = date.year - 1900;
+  local.tm_mon = date.month - 1;
+  local.tm_mday = date.day;
+  local.tm_hour = time.hour;
+  local.tm_min = time.minute;
+  local.tm_sec = time.second;
+  local.tm_isdst = -1;
+  const std::time_t seconds = std::mktime(&local);
+  if (seconds == static_cast<std::time_t>(-1)) return false;
+  const struct timespec stamp {seconds, 0};
+  const struct timespec both[2] = {stamp, stamp};
+  return ::futimens(fd, both) == 0;
+}
+
 bool setHostAttributes(const std::filesystem::path& path, std::uint8_t attributes) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) return false;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/dos_paths.h"
+#include "platform/dos_types.h"
 
 namespace kestril {
 
@@ -20,6 +21,11 @@ struct HostInfo {
 // nullopt when the entry cannot be read. Links to the machine's programs
 // are read-only.
 std::optional<HostInfo> hostInfo(const dospath::HostEntry& entry);
+
+// Gives the open host file the machine's date and time as its time of
+// last change, as DOS stamps a file it wrote with its own clock. False
+// when the host refuses.
+bool stampHostFile(int fd, const DosDate& date, const DosTime& time);
 
 // False when the host cannot keep the attributes asked for.
 bool setHostAttributes(const std::filesystem::path& path, std::uint8_t attributes);

@@ -97,7 +97,8 @@ DosResult<int> Dos::create(std::string_view path, std::uint8_t attributes) {
   if (fd < 0) return DosResult<int>::failure(DosError::AccessDenied);
   impl_->shrank(drive, oldSize);
   if (attributes) (void)setHostAttributes(host.path, attributes);
-  impl_->handles[*slot] = OpenFile{OpenFile::Kind::File, fd, drive, OpenMode::ReadWrite, 0, 0};
+  impl_->handles[*slot] = OpenFile{OpenFile::Kind::File, fd, drive, OpenMode::ReadWrite, 0, 0, true};
+  impl_->stamp(*impl_->handles[*slot]);
   return {*slot};
 }
 
@@ -156,6 +157,7 @@ DosResult<std::size_t> Dos::write(int handle, std::span<const std::uint8_t> data
   }
   if (open->position + written > size) impl_->grew(drive, open->position + written - size);
   open->position += written;
+  open->changed = open->changed || written > 0;
   return {written};
 }
 
@@ -175,6 +177,7 @@ DosResult<std::uint32_t> Dos::seek(int handle, std::int32_t offset, SeekOrigin o
 DosStatus Dos::close(int handle) {
   OpenFile* open = impl_->file(handle);
   if (!open) return {DosError::InvalidHandle};
+  if (open->changed) impl_->stamp(*open);
   if (open->fd >= 0) ::close(open->fd);
   impl_->handles[static_cast<std::size_t>(handle)].reset();
   return {};
@@ -196,6 +199,7 @@ DosStatus Dos::truncate(int handle) {
   if (::ftruncate(open->fd, static_cast<off_t>(end)) != 0) return {DosError::AccessDenied};
   if (end > size) impl_->grew(drive, end - size);
   if (end < size) impl_->shrank(drive, size - end);
+  open->changed = true;
   return {};
 }
 

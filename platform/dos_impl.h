@@ -26,6 +26,7 @@ struct OpenFile {
   OpenMode mode = OpenMode::ReadWrite;
   std::uint64_t position = 0;
   int printerPort = 0;  // Printer: 0 = LPT1
+  bool changed = false;  // File: created or written; stamped at close
 };
 
 // A DOS path with the host entry it names.
@@ -82,6 +83,8 @@ struct Dos::Impl {
   std::optional<int> freeHandle() const;
   OpenFile* file(int handle);
   DosResult<int> openDevice(const std::string& device);
+  // Stamps a changed file with the machine's date and time (dos_clock.cpp).
+  void stamp(const OpenFile& file) const;
 
  private:
   std::optional<CriticalCode> faultFor(char drive, Access access, bool failingWrite) const;

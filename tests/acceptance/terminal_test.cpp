@@ -55,7 +55,8 @@ class Terminal : public ::testing::Test {
 TEST_F(Terminal, RunCommandShowsTheDesktopAndLeavesThroughTheExitQuestion) {
   const auto exitFile = folder_.path() / "exit-code";
   const std::string run = "cd '" KESTRIL_SOURCE_DIR "' && KESTRIL_BUILD_DIR='" + binDir().parent_path().string() +
-                          "' ./kestril --profile '" + (folder_.path() / "machine").string() + "'; echo $? > '" +
+                          "' ./kestril --profile '" + (folder_.path() / "machine").string() +
+                          "' --date " + kTestDay + "; echo $? > '" +
                           exitFile.string() + "'; sleep 30";
   const std::string start = "tmux new-session -d -s " + session_ + " -x 100 -y 30 \"" + run + "\"";
   ASSERT_EQ(std::system(start.c_str()), 0);

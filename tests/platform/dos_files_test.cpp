@@ -52,6 +52,36 @@ TEST_F(DosFilesTest, ReadWriteSeekAndTruncate) {
   EXPECT_EQ(readFile(drive() / "DATA.BIN"), "hello");
 }
 
+// DOS stamps what it writes with its own clock, never the host's.
+TEST_F(DosFilesTest, WrittenFilesCarryTheMachinesDateAndTime) {
+  editProfile([](MachineProfile& p) {
+    p.fixedDate = "1989-06-15";
+    p.fixedTime = "08:30:06";
+  });
+  const auto stampOf = [&](const std::string& path) {
+    FindState state;
+    auto entry = dos().findFirst(path, 0, state);
+    EXPECT_TRUE(entry.ok()) << path;
+    return std::pair{entry.value.date, entry.value.time};
+  };
+  const std::uint16_t june15 = (1989 - 1980) << 9 | 6 << 5 | 15, halfPastEight = 8 << 11 | 30 << 5 | 3;
+  ASSERT_TRUE(writeDos("NEW.DAT", "new"));
+  EXPECT_EQ(stampOf("NEW.DAT"), std::pair(june15, halfPastEight));
+
+  // Set Date moves the stamp of a file written later; reading leaves it.
+  ASSERT_TRUE(writeDos("OLD.DAT", "old"));
+  ASSERT_TRUE(dos().setDate(DosDate{2027, 12, 31}));
+  auto handle = dos().open("OLD.DAT", OpenMode::Read);
+  ASSERT_TRUE(handle.ok());
+  ASSERT_TRUE(dos().close(handle.value).ok());
+  EXPECT_EQ(stampOf("OLD.DAT").first, june15);
+  handle = dos().open("OLD.DAT", OpenMode::ReadWrite);
+  ASSERT_TRUE(handle.ok());
+  ASSERT_TRUE(dos().write(handle.value, bytes("x")).ok());
+  ASSERT_TRUE(dos().close(handle.value).ok());
+  EXPECT_EQ(stampOf("OLD.DAT"), std::pair(std::uint16_t{(2027 - 1980) << 9 | 12 << 5 | 31}, halfPastEight));
+}
+
 TEST_F(DosFilesTest, OpenModesAndReadOnlyFiles) {
   ASSERT_TRUE(writeDos("LOCKED.TXT", "keep"));
   ASSERT_TRUE(dos().setAttributes("LOCKED.TXT", fileattr::ReadOnly).ok());

@@ -58,7 +58,6 @@ TEST_F(DosFindTest, HiddenAndDirectoriesOnlyWhenAsked) {
   ASSERT_TRUE(entry.ok());
   EXPECT_EQ(entry.value.size, 300u);
   EXPECT_EQ(entry.value.attributes & fileattr::Directory, 0);
-  EXPECT_GE(entry.value.date >> 9, 2000 - 1980);  // this century's date from the host
   EXPECT_EQ(dos().findNext(state).error, DosError::NoMoreFiles);
   EXPECT_EQ(dos().findFirst("\\NOWHERE\\*.*", 0, state).error, DosError::PathNotFound);
 }

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -76,6 +77,8 @@ RunResult runHeadless(const fs::path& profile, const std::string& script,
   writeFile(scriptFile, script);
   std::string command = "'" + (binDir() / "kestril-machine").string() + "' --profile '" + profile.string() +
                         "' --headless '" + scriptFile.string() + "'";
+  const bool datesItself = std::find(extraArguments.begin(), extraArguments.end(), "--date") != extraArguments.end();
+  if (!datesItself) command += std::string(" --date ") + kTestDay;
   for (const auto& argument : extraArguments) command += " '" + argument + "'";
   command += " 2>&1";
   RunResult result;

@@ -29,8 +29,11 @@ struct RunResult {
   std::string lastScreen() const;
 };
 
-// Runs "kestril-machine --profile PROFILE --headless - EXTRA..." with
-// `script` on its standard input.
+// The machine's date in runs that name none: no test depends on the host's clock.
+inline constexpr const char* kTestDay = "2026-12-22";
+
+// Runs "kestril-machine --profile PROFILE --headless SCRIPT EXTRA..." with
+// `script` as the script file; "--date" is kTestDay unless EXTRA names one.
 RunResult runHeadless(const std::filesystem::path& profile, const std::string& script,
                       const std::vector<std::string>& extraArguments = {});
 
