@@ -63,7 +63,12 @@ class Dos {
   DosStatus close(int handle);
   DosStatus truncate(int handle);  // a write of zero bytes: the file ends at the position
   DosStatus remove(std::string_view path);
+  // As DOS: fails with AccessDenied when `to` exists.
   DosStatus rename(std::string_view from, std::string_view to);
+  // Renames the file `from` to `to`, replacing a file `to` (not read-only)
+  // in one step: `to` names either the old file or the new one at every
+  // moment, a power cut included.
+  DosStatus replace(std::string_view from, std::string_view to);
   DosResult<std::uint8_t> attributes(std::string_view path);
   DosStatus setAttributes(std::string_view path, std::uint8_t attributes);
   int openFileCount() const;  // handles in use, the standard ones included

@@ -1,5 +1,5 @@
 // Directories and the entries in them: change, make and remove
-// directories; remove and rename files; attributes.
+// directories; remove, rename and replace files; attributes.
 #include <unistd.h>
 
 #include <cstdio>
@@ -61,26 +61,38 @@ DosStatus Dos::remove(std::string_view path) {
   return {};
 }
 
-DosStatus Dos::rename(std::string_view from, std::string_view to) {
-  auto source = impl_->parse(from), target = impl_->parse(to);
+// An existing file `to` gives way in the same host rename(2) that moves
+// `from`, so that the name always stands for one whole file.
+DosStatus Dos::Impl::moveEntry(std::string_view from, std::string_view to, bool replacing) {
+  auto source = parse(from), target = parse(to);
   if (!source.ok()) return {source.error};
   if (!target.ok()) return {target.error};
   if (source.value.drive != target.value.drive) return {DosError::NotSameDevice};
-  auto old = impl_->locate(from, Access::Change);
+  auto old = locate(from, Access::Change);
   if (!old.ok()) return {old.error};
   if (!old.value.host.exists) return {DosError::FileNotFound};
-  auto fresh = impl_->locate(to, Access::Change);
+  auto fresh = locate(to, Access::Change);
   if (!fresh.ok()) return {fresh.error};
-  const bool sameEntry = fresh.value.host.exists && fresh.value.host.path == old.value.host.path;
-  if ((fresh.value.host.exists && !sameEntry) || old.value.dos.elements.empty() || namesDevice(old.value) ||
-      namesDevice(fresh.value))
+  const dospath::HostEntry& taken = fresh.value.host;
+  const bool sameEntry = taken.exists && taken.path == old.value.host.path;
+  if (old.value.dos.elements.empty() || namesDevice(old.value) || namesDevice(fresh.value))
     return {DosError::AccessDenied};
-  impl_->passPowerCut();
-  // The new name is made in DOS's own upper case.
-  const auto newPath = fresh.value.host.path.parent_path() / fresh.value.dos.elements.back();
+  std::optional<HostInfo> given;  // the file that gives way
+  if (taken.exists && !sameEntry) {
+    if (replacing && !old.value.host.isDirectory && !taken.isDirectory) given = hostInfo(taken);
+    if (!given || (!taken.linkedProgram && (given->attributes & fileattr::ReadOnly))) return {DosError::AccessDenied};
+  }
+  passPowerCut();
+  // A new name is made in DOS's own upper case; a replaced file keeps its host name.
+  const auto newPath = given ? taken.path : taken.path.parent_path() / fresh.value.dos.elements.back();
   if (std::rename(old.value.host.path.c_str(), newPath.c_str()) != 0) return {DosError::AccessDenied};
+  if (given && !taken.linkedProgram) shrank(fresh.value.dos.drive, given->size);
   return {};
 }
+
+DosStatus Dos::rename(std::string_view from, std::string_view to) { return impl_->moveEntry(from, to, false); }
+
+DosStatus Dos::replace(std::string_view from, std::string_view to) { return impl_->moveEntry(from, to, true); }
 
 DosResult<std::uint8_t> Dos::attributes(std::string_view path) {
   auto found = impl_->locate(path, Access::Look);

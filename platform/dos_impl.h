@@ -72,6 +72,10 @@ struct Dos::Impl {
   // plan's cut has come.
   void passPowerCut();
 
+  // Rename (dos_directory.cpp); with `replacing`, an existing file `to`
+  // that is not read-only is replaced.
+  DosStatus moveEntry(std::string_view from, std::string_view to, bool replacing);
+
   // Space (dos_drives.cpp).
   std::uint64_t capacity(char drive) const;
   bool writeProtected(char drive) const;

@@ -157,16 +157,29 @@ bool CheckedFileAccess::checkedRename(std::string_view from, std::string_view to
   return guarded(driveOfPath(from), mayCancel, [&] { return dos_.rename(from, to).ok(); });
 }
 
-bool CheckedFileAccess::fileExists(std::string_view path) {
+bool CheckedFileAccess::checkedReplace(std::string_view from, std::string_view to, bool mayCancel) {
+  return guarded(driveOfPath(from), mayCancel, [&] { return dos_.replace(from, to).ok(); });
+}
+
+bool CheckedFileAccess::quietly(std::string_view path, const std::function<bool()>& operation) {
   const bool boxesWereOn = std::exchange(state_.boxesOn, false);
+  const bool done = guarded(driveOfPath(path), false, operation);
+  state_.boxesOn = boxesWereOn;
+  return done;
+}
+
+bool CheckedFileAccess::removeQuietly(std::string_view path) {
+  return quietly(path, [&] { return dos_.remove(path).ok(); });
+}
+
+bool CheckedFileAccess::fileExists(std::string_view path) {
   int handle = -1;
-  const bool opened = guarded(driveOfPath(path), false, [&] {
+  const bool opened = quietly(path, [&] {
     const DosResult<int> result = dos_.open(path, OpenMode::Read);
     if (result.ok()) handle = result.value;
     return result.ok();
   });
   if (handle >= 0) (void)dos_.close(handle);
-  state_.boxesOn = boxesWereOn;
   return opened;
 }
 

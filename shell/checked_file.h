@@ -89,6 +89,11 @@ class CheckedFileAccess {
   [[nodiscard]] bool checkedTruncate(CheckedFile& file, bool mayCancel);
   [[nodiscard]] bool checkedRemove(std::string_view path, bool mayCancel);
   [[nodiscard]] bool checkedRename(std::string_view from, std::string_view to, bool mayCancel);
+  // Renames the file `from` over `to` in one step (Dos::replace).
+  [[nodiscard]] bool checkedReplace(std::string_view from, std::string_view to, bool mayCancel);
+  // Removes without critical-error boxes: for clearing up after a failure
+  // the user has been told of already. False when it did not go.
+  bool removeQuietly(std::string_view path);
 
   // Probes without critical-error boxes: true when the file opens read-only.
   [[nodiscard]] bool fileExists(std::string_view path);
@@ -110,6 +115,8 @@ class CheckedFileAccess {
   // Opens or creates through `dosOpen`; frees the handle on failure.
   [[nodiscard]] bool openHandle(std::string_view path, CheckedFile& file, bool mayCancel,
                                 const std::function<DosResult<int>()>& dosOpen);
+  // guarded() for the drive of `path` with critical-error boxes off.
+  [[nodiscard]] bool quietly(std::string_view path, const std::function<bool()>& operation);
   [[nodiscard]] bool transfer(CheckedFile& file, std::size_t count, bool mayCancel,
                               const std::function<DosResult<std::size_t>()>& move, bool writing);
 

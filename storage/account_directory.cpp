@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/file_replacement.h"
 #include "shell/message_box.h"
 #include "shell/program.h"
 #include "storage/account_paths.h"
@@ -99,12 +100,11 @@ bool writeDirectory(Program& program) {
   program.settings.earliestCheckToPrint = earliestDate(list, &DirectoryEntry::nextCheck);
   program.settings.earliestGroupDue = earliestDate(list, &DirectoryEntry::nextGroup);
   const std::vector<std::uint8_t> bytes = encodeDirectoryFile(list.accounts());
-  CheckedFile file;
-  if (!program.files.checkedCreate(directoryFilePath(program), file, false)) return false;
-  const bool written = bytes.empty() || program.files.checkedWrite(file, bytes, false);
-  const bool closed = program.files.checkedClose(file);
-  if (written && closed) program.accounts.directoryChanged = false;
-  return written && closed;
+  const bool written = replaceFileContents(program.files, directoryFilePath(program), false, [&](CheckedFile& file) {
+    return bytes.empty() || program.files.checkedWrite(file, bytes, false);
+  });
+  if (written) program.accounts.directoryChanged = false;
+  return written;
 }
 
 bool updateAccountEntry(AccountList& list, std::string_view name, const OpenAccountFigures& figures) {

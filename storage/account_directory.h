@@ -23,7 +23,8 @@ void readDirectory(Program& program);
 
 // Sets the settings' earliest check to print and earliest group due to the
 // smallest non-zero dates of the account entries (0 when none), then
-// writes K.DIR anew from them. False after a reported failure.
+// writes K.DIR anew from them, through a temporary file that replaces the
+// old one. False after a reported failure, which leaves the old K.DIR.
 [[nodiscard]] bool writeDirectory(Program& program);
 
 // The figures of an open account that its entry records.

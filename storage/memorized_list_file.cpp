@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/button_sets.h"
+#include "shell/file_replacement.h"
 #include "shell/message_box.h"
 
 namespace kestril {
@@ -17,6 +18,9 @@ namespace {
 constexpr bool kMayCancel = true;
 
 constexpr std::string_view kProblemTitle = "P R O B L E M";
+
+// The stale end of a list file is copied this much at a time.
+constexpr std::uint32_t kCopyPiece = 4096;
 
 std::array<std::uint8_t, kListFileHeaderSize> fileHeader(std::uint16_t usedSize) {
   std::array<std::uint8_t, kListFileHeaderSize> header{};
@@ -37,12 +41,33 @@ std::optional<std::uint16_t> openAndReadHeader(CheckedFileAccess& access, std::s
   return std::nullopt;
 }
 
-// Runs `writes` on `file` and closes it; false when any step failed.
+// Runs `writes` (or reads) on `file` and closes it; false when any step failed.
 template <typename Writes>
 bool writeAndClose(CheckedFileAccess& access, CheckedFile& file, Writes&& writes) {
   const bool written = writes();
   const bool closed = access.checkedClose(file);
   return written && closed;
+}
+
+// Copies what the file at `path` holds from `start` to its end (the stale
+// end of a longer list, which the file keeps) to `to`. False when the
+// file cannot be read.
+bool copyStaleEnd(CheckedFileAccess& access, std::string_view path, std::uint32_t start, CheckedFile& to) {
+  CheckedFile from;
+  if (!access.checkedOpenMode(path, OpenMode::Read, from, kMayCancel)) return false;
+  return writeAndClose(access, from, [&] {
+    std::uint32_t size = 0;
+    if (!access.checkedSeek(from, 0, SeekOrigin::End, kMayCancel, &size) ||
+        !access.checkedSeek(from, static_cast<std::int32_t>(start), SeekOrigin::Start, kMayCancel))
+      return false;
+    std::vector<std::uint8_t> piece(kCopyPiece);
+    for (std::uint32_t left = size > start ? size - start : 0; left > 0;) {
+      const std::span<std::uint8_t> part = std::span(piece).first(std::min<std::uint32_t>(left, kCopyPiece));
+      if (!access.checkedRead(from, part, kMayCancel) || !access.checkedWrite(to, part, kMayCancel)) return false;
+      left -= static_cast<std::uint32_t>(part.size());
+    }
+    return true;
+  });
 }
 
 }  // namespace
@@ -90,13 +115,10 @@ void checkMemorizedList(MemorizedList& list, WindowRing& ring) {
 
 bool saveMemorizedList(CheckedFileAccess& access, std::string_view path, const MemorizedList& list) {
   if (!list.changed()) return true;
-  CheckedFile file;
-  if (!access.checkedOpen(path, file, kMayCancel)) return false;
   const auto header = fileHeader(list.usedSize());
-  return writeAndClose(access, file, [&] {
-    return access.checkedSeek(file, kListUsedSizeOffset, SeekOrigin::Start, kMayCancel) &&
-           access.checkedWrite(file, std::span(header).subspan(kListUsedSizeOffset), kMayCancel) &&
-           access.checkedWriteLarge(file, list.image(), kMayCancel);
+  return replaceFileContents(access, path, kMayCancel, [&](CheckedFile& file) {
+    return access.checkedWrite(file, header, kMayCancel) && access.checkedWriteLarge(file, list.image(), kMayCancel) &&
+           copyStaleEnd(access, path, kListFileHeaderSize + list.usedSize(), file);
   });
 }
 

@@ -46,9 +46,11 @@ void closeMemorizedListFile(CheckedFileAccess& access, OpenedListFile& opened);
 // "Memorized list file is damaged.  Some" / "information may be lost.".
 void checkMemorizedList(MemorizedList& list, WindowRing& ring);
 
-// When the list changed, writes its usedSize and image into the file at
-// `path` (the magic stays as it is). The caller clears the changed mark
-// once everything of the close has been written.
+// When the list changed, writes the file at `path` anew with its usedSize
+// and image, and the bytes the old file held beyond them (the file is never
+// shortened), through a temporary file that replaces the old one: a
+// failure leaves the old file as it was. The caller clears the changed
+// mark once everything of the close has been written.
 [[nodiscard]] bool saveMemorizedList(CheckedFileAccess& access, std::string_view path, const MemorizedList& list);
 
 // Creates the file at `path` anew: the magic and usedSize 0, or with

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "shell/file_replacement.h"
+
 namespace kestril {
 
 namespace {
@@ -57,10 +59,8 @@ bool readSettingsFile(CheckedFileAccess& files, const SettingsPlace& place, Sett
 
 bool writeSettingsFile(CheckedFileAccess& files, std::string_view programDirectory, const SettingsBlock& settings) {
   const SettingsBytes bytes = encodeSettings(settings);
-  CheckedFile file;
-  if (!files.checkedCreate(settingsPath(programDirectory), file, false)) return false;
-  const bool written = files.checkedWrite(file, bytes, false);
-  return files.checkedClose(file) && written;
+  return replaceFileContents(files, settingsPath(programDirectory), false,
+                             [&](CheckedFile& file) { return files.checkedWrite(file, bytes, false); });
 }
 
 }  // namespace kestril

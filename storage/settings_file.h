@@ -32,8 +32,9 @@ void applyDataDirectoryRules(SettingsBlock& settings, const SettingsPlace& place
 // rules are applied either way. True when the file was valid.
 [[nodiscard]] bool readSettingsFile(CheckedFileAccess& files, const SettingsPlace& place, SettingsBlock& settings);
 
-// Creates K.CNF anew and writes the whole block. False after a failure,
-// which the checked access has reported.
+// Writes the whole block as K.CNF anew, through a temporary file that
+// replaces the old one: a failure, which the checked access has reported,
+// leaves the old K.CNF as it was.
 [[nodiscard]] bool writeSettingsFile(CheckedFileAccess& files, std::string_view programDirectory,
                                      const SettingsBlock& settings);
 
