@@ -1,6 +1,7 @@
 // K.CNF as the main program reads it at start and writes it at exit.
 #include <gtest/gtest.h>
 
+#include "tests/acceptance/account_scripts.h"
 #include "tests/acceptance/settings_profile.h"
 
 namespace kestril::test {
@@ -88,6 +89,31 @@ TEST_F(Settings, ADataDirectoryTooLongForTheFileIsReplacedAndTheUserIsTold) {
                                   std::string("is saved in its place.")})
     EXPECT_TRUE(screenContains(started.screens[0], line)) << line << "\n" << started.output;
   EXPECT_EQ(cnfText(readCnf(), cnf::kDataDirectory), "C:\\KESTRIL\\");
+}
+
+TEST_F(Settings, AWriteFaultAtExitLeavesTheOldFileAndTheNextStartKeepsItsSettings) {
+  std::string bytes = firstRunCnf();
+  setCnfWord(bytes, cnf::kRemindDays, 9);
+  writeCnf(bytes);
+  ASSERT_TRUE(makeAccount(profile, "HOME", 5));
+  const fs::path temporary = cnfPath().parent_path() / "K.CN$";
+  // At exit K.DIR is the first write and K.CNF the second.
+  planFaults("fail_write_number = 2\n");
+  // Nobody answers the critical-error box, which offers only Retry: the
+  // machine stops there.
+  const RunResult stopped = run(kLaterRunAndLeave + "snap\n", "2027-01-04");
+  EXPECT_EQ(stopped.exitCode, 3) << stopped.output;
+  ASSERT_FALSE(stopped.screens.empty()) << stopped.output;
+  EXPECT_TRUE(screenContains(stopped.screens.back(), "Disk unreadable or not formatted.")) << stopped.output;
+  EXPECT_EQ(readCnf(), bytes);
+
+  planFaults("");
+  const RunResult next = run(kLaterRunAndLeave, "2027-01-05");
+  EXPECT_FALSE(welcomed(next)) << next.output;
+  EXPECT_EQ(next.exitCode, 0) << next.output;
+  EXPECT_EQ(cnfWord(readCnf(), cnf::kRemindDays), 9u);
+  EXPECT_EQ(cnfWord(readCnf(), cnf::kLastRunDate), packedDate(2027, 1, 5));
+  EXPECT_FALSE(fs::exists(temporary)) << "the next write's temporary file took the place of K.CNF";
 }
 
 // A profile whose floppy drive A: holds the program disk.

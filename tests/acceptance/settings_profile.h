@@ -57,6 +57,17 @@ class SettingsProfile : public ::testing::Test {
   std::string readCnf() const { return fs::exists(cnfPath()) ? readFile(cnfPath()) : std::string(); }
   void writeCnf(const std::string& bytes) const { writeFile(cnfPath(), bytes); }
 
+  // Replaces the faults every program of the machine starts with ("" for none).
+  void planFaults(const std::string& lines) const {
+    std::string ini = readFile(profile / "machine.ini");
+    const auto section = ini.find("\n[faults]\n");
+    ASSERT_NE(section, std::string::npos) << ini;
+    const auto start = section + std::string("\n[faults]\n").size();
+    const auto next = ini.find("\n[", start);
+    ini.replace(start, (next == std::string::npos ? ini.size() : next + 1) - start, lines);
+    writeFile(profile / "machine.ini", ini);
+  }
+
   // Runs the program through the exit sequence on the given date.
   RunResult run(const std::string& script, const std::string& date,
                 std::vector<std::string> extra = {}) const {

@@ -1,4 +1,4 @@
-// Directories, removing and renaming, attributes, and the date.
+// Directories, removing, renaming and replacing, attributes, and the date.
 #include <gtest/gtest.h>
 
 #include "tests/platform/machine_fixture.h"
@@ -34,6 +34,36 @@ TEST_F(DosDirectoryTest, RenameWithinADriveOnly) {
   ASSERT_TRUE(dos().rename("old.kch", "\\archive\\new.kch").ok());
   EXPECT_EQ(readFile(drive() / "ARCHIVE" / "NEW.KCH"), "data");
   EXPECT_FALSE(fs::exists(drive() / "OLD.KCH"));
+}
+
+TEST_F(DosDirectoryTest, ReplaceMovesAFileOverAnotherInOneStep) {
+  editProfile([](MachineProfile& p) { p.drives['C'].capacityBytes = 10000; });
+  writeFile(drive() / "k.cnf", std::string(600, 'o'));  // a host name in lower case
+  ASSERT_TRUE(writeDos("K.CN$", std::string(400, 'n')));
+  const std::uint64_t free = dos().freeSpace(3).value;
+  ASSERT_TRUE(dos().replace("K.CN$", "K.CNF").ok());
+  EXPECT_EQ(readDos("K.CNF"), std::string(400, 'n'));
+  EXPECT_FALSE(fs::exists(drive() / "K.CN$"));
+  EXPECT_TRUE(fs::exists(drive() / "k.cnf")) << "the replaced file's host name stays";
+  EXPECT_EQ(dos().freeSpace(3).value, free + 600) << "the old file's room is free again";
+  // Without a file to replace it is a rename.
+  ASSERT_TRUE(writeDos("K.DI$", "dir"));
+  ASSERT_TRUE(dos().replace("k.di$", "k.dir").ok());
+  EXPECT_EQ(readFile(drive() / "K.DIR"), "dir");
+}
+
+TEST_F(DosDirectoryTest, ReplaceRefusesWhatRenameRefusesAndReadOnlyFilesAndDirectories) {
+  ASSERT_TRUE(writeDos("NEW.DAT", "new"));
+  ASSERT_TRUE(writeDos("KEPT.DAT", "kept"));
+  ASSERT_TRUE(dos().setAttributes("KEPT.DAT", fileattr::ReadOnly).ok());
+  ASSERT_TRUE(dos().makeDirectory("\\SUB").ok());
+  EXPECT_EQ(dos().replace("NEW.DAT", "KEPT.DAT").error, DosError::AccessDenied);
+  EXPECT_EQ(dos().replace("NEW.DAT", "SUB").error, DosError::AccessDenied);
+  EXPECT_EQ(dos().replace("SUB", "NEW.DAT").error, DosError::AccessDenied);
+  EXPECT_EQ(dos().replace("NEW.DAT", "A:\\NEW.DAT").error, DosError::NotSameDevice);
+  EXPECT_EQ(dos().replace("GONE.DAT", "NEW.DAT").error, DosError::FileNotFound);
+  EXPECT_EQ(readDos("KEPT.DAT"), "kept");
+  EXPECT_EQ(readDos("NEW.DAT"), "new");
 }
 
 TEST_F(DosDirectoryTest, AttributesKeptOnTheHostEntry) {

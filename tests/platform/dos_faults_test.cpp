@@ -96,8 +96,9 @@ TEST_F(DosFaultsTest, AWriteProtectedDiskRefusesEveryChange) {
   EXPECT_EQ(dos().create("A:\\NEW.TXT").error, DosError::FailedByHandler);
   EXPECT_EQ(dos().remove("A:\\OLD.TXT").error, DosError::FailedByHandler);
   EXPECT_EQ(dos().rename("A:\\OLD.TXT", "A:\\NEW.TXT").error, DosError::FailedByHandler);
+  EXPECT_EQ(dos().replace("A:\\OLD.TXT", "A:\\NEW.TXT").error, DosError::FailedByHandler);
   EXPECT_EQ(dos().makeDirectory("A:\\DIR").error, DosError::FailedByHandler);
-  EXPECT_EQ(seen.size(), 5u);
+  EXPECT_EQ(seen.size(), 6u);
   for (const auto& error : seen) {
     EXPECT_EQ(error.code, CriticalCode::WriteProtected);
     EXPECT_TRUE(error.isWrite);
@@ -135,6 +136,11 @@ TEST_F(DosFaultsTest, PowerCutAfterKWritesStopsTheWorld) {
   ASSERT_TRUE(other.ok());
   ASSERT_TRUE(dos().close(other.value).ok());
   EXPECT_THROW((void)dos().rename("OTHER.DAT", "MOVED.DAT"), PowerCut);
+  EXPECT_TRUE(fs::exists(drive() / "OTHER.DAT"));
+  ASSERT_TRUE(writeDos("MOVED.DAT", "old"));
+  dos().faults().cutAfterWrites = 0;
+  EXPECT_THROW((void)dos().replace("OTHER.DAT", "MOVED.DAT"), PowerCut);
+  EXPECT_EQ(readDos("MOVED.DAT"), "old");
   EXPECT_TRUE(fs::exists(drive() / "OTHER.DAT"));
 }
 

@@ -18,15 +18,15 @@ namespace kestril::test {
 
 class ProgramTest : public MachineTest {
  protected:
-  ProgramTest() : MachineTest("C:\\KESTRIL") {
-    (void)machine->dos().makeDirectory("C:\\KESTRIL");
-    desktop = std::make_unique<Desktop>(*machine);
-    (void)desktop->bind();
-    program = std::make_unique<Program>(*machine, *desktop);
-    program->programPath = "C:\\KESTRIL\\K.PTA";
-    program->programDirectory = "C:\\KESTRIL\\";
-    program->diskPrompts = {"Please insert Working Disk 1 in drive C.", "Please insert Working Disk 2 in drive C."};
-    installFailureHandlers(*program);
+  ProgramTest() : MachineTest("C:\\KESTRIL") { startProgram(); }
+
+  // A fresh machine on the same profile folder with a program just started
+  // on it: what the next start after a power cut sees.
+  void restart() {
+    program.reset();
+    desktop.reset();
+    boot("C:\\KESTRIL");
+    startProgram();
   }
 
   void writeHelpFile(const std::vector<HelpScreen>& screens) {
@@ -41,6 +41,18 @@ class ProgramTest : public MachineTest {
 
   std::unique_ptr<Desktop> desktop;
   std::unique_ptr<Program> program;
+
+ private:
+  void startProgram() {
+    (void)machine->dos().makeDirectory("C:\\KESTRIL");
+    desktop = std::make_unique<Desktop>(*machine);
+    (void)desktop->bind();
+    program = std::make_unique<Program>(*machine, *desktop);
+    program->programPath = "C:\\KESTRIL\\K.PTA";
+    program->programDirectory = "C:\\KESTRIL\\";
+    program->diskPrompts = {"Please insert Working Disk 1 in drive C.", "Please insert Working Disk 2 in drive C."};
+    installFailureHandlers(*program);
+  }
 };
 
 }  // namespace kestril::test

@@ -120,6 +120,20 @@ TEST_F(MemorizedListFile, SaveRewritesUsedSizeAndImageButNeverShortensTheFile) {
   EXPECT_EQ(Bytes(again->image().begin(), again->image().end()), listImage({auto_}));
 }
 
+TEST_F(MemorizedListFile, AStaleEndLongerThanACopyPieceIsKeptByteForByte) {
+  const Bytes image = listImage({categoryBytes("Auto")});
+  Bytes stale(10000);
+  for (std::size_t i = 0; i < stale.size(); ++i) stale[i] = static_cast<std::uint8_t>(i * 7);
+  writeListFile(listFileBytes(static_cast<std::uint16_t>(image.size()), image) + stale);
+  auto list = load();
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(list->insertListEntry(memorizedBytes("Rent", "June")));
+  ASSERT_TRUE(saveMemorizedList(*files, kPath, *list));
+  const Bytes newImage(list->image().begin(), list->image().end());
+  const Bytes written = listFileBytes(list->usedSize(), newImage);
+  EXPECT_EQ(listFile(), written + Bytes(stale.begin() + (newImage.size() - image.size()), stale.end()));
+}
+
 TEST_F(MemorizedListFile, UnchangedListIsNotWritten) {
   const MemorizedList list = checkedList(emptyListImage());
   EXPECT_TRUE(saveMemorizedList(*files, kPath, list));
@@ -146,6 +160,21 @@ TEST_F(MemorizedListFile, CreateOnAFullDiskDeletesThePartFile) {
   EXPECT_FALSE(files->fileExists(kPath));
 }
 
+TEST_F(MemorizedListFile, ANewFileWhoseFirstSaveFindsTheDiskFullStaysANewFile) {
+  ASSERT_TRUE(createMemorizedListFile(*files, kPath));
+  auto list = load();
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(list->insertListEntry(categoryBytes("Auto", "Car")));
+  dos().faults().freeBytes['C'] = 100;
+  backend->pushKey(keys::Enter);
+  EXPECT_FALSE(saveMemorizedList(*files, kPath, *list));
+  EXPECT_TRUE(backend->lastScreenContains("Disk is Full."));
+  dos().faults().freeBytes.erase('C');
+  EXPECT_EQ(listFile(), (Bytes{0x05, 0x28, 0x00, 0x00}));
+  EXPECT_TRUE(load());
+  EXPECT_EQ(waitsShowing(kDamaged), 0);
+}
+
 TEST_F(MemorizedListFile, SaveFailureIsReported) {
   const MemorizedList list = checkedList(listImage({}));
   MemorizedList changed = list;
@@ -155,6 +184,7 @@ TEST_F(MemorizedListFile, SaveFailureIsReported) {
   backend->pushKey(keys::Esc);  // the critical-error box: Cancel
   EXPECT_FALSE(saveMemorizedList(*files, kPath, changed));
   EXPECT_EQ(dos().openFileCount(), 5);
+  EXPECT_EQ(listFile(), (Bytes{0x05, 0x28, 0x00, 0x00})) << "the old file stays whole";
 }
 
 }  // namespace

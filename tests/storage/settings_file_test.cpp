@@ -61,5 +61,16 @@ TEST_F(SettingsFileTest, FailedWriteIsReportedAndAnswersFalse) {
   EXPECT_TRUE(ScriptedBackend::shows(backend->waitedScreens.back(), "Disk is Full."));
 }
 
+TEST_F(SettingsFileTest, AWriteThatNeverEndsLeavesTheOldFile) {
+  const std::string old = asText(encodeSettings(defaultSettings()));
+  ASSERT_TRUE(writeDos("C:\\KESTRIL\\K.CNF", old));
+  faults().failWriteNumber = 1;
+  // The critical-error box offers only Retry, and nobody answers it: the
+  // machine is switched off there.
+  EXPECT_THROW((void)writeSettingsFile(*files, place.programDirectory, customised()), EventsExhausted);
+  EXPECT_TRUE(someWaitShowed("Disk unreadable or not formatted."));
+  EXPECT_EQ(hostFile("C:\\KESTRIL\\K.CNF"), old);
+}
+
 }  // namespace
 }  // namespace kestril::test
