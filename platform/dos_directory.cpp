@@ -55,6 +55,7 @@ DosStatus Dos::remove(std::string_view path) {
   auto info = hostInfo(host);
   // A link to a machine program goes; the program stays.
   if (!host.linkedProgram && (!info || (info->attributes & fileattr::ReadOnly))) return {DosError::AccessDenied};
+  if (auto shared = impl_->mayChange(host.path); !shared.ok()) return shared;
   impl_->passPowerCut();
   if (::unlink(host.path.c_str()) != 0) return {DosError::AccessDenied};
   if (!host.linkedProgram) impl_->shrank(found.value.dos.drive, info->size);
@@ -75,6 +76,7 @@ DosStatus Dos::rename(std::string_view from, std::string_view to) {
   if ((fresh.value.host.exists && !sameEntry) || old.value.dos.elements.empty() || namesDevice(old.value) ||
       namesDevice(fresh.value))
     return {DosError::AccessDenied};
+  if (auto shared = impl_->mayChange(old.value.host.path); !shared.ok()) return shared;
   impl_->passPowerCut();
   // The new name is made in DOS's own upper case.
   const auto newPath = fresh.value.host.path.parent_path() / fresh.value.dos.elements.back();
