@@ -21,9 +21,13 @@ struct Program;
 // the directory changed when its accounts differ from those K.DIR held.
 void readDirectory(Program& program);
 
-// Sets the settings' earliest check to print and earliest group due to the
-// smallest non-zero dates of the account entries (0 when none), then
-// writes K.DIR anew from them. False after a reported failure.
+// Writes K.DIR anew from the list. The next check and next group of an
+// account come from K.DIR as it is now unless this program worked them out
+// (updateAccountEntry): another program that had the account open since
+// the list was read may have recorded newer ones there. Then the settings'
+// earliest check to print and earliest group due become the smallest
+// non-zero dates of the account entries (0 when none). False after a
+// reported failure.
 [[nodiscard]] bool writeDirectory(Program& program);
 
 // The figures of an open account that its entry records.

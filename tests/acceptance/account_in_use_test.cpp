@@ -23,6 +23,12 @@ std::string payment(const std::string& payee, const std::string& cents) {
   return "key Ctrl+R\nkey Tab\nkey Tab\ntype " + payee + "\nkey Tab\ntype " + cents + "\nkey Enter\n";
 }
 
+// The next-check date of HOME's entry in K.DIR (the first entry).
+int homeNextCheck(const std::filesystem::path& profile) {
+  const std::string entry = readFile(kestrilFolder(profile) / "K.DIR").substr(0, 36);
+  return static_cast<unsigned char>(entry[32]) | static_cast<unsigned char>(entry[33]) << 8;
+}
+
 std::map<std::string, int> payeesOnDisk(const std::filesystem::path& dataFile) {
   std::map<std::string, int> found;
   for (const DiskTransaction& t : transactionsOnDisk(dataFile)) found[t.payee] = t.amount;
@@ -98,6 +104,33 @@ TEST_F(AccountInUse, AKilledHolderLeavesTheAccountFreeToOpen) {
   const std::map<std::string, int> expected = {
       {"Opening Balance", 12345}, {"BeforeKill", -100}, {"AfterKill", -300}};
   EXPECT_EQ(payeesOnDisk(kestrilFolder(profile) / "HOME.KCH"), expected);
+}
+
+TEST_F(AccountInUse, ASecondCopyKeepsTheFiguresTheFirstRecordedInKDirMeanwhile) {
+  const std::vector<std::string> nextDay = {"--date", "2026-12-23"};
+  LiveRun holder(profile, nextDay);
+  ASSERT_NO_FATAL_FAILURE(startHolder(holder));
+  LiveRun second(profile, nextDay);
+  ASSERT_TRUE(screenContains(second.snap(), kInUse)) << second.output();
+  second.send("key Enter\n");
+  // A change of the first copy's gives the data file a new date, so the
+  // list the second copy reads next differs from K.DIR.
+  holder.send(payment("FromFirst", "100"));
+  ASSERT_TRUE(screenContains(holder.snap(), "FromFirst")) << holder.output();
+  second.send(kOpenByMenu);
+  ASSERT_TRUE(screenContains(second.snap(), "Select Bank Account to Open")) << second.output();
+
+  // The first copy records a check to print and ends, which puts its date
+  // into K.DIR; the second copy then leaves its list and writes K.DIR.
+  holder.send("key Tab\ntype *\nkey Tab\ntype Printer\nkey Tab\ntype 500\nkey Enter\n" + kExitByMenu);
+  ASSERT_EQ(holder.finish(), 0) << holder.output();
+  const int december23 = (2026 - 1900) << 9 | 12 << 5 | 23;
+  ASSERT_EQ(homeNextCheck(profile), december23);
+  second.send("key Esc\n");
+  EXPECT_FALSE(screenContains(second.snap(), "Select Bank Account to Open")) << second.output();
+  second.send(kExitByMenu);
+  ASSERT_EQ(second.finish(), 0) << second.output();
+  EXPECT_EQ(homeNextCheck(profile), december23);
 }
 
 }  // namespace
