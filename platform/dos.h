@@ -54,7 +54,14 @@ class Dos {
   // Handles 0-4 are the standard devices; files get 5 and up, at most the
   // profile's FILES limit in all. The devices "CON", "NUL", "PRN" and
   // "LPT1".."LPT3" can be opened by name.
-  DosResult<int> open(std::string_view path, OpenMode mode);
+  // `share` keeps other handles of the file, in this program or in another
+  // one running on the same profile, from using it in the ways it denies
+  // for as long as the handle is open (it goes when the program ends in any
+  // way); an open that such a handle refuses, or that would deny a use some
+  // handle has, fails with SharingViolation. Compatibility-mode opens, and
+  // creating, removing and renaming, are refused what other programs deny;
+  // they are not held back by the program's own handles.
+  DosResult<int> open(std::string_view path, OpenMode mode, ShareMode share = ShareMode::Compatibility);
   DosResult<int> create(std::string_view path, std::uint8_t attributes = 0);  // truncates
   DosResult<std::size_t> read(int handle, std::span<std::uint8_t> buffer);
   // A short count without an error means the disk is full.

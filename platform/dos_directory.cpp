@@ -55,6 +55,7 @@ DosStatus Dos::remove(std::string_view path) {
   auto info = hostInfo(host);
   // A link to a machine program goes; the program stays.
   if (!host.linkedProgram && (!info || (info->attributes & fileattr::ReadOnly))) return {DosError::AccessDenied};
+  if (auto shared = impl_->mayChange(host.path); !shared.ok()) return shared;
   impl_->passPowerCut();
   if (::unlink(host.path.c_str()) != 0) return {DosError::AccessDenied};
   if (!host.linkedProgram) impl_->shrank(found.value.dos.drive, info->size);
@@ -81,6 +82,10 @@ DosStatus Dos::Impl::moveEntry(std::string_view from, std::string_view to, bool 
   if (taken.exists && !sameEntry) {
     if (replacing && !old.value.host.isDirectory && !taken.isDirectory) given = hostInfo(taken);
     if (!given || (!taken.linkedProgram && (given->attributes & fileattr::ReadOnly))) return {DosError::AccessDenied};
+  }
+  if (auto shared = mayChange(old.value.host.path); !shared.ok()) return shared;
+  if (given) {
+    if (auto shared = mayChange(taken.path); !shared.ok()) return shared;
   }
   passPowerCut();
   // A new name is made in DOS's own upper case; a replaced file keeps its host name.

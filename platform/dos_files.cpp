@@ -55,7 +55,7 @@ DosResult<int> Dos::Impl::openDevice(const std::string& device) {
   return {*slot};
 }
 
-DosResult<int> Dos::open(std::string_view path, OpenMode mode) {
+DosResult<int> Dos::open(std::string_view path, OpenMode mode, ShareMode share) {
   auto found = impl_->locate(path, Access::Look);
   if (!found.ok()) return DosResult<int>::failure(found.error);
   if (auto device = deviceOf(found.value)) return impl_->openDevice(*device);
@@ -69,7 +69,11 @@ DosResult<int> Dos::open(std::string_view path, OpenMode mode) {
   if (!slot) return DosResult<int>::failure(DosError::TooManyOpenFiles);
   const int fd = ::open(host.path.c_str(), (writing ? O_RDWR : O_RDONLY) | O_CLOEXEC);
   if (fd < 0) return DosResult<int>::failure(DosError::AccessDenied);
-  impl_->handles[*slot] = OpenFile{OpenFile::Kind::File, fd, found.value.dos.drive, mode, 0, 0};
+  if (auto shared = impl_->share(fd, mode, share); !shared.ok()) {
+    ::close(fd);
+    return DosResult<int>::failure(shared.error);
+  }
+  impl_->handles[*slot] = OpenFile{OpenFile::Kind::File, fd, found.value.dos.drive, mode, 0, 0, false, share};
   return {*slot};
 }
 
@@ -87,6 +91,7 @@ DosResult<int> Dos::create(std::string_view path, std::uint8_t attributes) {
     auto info = hostInfo(host);
     if (!info || (info->attributes & fileattr::ReadOnly)) return DosResult<int>::failure(DosError::AccessDenied);
     oldSize = info->size;
+    if (auto shared = impl_->mayChange(host.path); !shared.ok()) return DosResult<int>::failure(shared.error);
   }
   auto slot = impl_->freeHandle();
   if (!slot) return DosResult<int>::failure(DosError::TooManyOpenFiles);

@@ -1,5 +1,6 @@
 #pragma once
 // The state behind Dos, shared by the files that implement it.
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@ struct OpenFile {
   std::uint64_t position = 0;
   int printerPort = 0;  // Printer: 0 = LPT1
   bool changed = false;  // File: created or written; stamped at close
+  ShareMode share = ShareMode::Compatibility;  // File: what it denies other handles
 };
 
 // A DOS path with the host entry it names.
@@ -83,6 +85,16 @@ struct Dos::Impl {
   void grew(char drive, std::uint64_t bytes);
   void shrank(char drive, std::uint64_t bytes);
 
+  // Sharing (dos_sharing.cpp). Gives a handle about to be opened on the
+  // host descriptor `fd` its share mode, placing its locks on `fd`:
+  // SharingViolation when another handle of the file denies what `mode`
+  // uses, or uses what `share` denies. An open in compatibility mode is
+  // not held back by this program's own handles of the file.
+  DosStatus share(int fd, OpenMode mode, ShareMode share) const;
+  // Whether the host file may be replaced, removed or renamed: as an open
+  // for writing in compatibility mode.
+  DosStatus mayChange(const std::filesystem::path& path) const;
+
   // Handles (dos_files.cpp).
   std::optional<int> freeHandle() const;
   OpenFile* file(int handle);
@@ -91,6 +103,11 @@ struct Dos::Impl {
   void stamp(const OpenFile& file) const;
 
  private:
+  // The descriptor through which a compatibility-mode open on `fd` looks
+  // at the file's locks: the first of this program's own handles with a
+  // share mode on the same file, whose locks it then does not see; else
+  // `fd` itself.
+  int sharingView(int fd) const;
   std::optional<CriticalCode> faultFor(char drive, Access access, bool failingWrite) const;
   DosStatus ask(const CriticalError& error, const std::function<std::optional<CriticalCode>()>& fault);
 };

@@ -22,6 +22,7 @@ enum class DosError : std::uint16_t {
   NoMoreFiles = 18,
   WriteProtected = 19,
   NotReady = 21,
+  SharingViolation = 32,  // another handle of the file denies this use
   FileExists = 80,
   FailedByHandler = 83,  // a critical error the handler answered with Fail or Ignore
 };
@@ -54,6 +55,11 @@ struct CriticalError {
 enum class CriticalAction : std::uint8_t { Ignore = 0, Retry = 1, Fail = 3 };
 
 enum class OpenMode : std::uint8_t { Read = 0, Write = 1, ReadWrite = 2 };
+// The sharing modes of an open (bits 4-6 of the DOS open mode), as file
+// sharing (SHARE.EXE) gives them: what other handles of the file may do
+// while this one is open. Compatibility denies nothing and is not seen by
+// later opens.
+enum class ShareMode : std::uint8_t { Compatibility = 0, DenyAll = 1, DenyWrite = 2, DenyRead = 3, DenyNone = 4 };
 enum class SeekOrigin : std::uint8_t { Start = 0, Current = 1, End = 2 };
 
 namespace fileattr {

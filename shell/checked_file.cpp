@@ -68,6 +68,18 @@ bool CheckedFileAccess::checkedOpenMode(std::string_view path, OpenMode mode, Ch
   return openHandle(path, file, mayCancel, [&] { return dos_.open(path, mode); });
 }
 
+SharedOpen CheckedFileAccess::checkedOpenShared(std::string_view path, OpenMode mode, ShareMode share,
+                                                CheckedFile& file, bool mayCancel) {
+  DosError error = DosError::None;
+  const bool opened = openHandle(path, file, mayCancel, [&] {
+    DosResult<int> result = dos_.open(path, mode, share);
+    error = result.error;
+    return result;
+  });
+  if (opened) return SharedOpen::Opened;
+  return error == DosError::SharingViolation && state_.code == 0 ? SharedOpen::InUse : SharedOpen::Failed;
+}
+
 bool CheckedFileAccess::checkedCreate(std::string_view path, CheckedFile& file, bool mayCancel) {
   return openHandle(path, file, mayCancel, [&] { return dos_.create(path); });
 }

@@ -35,6 +35,13 @@ struct CriticalErrorState {
   bool diskFull = false;     // the last write came up short without a critical error
 };
 
+// How an open with a share mode ended.
+enum class SharedOpen : std::uint8_t {
+  Opened,
+  InUse,   // another handle of the file refused it (nothing was shown)
+  Failed,  // any other failure, reported as for checkedOpen
+};
+
 // Internal error 100: an operation was given a file that is not open.
 inline constexpr int kNoFileGiven = 100;
 
@@ -74,6 +81,10 @@ class CheckedFileAccess {
 
   [[nodiscard]] bool checkedOpen(std::string_view path, CheckedFile& file, bool mayCancel);  // read and write
   [[nodiscard]] bool checkedOpenMode(std::string_view path, OpenMode mode, CheckedFile& file, bool mayCancel);
+  // The same with a share mode (the others share in compatibility mode).
+  // A refusal by another handle of the file is left to the caller to tell.
+  [[nodiscard]] SharedOpen checkedOpenShared(std::string_view path, OpenMode mode, ShareMode share, CheckedFile& file,
+                                             bool mayCancel);
   [[nodiscard]] bool checkedCreate(std::string_view path, CheckedFile& file, bool mayCancel);
   [[nodiscard]] bool checkedRead(CheckedFile& file, std::span<std::uint8_t> buffer, bool mayCancel);
   [[nodiscard]] bool checkedWrite(CheckedFile& file, std::span<const std::uint8_t> data, bool mayCancel);

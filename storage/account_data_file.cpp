@@ -24,7 +24,7 @@ bool isRemovableDataDrive(char letter, int floppyCount) {
 AccountDataFile::AccountDataFile(CheckedFileAccess& files, Bios& bios, ChangeClock& clock)
     : files_(files), bios_(bios), clock_(clock) {}
 
-AccountDataFile::~AccountDataFile() { closeFile(); }
+AccountDataFile::~AccountDataFile() { release(); }
 
 std::string AccountDataFile::companionPath(std::string_view lastTwo) const {
   return path_.substr(0, path_.size() - lastTwo.size()) + std::string(lastTwo);
@@ -32,19 +32,25 @@ std::string AccountDataFile::companionPath(std::string_view lastTwo) const {
 
 bool AccountDataFile::open(std::string_view basePath, bool removableMode) {
   closeFile();
-  path_ = std::string(basePath) + std::string(kDataFileExtension);
+  const std::string path = std::string(basePath) + std::string(kDataFileExtension);
+  if (path != path_) release();
+  path_ = path;
+  if (!hold_.isOpen() && !hold()) return false;
   removable_ = removableMode;
   commitCount_ = 0;
   writesSinceCommit_ = 0;
   stampRenewed_ = false;
   lastDiskCheck_ = bios_.timerTicks();
-  if (!files_.checkedOpen(path_, file_, true)) return false;
+  if (!files_.checkedOpen(path_, file_, true)) {
+    release();
+    return false;
+  }
   std::uint32_t size = 0;
   RecordBytes bytes{};
   const bool read = files_.checkedSeek(file_, 0, SeekOrigin::End, true, &size) && size >= kRecordSize &&
                     files_.checkedSeek(file_, 0, SeekOrigin::Start, true) && files_.checkedRead(file_, bytes, true);
   if (!read || decodeAccountHeader(bytes).magic != kAccountMagic) {
-    closeFile();
+    release();
     problemBox(files_.windows(), kNotAnAccount);
     return false;
   }
@@ -54,8 +60,21 @@ bool AccountDataFile::open(std::string_view basePath, bool removableMode) {
   return true;
 }
 
+bool AccountDataFile::hold() {
+  const SharedOpen held = files_.checkedOpenShared(path_, OpenMode::ReadWrite, ShareMode::DenyWrite, hold_, true);
+  if (held == SharedOpen::InUse)
+    (void)messageBox(files_.windows(), buttonset::Ok, "P R O B L E M",
+                     {std::string(kAccountInUse), std::string(kAccountInUseHint)});
+  return held == SharedOpen::Opened;
+}
+
 void AccountDataFile::closeFile() {
   if (file_.isOpen()) (void)files_.checkedClose(file_);
+}
+
+void AccountDataFile::release() {
+  closeFile();
+  if (hold_.isOpen()) (void)files_.checkedClose(hold_);
 }
 
 bool AccountDataFile::reopen() {

@@ -22,6 +22,9 @@ class ChangeClock;
 inline constexpr std::string_view kNotAnAccount = "Not a valid Kestril account.";
 inline constexpr std::string_view kDiskProblem = "Disk problem.  Switch to backup data disk.";
 inline constexpr std::string_view kInsertDataDisk = "Please insert your current Data Disk.";
+// Shown when another program has the account open.
+inline constexpr std::string_view kAccountInUse = "This account is in use by another program.";
+inline constexpr std::string_view kAccountInUseHint = "Close it there, then open it here again.";
 // Shown when no record number is left for a new record.
 inline constexpr std::string_view kAccountFull = "This account has no room for more records.";
 
@@ -37,7 +40,7 @@ inline constexpr std::uint32_t kDiskCheckTicks = 50;
 class AccountDataFile {
  public:
   AccountDataFile(CheckedFileAccess& files, Bios& bios, ChangeClock& clock);
-  ~AccountDataFile();  // closes the file without writing
+  ~AccountDataFile();  // releases the account without writing
   AccountDataFile(const AccountDataFile&) = delete;
   AccountDataFile& operator=(const AccountDataFile&) = delete;
 
@@ -46,9 +49,18 @@ class AccountDataFile {
   // Kestril account.". N comes from the file size (a partial record at
   // the end is ignored). In removable data disk mode every access is
   // preceded by a full data-disk check and every change commits at once.
+  // First the account is held: a handle of its own on the data file that
+  // denies every other handle writing, kept until release() (also while
+  // the file is closed between accesses), so that no other program can
+  // write the account while it is open here. When another program holds
+  // it, a box says the account is in use. A hold of the same file is kept
+  // from an earlier open; on failure nothing stays open.
   [[nodiscard]] bool open(std::string_view basePath, bool removableMode);
-  // Closes the file (if open) without writing anything.
+  // Closes the file (if open) without writing anything; the account stays
+  // held.
   void closeFile();
+  // Closes the file and gives up the hold.
+  void release();
   [[nodiscard]] bool isFileOpen() const { return file_.isOpen(); }
 
   [[nodiscard]] std::uint32_t recordCount() const { return recordCount_; }
@@ -121,6 +133,7 @@ class AccountDataFile {
   CheckedFileAccess& files() { return files_; }
 
  private:
+  [[nodiscard]] bool hold();
   [[nodiscard]] bool seekRecord(std::uint32_t number);
   [[nodiscard]] bool writeHeaderBytes();
   [[nodiscard]] bool reopen();
@@ -133,6 +146,7 @@ class AccountDataFile {
   Bios& bios_;
   ChangeClock& clock_;
   CheckedFile file_;
+  CheckedFile hold_;  // denies other handles writing while the account is open
   std::string path_;
   AccountHeader header_;
   std::uint32_t recordCount_ = 0;  // N

@@ -70,6 +70,20 @@ bool addSubdirectories(Program& program, std::size_t limit) {
   return true;
 }
 
+// The next check and next group that K.DIR holds now, for the accounts
+// whose figures were not worked out here.
+void takeNewerFigures(Program& program) {
+  const std::vector<DirectoryEntry> now =
+      readDirectoryFile(program.files, directoryFilePath(program), kAccountListLimit);
+  for (const DirectoryEntry& entry : now) {
+    AccountListEntry* account = program.accounts.list.findAccount(entry.name);
+    if (!account || account->figuresHere) continue;
+    account->entry.nextCheck = entry.nextCheck;
+    account->entry.nextGroup = entry.nextGroup;
+    AccountList::refreshDisplay(*account);
+  }
+}
+
 void warnTooMany(Program& program) {
   if (program.accounts.tooManyShown) return;
   program.accounts.tooManyShown = true;
@@ -96,7 +110,8 @@ void readDirectory(Program& program) {
 }
 
 bool writeDirectory(Program& program) {
-  const AccountList& list = program.accounts.list;
+  AccountList& list = program.accounts.list;
+  takeNewerFigures(program);
   program.settings.earliestCheckToPrint = earliestDate(list, &DirectoryEntry::nextCheck);
   program.settings.earliestGroupDue = earliestDate(list, &DirectoryEntry::nextGroup);
   const std::vector<std::uint8_t> bytes = encodeDirectoryFile(list.accounts());
@@ -114,6 +129,7 @@ bool updateAccountEntry(AccountList& list, std::string_view name, const OpenAcco
   account->entry.sizeK = openAccountSizeK(figures.recordCount);
   account->entry.nextCheck = figures.firstCheckToPrint;
   account->entry.nextGroup = figures.groupDue;
+  account->figuresHere = true;
   AccountList::refreshDisplay(*account);
   return account->entry != before;
 }

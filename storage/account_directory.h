@@ -21,10 +21,14 @@ struct Program;
 // the directory changed when its accounts differ from those K.DIR held.
 void readDirectory(Program& program);
 
-// Sets the settings' earliest check to print and earliest group due to the
-// smallest non-zero dates of the account entries (0 when none), then
-// writes K.DIR anew from them, through a temporary file that replaces the
-// old one. False after a reported failure, which leaves the old K.DIR.
+// Writes K.DIR anew from the list, through a temporary file that replaces
+// the old one. The next check and next group of an account come from K.DIR
+// as it is now unless this program worked them out (updateAccountEntry):
+// another program that had the account open since the list was read may
+// have recorded newer ones there. Then the settings' earliest check to
+// print and earliest group due become the smallest non-zero dates of the
+// account entries (0 when none). False after a reported failure, which
+// leaves the old K.DIR.
 [[nodiscard]] bool writeDirectory(Program& program);
 
 // The figures of an open account that its entry records.

@@ -23,6 +23,7 @@ struct AccountListEntry {
   DirectoryEntry entry;  // accounts only
   bool seen = false;     // its data file was found by the last scan
   bool fromFile = false;  // K.DIR held it
+  bool figuresHere = false;  // its next check and next group were worked out here since K.DIR was read
 };
 
 // The chooser's line of an account: the name, the date of the last change

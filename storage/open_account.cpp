@@ -32,11 +32,11 @@ bool OpenAccount::openAccount(std::string_view basePath, const AccountOptions& o
   closeAccountFiles();
   options_ = options;
   IndexStatus pending = options.forceRebuild ? IndexStatus::RebuildRequested : IndexStatus::Current;
-  for (int attempt = 0; attempt < kMostLoads; ++attempt) {
-    const Load load = loadOnce(basePath, pending);
-    if (load != Load::Stale) return load == Load::Loaded;
-  }
-  problemBox(ring(), kUnableToLoad);
+  Load load = Load::Stale;
+  for (int attempt = 0; attempt < kMostLoads && load == Load::Stale; ++attempt) load = loadOnce(basePath, pending);
+  if (load == Load::Loaded) return true;
+  if (load == Load::Stale) problemBox(ring(), kUnableToLoad);
+  closeAccountFiles();
   return false;
 }
 
@@ -102,7 +102,7 @@ OpenAccount::Load OpenAccount::loadOnce(std::string_view basePath, IndexStatus& 
   if (loaded == IndexStatus::Current) loaded = preloadCache();
   if (loaded != IndexStatus::Current) {
     pending = loaded;
-    closeAccountFiles();
+    unload();
     return Load::Stale;
   }
   if (data_.removableMode()) data_.closeFile();
@@ -172,6 +172,11 @@ bool OpenAccount::sizeMemory(std::size_t fileEntries, bool keepIndex) {
 }
 
 void OpenAccount::closeAccountFiles() {
+  unload();
+  data_.release();
+}
+
+void OpenAccount::unload() {
   if (open_) lastFigures_ = liveFigures();
   data_.closeFile();
   if (speedupFile_.isOpen()) (void)files_.checkedClose(speedupFile_);

@@ -69,7 +69,8 @@ class OpenAccount {
   // then closes everything. False after "Kestril couldn't properly update
   // your data disk."; the account is closed either way.
   [[nodiscard]] bool saveAndCloseAccount();
-  // Closes the files and frees the memory without writing anything.
+  // Closes the files and frees the memory without writing anything; the
+  // account is no longer held.
   void closeAccountFiles();
   // Writes the speedup file when the index changed or its stamp is stale;
   // the account stays open.
@@ -124,6 +125,8 @@ class OpenAccount {
 
  private:
   enum class Load : std::uint8_t { Loaded, Failed, Stale };
+  // closeAccountFiles, but the account stays held for the next load.
+  void unload();
   [[nodiscard]] Load loadOnce(std::string_view basePath, IndexStatus& pending);
   [[nodiscard]] bool openListFile();
   [[nodiscard]] IndexStatus speedupStatus(bool& silent);

@@ -74,6 +74,24 @@ TEST_F(AccountDirectoryTest, WritingSetsTheEarliestDueDatesOfTheSettings) {
   EXPECT_EQ(program->settings.earliestGroupDue, 0);
 }
 
+TEST_F(AccountDirectoryTest, WritingKeepsDueDatesAnotherProgramWroteSinceTheListWasRead) {
+  for (const char* name : {"HOME", "WORK"}) writeDosFile(std::string("C:\\DATA\\") + name + ".KCH", 96 * 2);
+  writeDirectoryFile({{.name = "HOME    ", .nextCheck = 0x1111}, {.name = "WORK    ", .nextCheck = 0x2222}});
+  readDirectory(*program);
+  // HOME's figures are worked out here; WORK was open in another program,
+  // which recorded newer ones meanwhile.
+  ASSERT_TRUE(updateAccountEntry(list(), "HOME", {.recordCount = 1, .firstCheckToPrint = 0x3333}));
+  writeDirectoryFile({{.name = "HOME    ", .nextCheck = 0x1111}, {.name = "WORK    ", .nextCheck = 0x4444,
+                                                                  .nextGroup = 0x5555}});
+  ASSERT_TRUE(writeDirectory(*program));
+  const std::vector<DirectoryEntry> written = directoryOnDisk();
+  ASSERT_EQ(written.size(), 2u);
+  EXPECT_EQ(written[0].nextCheck, 0x3333);
+  EXPECT_EQ(written[1].nextCheck, 0x4444);
+  EXPECT_EQ(written[1].nextGroup, 0x5555);
+  EXPECT_EQ(program->settings.earliestCheckToPrint, 0x3333);
+}
+
 TEST_F(AccountDirectoryTest, AtMostFiftyEntriesAreListedAndTheWarningComesOncePerRun) {
   for (int i = 0; i < 60; ++i) writeDosFile("C:\\DATA\\ACCT" + std::to_string(10 + i) + ".KCH", 96);
   backend->pushKey(keys::Enter);
