@@ -157,17 +157,29 @@ bool CheckedFileAccess::checkedRename(std::string_view from, std::string_view to
   return guarded(driveOfPath(from), mayCancel, [&] { return dos_.rename(from, to).ok(); });
 }
 
-bool CheckedFileAccess::fileExists(std::string_view path) {
+bool CheckedFileAccess::probeQuietly(std::string_view path, const std::function<bool()>& probe) {
   const bool boxesWereOn = std::exchange(state_.boxesOn, false);
+  const bool found = guarded(driveOfPath(path), false, probe);
+  state_.boxesOn = boxesWereOn;
+  return found;
+}
+
+bool CheckedFileAccess::fileExists(std::string_view path) {
   int handle = -1;
-  const bool opened = guarded(driveOfPath(path), false, [&] {
+  const bool opened = probeQuietly(path, [&] {
     const DosResult<int> result = dos_.open(path, OpenMode::Read);
     if (result.ok()) handle = result.value;
     return result.ok();
   });
   if (handle >= 0) (void)dos_.close(handle);
-  state_.boxesOn = boxesWereOn;
   return opened;
+}
+
+bool CheckedFileAccess::nameInUse(std::string_view path) {
+  return probeQuietly(path, [&] {
+    const DosResult<std::uint8_t> found = dos_.attributes(path);
+    return found.ok() || found.error == DosError::AccessDenied;
+  });
 }
 
 std::int64_t CheckedFileAccess::checkedFreeSpace(std::string_view path) {

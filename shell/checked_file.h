@@ -92,6 +92,10 @@ class CheckedFileAccess {
 
   // Probes without critical-error boxes: true when the file opens read-only.
   [[nodiscard]] bool fileExists(std::string_view path);
+  // Probes the same way: true when anything has the name, a file, a
+  // directory or a link DOS does not follow, so that no file can be
+  // created there until it is removed.
+  [[nodiscard]] bool nameInUse(std::string_view path);
   // Bytes free on the drive of `path`; -1 on error.
   std::int64_t checkedFreeSpace(std::string_view path);
   // The first or next match; nothing when there is none or after a critical error.
@@ -110,6 +114,8 @@ class CheckedFileAccess {
   // Opens or creates through `dosOpen`; frees the handle on failure.
   [[nodiscard]] bool openHandle(std::string_view path, CheckedFile& file, bool mayCancel,
                                 const std::function<DosResult<int>()>& dosOpen);
+  // Runs `probe` armed for the drive of `path`, with critical-error boxes off.
+  [[nodiscard]] bool probeQuietly(std::string_view path, const std::function<bool()>& probe);
   [[nodiscard]] bool transfer(CheckedFile& file, std::size_t count, bool mayCancel,
                               const std::function<DosResult<std::size_t>()>& move, bool writing);
 
