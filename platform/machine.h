@@ -72,7 +72,10 @@ class Machine {
   // starter has hooked it.
   std::optional<std::array<std::uint8_t, 8>> interruptFcSignature() const;
 
-  void insertDisk(char drive, const std::string& disk);  // "" empties the drive
+  // Puts the disk folder `disk` into floppy drive `drive` ("" empties it).
+  // Nothing when it went in; else why not (no such floppy drive, not a
+  // disk name), and nothing changed.
+  std::optional<std::string> insertDisk(char drive, const std::string& disk);
 
   // Replaces this program by the one at `dosPath` with `commandTail`. The
   // host file must be one of the machine's programs. Returns only on failure.
