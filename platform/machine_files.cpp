@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr MachineFile kMachineFiles[] = {
-    {"K.PTA", true},      {"K.EXE", true},     {"DUEWATCH.EXE", true}, {"PTVID.EXE", true},
-    {"PTVDK.RES", false}, {"K.HLP", false},    {"KCHECKS.DAT", false},
+    {"K.PTA", true},      {"K.EXE", true},  {"DUEWATCH.EXE", true}, {"PTVID.EXE", true},
+    {"PTVDK.RES", false}, {"K.HLP", false}, {"KCHECKS.DAT", false},
 };
 
 bool sameBytes(const fs::path& one, const fs::path& other) {
