@@ -34,8 +34,9 @@ class Backend {
   virtual void suspend() = 0;
 };
 
-// Called when the script inserts a disk ("disk A: NAME"; "" empties the drive).
-using DiskChangeHook = std::function<void(char drive, const std::string& disk)>;
+// Called when the script inserts a disk ("disk A: NAME"; "" empties the
+// drive). It gives the reason the line is bad when the disk cannot go in.
+using DiskChangeHook = std::function<std::optional<std::string>(char drive, const std::string& disk)>;
 
 // The headless backend: events come from a script, screens go to standard
 // output.
@@ -59,10 +60,12 @@ using DiskChangeHook = std::function<void(char drive, const std::string& disk)>;
 //   snap            prints the screen of this wait: a line "=== screen ===",
 //                   the 25 rows as 80 characters of UTF-8 each (trailing
 //                   blanks kept), a line "=== end ===", flushed at once
-//   disk D: NAME    calls onDiskChange('D', "NAME"); "none" passes ""
+//   disk D: NAME    calls onDiskChange('D', "NAME"); "none" passes ""; NAME
+//                   must be a disk name (profile.h)
 // Blank lines and lines starting with '#' are skipped; a line may end in
-// CR LF. Any other line prints "script line N: ..." on standard error and
-// ends the process with exit code 2. When the script runs out at a wait,
+// CR LF. Any other line, and a disk line whose disk onDiskChange refuses,
+// prints "script line N: ..." on standard error and ends the process with
+// exit code 2. When the script runs out at a wait,
 // "=== script ended ===" is printed and the process ends at once with exit
 // code 3, without any exit sequence, like a power cut.
 //

@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "platform/machine_files.h"
+
 namespace kestril::dospath {
 
 namespace fs = std::filesystem;
@@ -124,20 +126,12 @@ DosResult<DosPath> parse(std::string_view path, char currentDrive,
   return {result};
 }
 
-const fs::path& programsFolder() {
-  static const fs::path folder = [] {
-    std::error_code failure;
-    return fs::canonical("/proc/self/exe", failure).parent_path();
-  }();
-  return folder;
-}
-
 LinkKind classifyLink(const fs::path& link, const fs::path& canonicalRoot) {
   std::error_code failure;
   const fs::path target = fs::canonical(link, failure);
   if (failure) return LinkKind::Refused;
   if (isInside(target, canonicalRoot)) return LinkKind::Inside;
-  if (fs::is_regular_file(target, failure) && target.parent_path() == programsFolder()) return LinkKind::LinkedProgram;
+  if (isMachineFile(target)) return LinkKind::LinkedProgram;
   return LinkKind::Refused;
 }
 

@@ -45,7 +45,7 @@ struct HostEntry {
   std::filesystem::path path;  // the entry, or where a new one would be made (upper-case name)
   bool exists = false;
   bool isDirectory = false;
-  // A link to one of the machine's own program files (outside the drive):
+  // A link to one of the machine's own files (outside the drive):
   // readable, never written through.
   bool linkedProgram = false;
 };
@@ -60,8 +60,8 @@ enum class LinkKind : std::uint8_t { Inside, LinkedProgram, Refused };
 
 // How DOS may treat the symbolic link `link` found in a drive whose folder
 // is `canonicalRoot`: followed when its target lies inside the drive, read
-// as a machine program when it is a regular file in the programs' folder,
-// refused otherwise (so no path leaves the drive).
+// as a machine program when it is one of the machine's files
+// (machine_files.h), refused otherwise (so no path leaves the drive).
 LinkKind classifyLink(const std::filesystem::path& link, const std::filesystem::path& canonicalRoot);
 
 // Looks `elements` up under `driveRoot`, each element matched
@@ -69,8 +69,5 @@ LinkKind classifyLink(const std::filesystem::path& link, const std::filesystem::
 // when a directory on the way is missing, AccessDenied for a link that
 // leaves the drive. A missing last element is not an error (exists false).
 DosResult<HostEntry> lookup(const std::filesystem::path& driveRoot, const std::vector<std::string>& elements);
-
-// The folder of the running program: the machine's programs live there.
-const std::filesystem::path& programsFolder();
 
 }  // namespace kestril::dospath

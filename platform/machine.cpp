@@ -73,18 +73,13 @@ std::optional<std::array<std::uint8_t, 8>> Machine::interruptFcSignature() const
   return impl_->profile.installStarterSignature;
 }
 
-void Machine::insertDisk(char drive, const std::string& disk) {
+std::optional<std::string> Machine::insertDisk(char drive, const std::string& disk) {
   const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
   MachineProfile& profile = impl_->profile;
   auto found = profile.drives.find(letter);
-  if (found == profile.drives.end() || found->second.type != DriveType::Floppy) {
-    std::fprintf(stderr, "No floppy drive %c: on this machine\n", letter);
-    return;
-  }
-  if (!disk.empty() && !isValidDiskName(disk)) {
-    std::fprintf(stderr, "Not a disk name: \"%s\"\n", disk.c_str());
-    return;
-  }
+  if (found == profile.drives.end() || found->second.type != DriveType::Floppy)
+    return std::string("no floppy drive ") + letter + ": on this machine";
+  if (!disk.empty() && !isValidDiskName(disk)) return "not a disk name: \"" + disk + "\"";
   // A disk the profile does not know yet is a blank one.
   if (!disk.empty() && !profile.disks.contains(disk)) {
     profile.disks[disk].label = defaultDiskLabel(disk);
@@ -93,8 +88,11 @@ void Machine::insertDisk(char drive, const std::string& disk) {
   }
   found->second.disk = disk;
   std::string error;
+  // The disk is in the drive for this program even when the next one
+  // cannot be told.
   if (!saveProfile(profile, error)) std::fprintf(stderr, "%s\n", error.c_str());
   dos().diskChanged(letter);
+  return std::nullopt;
 }
 
 void Machine::handOver() {

@@ -72,10 +72,15 @@ class Machine {
   // starter has hooked it.
   std::optional<std::array<std::uint8_t, 8>> interruptFcSignature() const;
 
-  void insertDisk(char drive, const std::string& disk);  // "" empties the drive
+  // Puts the disk folder `disk` into floppy drive `drive` ("" empties it).
+  // Nothing when it went in; else why not (no such floppy drive, not a
+  // disk name), and nothing changed.
+  std::optional<std::string> insertDisk(char drive, const std::string& disk);
 
   // Replaces this program by the one at `dosPath` with `commandTail`. The
-  // host file must be one of the machine's programs. Returns only on failure.
+  // file there must be one of the machine's programs (machine_files.h).
+  // The terminal is given back first; returns only on failure, after
+  // "Cannot start PATH: why" on standard error.
   bool startProgram(std::string_view dosPath, std::string_view commandTail);
   // Runs the program at `dosPath` with `commandTail` and waits for it to
   // end: its exit code (127 when it could not be started, as a shell says

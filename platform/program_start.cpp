@@ -1,15 +1,17 @@
 #include "platform/program_start.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 
 #include "platform/dos_paths.h"
+#include "platform/machine_files.h"
 
 namespace kestril {
 
@@ -38,33 +40,41 @@ void setMachineEnvironment(const MachineProfile& profile, const MachineStart& st
   setVariable(kEnvDirectory, start.directory);
 }
 
-bool isExecutableFile(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
+// What the DOS path names on the host, or the reason it names no program.
+std::optional<std::filesystem::path> findProgram(const MachineProfile& profile, const std::string& dosPath,
+                                                 std::string& reason) {
+  auto dos = dospath::parse(dosPath, 'C', [](char) { return std::string(); });
+  auto host = dos.ok() ? dospath::lookup(profile.driveFolder(dos.value.drive), dos.value.elements)
+                       : DosResult<dospath::HostEntry>::failure(dos.error);
+  // A link that leaves the drive is there, though DOS may not follow it.
+  const bool leavesDrive = !host.ok() && host.error == DosError::AccessDenied;
+  if (!leavesDrive && (!host.ok() || !host.value.exists)) {
+    reason = "no such program on the machine";
+    return std::nullopt;
+  }
+  auto program = host.ok() ? machineProgramOf(host.value.path) : std::nullopt;
+  if (!program) reason = "it is not one of the machine's programs";
+  return program;
 }
 
 }  // namespace
 
-bool startMachineProgram(const MachineProfile& profile, const MachineStart& start,
-                         const std::function<void()>& beforeStart, std::string& error,
-                         const std::string& location) {
-  auto dos = dospath::parse(location.empty() ? start.programPath : location, 'C', [](char) { return std::string(); });
-  auto host = dos.ok() ? dospath::lookup(profile.driveFolder(dos.value.drive), dos.value.elements)
-                       : DosResult<dospath::HostEntry>::failure(dos.error);
-  if (!host.ok() || !host.value.exists || !isExecutableFile(host.value.path.string())) {
-    error = "Cannot start " + start.programPath + ": no such program on the machine";
-    if (host.ok()) error += " (" + host.value.path.string() + ")";
-    return false;
+StartFailure startMachineProgram(const MachineProfile& profile, const MachineStart& start, std::string& error,
+                                 const std::string& location) {
+  std::string reason;
+  const auto program = findProgram(profile, location.empty() ? start.programPath : location, reason);
+  if (!program) {
+    error = "Cannot start " + start.programPath + ": " + reason;
+    return StartFailure::NotAProgram;
   }
-  const std::string hostPath = host.value.path.string();
+  const std::string hostPath = program->string();
   setMachineEnvironment(profile, start);
-  beforeStart();
   std::fflush(stdout);
   std::fflush(stderr);
   char* const arguments[] = {const_cast<char*>(hostPath.c_str()), nullptr};
   ::execv(hostPath.c_str(), arguments);
-  error = "Cannot start " + start.programPath + " (" + hostPath + ")";
-  return false;
+  error = "Cannot start " + start.programPath + ": " + std::strerror(errno);
+  return StartFailure::HostFailure;
 }
 
 MachineStart Machine::startFor(std::string_view fullDosPath, std::string_view commandTail) {
@@ -78,12 +88,14 @@ MachineStart Machine::startFor(std::string_view fullDosPath, std::string_view co
 }
 
 bool Machine::startProgram(std::string_view dosPath, std::string_view commandTail) {
+  // The terminal is given back first: to the program, or to the message
+  // that says why it cannot start. A path DOS cannot take names nothing.
+  handOver();
   auto full = dos().fullPath(dosPath);
-  if (!full.ok()) return false;
   std::string error;
-  const bool started = startMachineProgram(profile(), startFor(full.value, commandTail), [this] { handOver(); }, error);
+  (void)startMachineProgram(profile(), startFor(full.ok() ? full.value : std::string(dosPath), commandTail), error);
   std::fprintf(stderr, "%s\n", error.c_str());
-  return started;
+  return false;
 }
 
 std::optional<int> Machine::runProgram(std::string_view dosPath, std::string_view commandTail) {
@@ -95,7 +107,7 @@ std::optional<int> Machine::runProgram(std::string_view dosPath, std::string_vie
   if (child < 0) return std::nullopt;
   if (child == 0) {
     std::string error;
-    (void)startMachineProgram(profile(), next, [] {}, error);
+    (void)startMachineProgram(profile(), next, error);
     std::fprintf(stderr, "%s\n", error.c_str());
     ::_exit(127);
   }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/padding.h"
+#include "platform/dos_paths.h"
 #include "register/field_access.h"
 #include "register/field_messages.h"
 
@@ -19,12 +20,15 @@ bool startsWithDriveB(std::string_view text) { return text.size() >= 2 && (text[
 
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// The last path component is a name and at most one extension.
+// The last path component is a name and at most one extension. In the
+// variant without extensions the program adds its own extension to the name
+// (an account's files), so a device name is refused there: DOS opens the
+// device whatever the extension.
 bool validLastComponent(std::string_view component, bool extensionAllowed) {
   const std::size_t dot = component.find('.');
   const std::string_view name = component.substr(0, dot);
   if (name.empty() || name.size() > kNameLength) return false;
-  if (dot == std::string_view::npos) return true;
+  if (dot == std::string_view::npos) return extensionAllowed || !dospath::deviceName(name);
   const std::string_view extension = component.substr(dot + 1);
   return extensionAllowed && extension.find('.') == std::string_view::npos && extension.size() <= kExtensionLength;
 }

@@ -31,7 +31,9 @@ struct CleanedFileName {
 // blank make it invalid; blanks become "_"; "[" and "]" are removed; letters
 // fold to upper case. The last component must be a name of 1 to 8
 // characters and, where allowed, a "." and an extension of at most 3; a
-// second "." is invalid. An empty text is accepted only when `emptyAllowed`.
+// second "." is invalid. Where no extension is allowed, a DOS device name
+// (CON, NUL, PRN, AUX, LPT1..LPT3) is invalid too. An empty text is
+// accepted only when `emptyAllowed`.
 [[nodiscard]] CleanedFileName clean_file_name(std::string_view text, const FileNameRules& rules,
                                               bool emptyAllowed = false);
 

@@ -195,6 +195,13 @@ bool CheckedFileAccess::fileExists(std::string_view path) {
   return opened;
 }
 
+bool CheckedFileAccess::nameInUse(std::string_view path) {
+  return quietly(path, [&] {
+    const DosResult<std::uint8_t> found = dos_.attributes(path);
+    return found.ok() || found.error == DosError::AccessDenied;
+  });
+}
+
 std::int64_t CheckedFileAccess::checkedFreeSpace(std::string_view path) {
   std::int64_t bytes = -1;
   const bool known = guarded(driveOfPath(path), true, [&] {

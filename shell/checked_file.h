@@ -108,6 +108,10 @@ class CheckedFileAccess {
 
   // Probes without critical-error boxes: true when the file opens read-only.
   [[nodiscard]] bool fileExists(std::string_view path);
+  // Probes the same way: true when anything has the name, a file, a
+  // directory or a link DOS does not follow, so that no file can be
+  // created there until it is removed.
+  [[nodiscard]] bool nameInUse(std::string_view path);
   // Bytes free on the drive of `path`; -1 on error.
   std::int64_t checkedFreeSpace(std::string_view path);
   // The first or next match; nothing when there is none or after a critical error.

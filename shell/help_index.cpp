@@ -35,8 +35,14 @@ void loadHelpIndex(Program& program) {
   CheckedFile file;
   if (!files.checkedOpenMode(program.programDirectory + std::string(kHelpFileName), OpenMode::Read, file, true)) return;
   const bool read = readIndex(files, file, help);
+  // A disk error is no fault of the file: the drive is named instead.
+  const bool diskError = !read && files.criticalState().code != 0;
   (void)files.checkedClose(file);
-  if (!read) problemBox(program.windows, "Help file damaged.");
+  if (diskError) {
+    problemBox(program.windows, std::string("Could not read the help file from drive ") + program.programDrive() + ":.");
+  } else if (!read) {
+    problemBox(program.windows, "Help file damaged.");
+  }
 }
 
 }  // namespace kestril

@@ -22,7 +22,9 @@ struct HelpIndex {
 
 // The program directory's K.HLP. Without the file there is no help
 // (count -1, nothing shown); a file whose index cannot be read, or whose
-// offsets run backwards, is "Help file damaged." and gives no help either.
+// offsets run backwards, is "Help file damaged." and gives no help either;
+// a disk error while reading it is "Could not read the help file from
+// drive C:." (the program directory's drive) instead.
 void loadHelpIndex(Program& program);
 
 }  // namespace kestril

@@ -188,7 +188,8 @@ bool OpenAccount::rebuildIndex() {
     ProgressBox progress(ring());
     const std::string path = data_.companionPath("ix");
     if (speedupFile_.isOpen()) (void)files_.checkedClose(speedupFile_);
-    if (files_.fileExists(path) && !files_.checkedRemove(path, true)) {
+    // Whatever holds the name must go, or the new file cannot be made.
+    if (files_.nameInUse(path) && !files_.checkedRemove(path, true)) {
       problemBox(ring(), "Could not delete old Speedup file.");
       return false;
     }

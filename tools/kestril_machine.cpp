@@ -2,19 +2,23 @@
 // machine's programs into its program directory and starts the first
 // program on it, by default the launcher C:\KESTRIL\K.EXE.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/dos_paths.h"
 #include "platform/machine.h"
+#include "platform/machine_files.h"
 #include "platform/profile_fields.h"
 #include "platform/program_start.h"
 
@@ -28,11 +32,6 @@ constexpr const char* kUsage =
     "                       [--run \"C:\\PATH\\PROGRAM.EXE ARGS\"] [--cd \"C:\\DIR\"] [-- ARGS]\n"
     "  SCRIPT is a file, or - for standard input.\n";
 
-// The machine's deliverables, linked into the program directory when the
-// runner's own folder holds them.
-constexpr const char* kDeliverables[] = {"K.PTA", "K.EXE", "DUEWATCH.EXE", "PTVID.EXE",
-                                         "PTVDK.RES", "K.HLP", "KCHECKS.DAT"};
-
 struct Options {
   fs::path profile;
   std::string script;  // "" = the terminal
@@ -45,6 +44,13 @@ struct Options {
 [[noreturn]] void usage(const std::string& problem) {
   if (!problem.empty()) std::fprintf(stderr, "kestril-machine: %s\n", problem.c_str());
   std::fputs(kUsage, stderr);
+  std::exit(2);
+}
+
+// An option whose value names nothing usable: a script, a directory or a
+// program.
+[[noreturn]] void badOption(const std::string& message) {
+  std::fprintf(stderr, "kestril-machine: %s\n", message.c_str());
   std::exit(2);
 }
 
@@ -89,7 +95,7 @@ Options parseOptions(int argc, char** argv) {
 
 dospath::DosPath absolutePath(const std::string& text) {
   auto path = dospath::parse(text, 'C', [](char) { return std::string(); });
-  if (!path.ok()) fail("not a DOS path: " + text);
+  if (!path.ok()) badOption("not a DOS path: " + text);
   return path.value;
 }
 
@@ -110,25 +116,6 @@ fs::path makeDirectory(const MachineProfile& profile, const dospath::DosPath& di
   return entry.path;
 }
 
-// Links each deliverable beside the runner into the program directory.
-// Stale links are replaced; a real file the user put there stays.
-void linkDeliverables(const fs::path& programFolder) {
-  for (const char* name : kDeliverables) {
-    const fs::path built = dospath::programsFolder() / name;
-    std::error_code failure;
-    if (!fs::exists(built, failure)) continue;
-    fs::path link = programFolder / name;
-    if (auto present = dospath::findChild(programFolder, name)) {
-      if (!present->is_symlink(failure)) continue;
-      if (fs::read_symlink(*present, failure) == built) continue;
-      fs::remove(*present, failure);
-      link = present->path();
-    }
-    fs::create_symlink(built, link, failure);
-    if (failure) std::fprintf(stderr, "kestril-machine: cannot link %s: %s\n", name, failure.message().c_str());
-  }
-}
-
 std::string upperCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
@@ -137,7 +124,9 @@ std::string upperCase(std::string text) {
 int openScript(const std::string& script) {
   if (script == "-") return STDIN_FILENO;
   const int fd = ::open(script.c_str(), O_RDONLY);
-  if (fd < 0) fail("cannot open the script " + script);
+  if (fd < 0) badOption("cannot open the script " + script + ": " + std::strerror(errno));
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) badOption("the script " + script + " is a folder, not a file");
   return fd;
 }
 
@@ -148,7 +137,7 @@ int main(int argc, char** argv) {
   std::string error;
   auto profile = loadProfile(options.profile, error);
   if (!profile) fail(error);
-  linkDeliverables(makeDirectory(*profile, absolutePath(profile->programDirectory)));
+  linkMachineFiles(makeDirectory(*profile, absolutePath(profile->programDirectory)));
 
   const std::string run = options.run.empty() ? profile->programDirectory + "\\K.EXE" : options.run;
   const auto blank = run.find(' ');
@@ -168,13 +157,14 @@ int main(int argc, char** argv) {
   directory.elements.pop_back();
   if (!options.directory.empty()) directory = absolutePath(options.directory);
   auto here = dospath::lookup(profile->driveFolder(directory.drive), directory.elements);
-  if (!here.ok() || !here.value.isDirectory) fail("no such directory: " + directory.text());
+  if (!here.ok() || !here.value.isDirectory) badOption("no such directory: " + directory.text());
   start.directory = directory.text();
   start.date = options.date;
   if (!options.script.empty()) {
     start.backend = BackendKind::Headless;
     start.scriptFd = openScript(options.script);
   }
-  if (!startMachineProgram(*profile, start, [] {}, error, bareName ? program.text() : std::string())) fail(error);
-  return 1;
+  const StartFailure failure = startMachineProgram(*profile, start, error, bareName ? program.text() : std::string());
+  if (failure == StartFailure::NotAProgram) badOption(error);
+  fail(error);
 }

@@ -45,7 +45,8 @@ class HeadlessBackend final : public Backend {
           writeStandardOutput(snapshot(screen));
           break;
         case ScriptCommand::Kind::Disk:
-          if (onDiskChange_) onDiskChange_(command.drive, command.text);
+          if (!onDiskChange_) break;
+          if (const auto refused = onDiskChange_(command.drive, command.text)) badLine(*line, *refused);
           break;
         case ScriptCommand::Kind::Invalid:
           badLine(*line, command.text);

@@ -7,6 +7,7 @@
 
 #include "platform/backends/key_names.h"
 #include "platform/cp437.h"
+#include "platform/profile.h"
 #include "platform/screen.h"
 
 namespace kestril {
@@ -63,7 +64,10 @@ ScriptCommand diskCommand(std::string_view arguments) {
   const bool driveIsLetter = drive.size() == 2 && drive[1] == ':' && std::isalpha(static_cast<unsigned char>(drive[0]));
   if (!driveIsLetter || disk.empty()) return invalid("a disk line reads \"disk A: NAME\" or \"disk A: none\"");
   const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0])));
-  return {Kind::Disk, {}, disk == "none" ? std::string() : std::string(disk), letter};
+  if (disk == "none") return {Kind::Disk, {}, {}, letter};
+  if (!isValidDiskName(std::string(disk)))
+    return invalid("a disk name has letters, digits, \"-\" and \"_\" only, at most 32");
+  return {Kind::Disk, {}, std::string(disk), letter};
 }
 
 }  // namespace

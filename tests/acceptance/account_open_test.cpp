@@ -134,5 +134,29 @@ TEST(AccountOpen, TheStatusBoxKeepsTheFiguresOfTheAccountOpenLast) {
     EXPECT_EQ(statusFigure(closed, label), statusFigure(open, label)) << label << "\n" << run.output;
 }
 
+TEST(AccountOpen, ASpeedupFileThatCannotBeReplacedSaysSo) {
+  for (const bool folderInTheWay : {true, false}) {
+    SCOPED_TRACE(folderInTheWay ? "a folder named HOME.KIX" : "HOME.KIX a link out of the drive");
+    TempFolder folder;
+    const auto profile = folder.path() / "machine";
+    ASSERT_EQ(runHeadless(profile, kSetUpHome + kExitByMenu).exitCode, 0);
+    const auto speedup = kestrilFolder(profile) / "HOME.KIX";
+    std::filesystem::remove(speedup);
+    writeFile(folder.path() / "elsewhere", "not the machine's");
+    if (folderInTheWay) {
+      std::filesystem::create_directory(speedup);
+    } else {
+      std::filesystem::create_symlink(folder.path() / "elsewhere", speedup);
+    }
+    const RunResult run = runHeadless(profile, "snap\nkey Enter\nsnap\nkey Enter\nsnap\n");
+    ASSERT_EQ(run.screens.size(), 3u) << run.output;
+    EXPECT_TRUE(screenContains(run.screens[0], "[8]")) << run.output;
+    EXPECT_TRUE(screenContains(run.screens[1], "Could not delete old Speedup file.")) << run.output;
+    EXPECT_EQ(run.output.find("Unable to load account"), std::string::npos) << run.output;
+    EXPECT_FALSE(screenContains(run.screens[2], "Opening Balance")) << "no account is open\n" << run.output;
+    EXPECT_EQ(readFile(folder.path() / "elsewhere"), "not the machine's");
+  }
+}
+
 }  // namespace
 }  // namespace kestril::test

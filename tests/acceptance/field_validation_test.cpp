@@ -138,6 +138,12 @@ TEST(FieldValidation, TheUserSeesEachFieldsRulesOnTheScreen) {
       // The Set Up Bank Account form: the account's file name and its opening balance.
       {"a name with an extension", kSetUp + "type budget.txt\nkey Tab\nsnap\n", kInvalidFileName},
       {"a name of nine characters", kSetUp + "type household\nkey Tab\nsnap\n", kInvalidFileName},
+      // DOS devices: the account's files would be the device.
+      {"the device CON", kSetUp + "type con\nkey Enter\nsnap\n", kInvalidFileName},
+      {"the device NUL", kSetUp + "type NUL\nkey Enter\nsnap\n", kInvalidFileName},
+      {"the device LPT1", kSetUp + "type lpt1\nkey Enter\nsnap\n", kInvalidFileName},
+      {"the device PRN", kSetUp + "type prn\nkey Enter\nsnap\n", kInvalidFileName},
+      {"the device AUX on a drive", kSetUp + "type c:aux\nkey Enter\nsnap\n", kInvalidFileName},
       {"a blank in a name", kSetUp + "type my acct\nkey Tab\nkey Enter\nsnap\n", {"═ MY_ACCT ═"}},
       {"drive B: on a machine without one", kSetUp + "type b:home\nkey Tab\nsnap\n",
        box("Invalid Name", {"You don't have a B: drive"}), true},

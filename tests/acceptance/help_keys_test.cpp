@@ -62,5 +62,17 @@ TEST(HelpKeys, F1ShowsTheHelpOfTheActiveWindow) {
   EXPECT_TRUE(screenContains(run.screens[2], "Name for this bank account:")) << run.output;
 }
 
+TEST(HelpFile, ADriveThatCannotBeReadIsNamedNotTheFile) {
+  TempFolder folder;
+  const std::filesystem::path profile = folder.path() / "machine";
+  ASSERT_EQ(runHeadless(profile, "").exitCode, 3);  // makes the profile
+  writeFile(profile / "machine.ini", readFile(profile / "machine.ini") + "\n[faults]\nunreadable = C\n");
+  const RunResult run = runHeadless(profile, "snap\nkey Esc\nsnap\n");
+  ASSERT_EQ(run.screens.size(), 2u) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[0], "Disk unreadable or not formatted.")) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[1], "Could not read the help file from drive C:.")) << run.output;
+  EXPECT_EQ(run.output.find("Help file damaged."), std::string::npos) << run.output;
+}
+
 }  // namespace
 }  // namespace kestril::test

@@ -37,5 +37,28 @@ TEST_F(RunFile, AProgramGivenEndsThisOneWithoutAskingAndStartsIt) {
   EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
+TEST_F(RunFile, AHostFileThatIsNoProgramOfTheMachineIsRefusedAndNeverRuns) {
+  TempFolder outside;
+  const fs::path marker = outside.path() / "ran";
+  const std::string script = "#!/bin/sh\ntouch '" + marker.string() + "'\n";
+  writeFile(outside.path() / "evil.sh", script);
+  fs::permissions(outside.path() / "evil.sh", fs::perms::owner_all);
+  writeFile(profile / "C" / "TOOLS" / "EVIL.EXE", script);
+  fs::permissions(profile / "C" / "TOOLS" / "EVIL.EXE", fs::perms::owner_all);
+  fs::create_directories(profile / "disks" / "FOREIGN");
+  fs::create_symlink(outside.path() / "evil.sh", profile / "disks" / "FOREIGN" / "EVIL.EXE");
+  fs::create_symlink("/bin/sh", profile / "disks" / "FOREIGN" / "SH.EXE");
+  for (const std::string program : {"C:\\TOOLS\\EVIL.EXE", "A:\\EVIL.EXE", "A:\\SH.EXE"}) {
+    const RunResult run = this->run("key Enter\ndisk A: FOREIGN\n" + kChooseRun + "type " + program + "\nkey Enter\n",
+                                    "2026-12-22");
+    EXPECT_NE(run.output.find("Cannot start " + program + ": it is not one of the machine's programs\n"),
+              std::string::npos)
+        << program << "\n" << run.output;
+    EXPECT_FALSE(run.scriptEnded()) << program << ": the program ended\n" << run.output;
+    EXPECT_EQ(run.exitCode, 0) << program << "\n" << run.output;
+  }
+  EXPECT_FALSE(fs::exists(marker));
+}
+
 }  // namespace
 }  // namespace kestril::test

@@ -21,8 +21,13 @@ void setMachineKey(std::string& ini, const std::string& key, const std::string& 
   ini.replace(at, ini.find('\n', at) - at, key + " = " + value);
 }
 
+// KVID.EXE comes with the desktop, not with this system: in a build of the
+// test's own, a stand-in for PTVID.EXE notes the command tail it was
+// given, and KVID.EXE is a copy of it.
+const std::string kNoteTail = "#!/bin/sh\nprintf '%s' \"$KESTRIL_TAIL\" > \"$KESTRIL_PROFILE/kvid-tail.txt\"\n";
+
 // A 256 KB host machine under desktop kernel 39 whose driver is of the
-// replaceable kind. Its KVID.EXE notes the command tail it was given.
+// replaceable kind, with KVID.EXE in its program directory.
 fs::path smallHostMachine(const TempFolder& folder, const std::vector<std::pair<std::string, std::string>>& keys) {
   const fs::path profile = folder.path() / "machine";
   EXPECT_EQ(runHeadless(profile, "").exitCode, 3);  // makes the profile
@@ -33,9 +38,7 @@ fs::path smallHostMachine(const TempFolder& folder, const std::vector<std::pair<
     setMachineKey(ini, key, value);
   writeFile(profile / "machine.ini", ini);
   writeFile(kestrilFolder(profile) / "PTVDK.RES", "compact driver");
-  const fs::path kvid = kestrilFolder(profile) / "KVID.EXE";
-  writeFile(kvid, "#!/bin/sh\nprintf '%s' \"$KESTRIL_TAIL\" > \"$KESTRIL_PROFILE/kvid-tail.txt\"\n");
-  fs::permissions(kvid, fs::perms::owner_all);
+  writeFile(kestrilFolder(profile) / "KVID.EXE", kNoteTail);
   return profile;
 }
 
@@ -55,8 +58,10 @@ TEST(VideoDriver, TheStandardDriverComesBackWhicheverWayTheProgramEnds) {
   };
   for (const auto& c : cases) {
     TempFolder folder;
+    const OwnBuild build(folder.path() / "bin", {"K.EXE", "K.PTA"});
+    build.addStandIn("PTVID.EXE", kNoteTail);
     const fs::path profile = smallHostMachine(folder, c.keys);
-    const RunResult run = runHeadless(profile, c.script);
+    const RunResult run = runHeadless(profile, c.script, {}, build.folder());
     ASSERT_FALSE(run.screens.empty()) << c.how << "\n" << run.output;
     EXPECT_TRUE(screenContains(run.screens[0], c.shown)) << c.how << "\n" << run.output;
     EXPECT_FALSE(run.scriptEnded()) << c.how << "\n" << run.output;

@@ -119,8 +119,8 @@ TEST_F(DosFilesTest, DevicesByName) {
 }
 
 TEST_F(DosFilesTest, LinkedMachineProgramsAreReadOnly) {
-  // The test program itself stands for a program of the machine.
-  const fs::path program = fs::canonical("/proc/self/exe");
+  // The build's help file, one of the machine's files beside this test.
+  const fs::path program = binDir() / "K.HLP";
   fs::create_directories(drive() / "KESTRIL");
   fs::create_symlink(program, drive() / "KESTRIL" / "K.HLP");
   EXPECT_TRUE(dos().open("\\KESTRIL\\K.HLP", OpenMode::Read).ok());

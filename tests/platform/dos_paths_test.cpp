@@ -21,6 +21,8 @@ class DosPathsTest : public MachineTest {
     fs::create_symlink(outside.path(), drive() / "OUT");
     fs::create_symlink(outside.path() / "SECRET.TXT", drive() / "SECRET.TXT");
     fs::create_symlink(drive() / "data", drive() / "INSIDE");
+    // A file the build made that is none of the machine's files.
+    fs::create_symlink(binDir() / "pack_help", drive() / "TOOL.EXE");
     boot("C:\\KESTRIL");
   }
   TempFolder outside;
@@ -46,6 +48,7 @@ const PathCase kPathCases[] = {
     {"\\LONGFILENAME.TXT", DosError::FileNotFound, "C:\\LONGFILE.TXT"},
     {"\\OUT\\SECRET.TXT", DosError::AccessDenied, "C:\\OUT\\SECRET.TXT"},
     {"\\SECRET.TXT", DosError::AccessDenied, "C:\\SECRET.TXT"},
+    {"\\TOOL.EXE", DosError::AccessDenied, "C:\\TOOL.EXE"},
     {"..\\..\\OUT\\..\\..\\etc\\passwd", DosError::PathNotFound, "C:\\ETC\\PASSWD"},
     {"VERYLONGNAME.TEXT", DosError::FileNotFound, "C:\\KESTRIL\\VERYLONG.TEX"},
     {"A*B.TXT", DosError::FileNotFound, ""},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,11 +49,25 @@ TEST(HeadlessBackend, SkipsCommentsAndBlankLines) {
 TEST(HeadlessBackend, DiskLinesCallTheHook) {
   ScriptPipe script("disk a: DATA1\ndisk B: none\nkey Tab\n");
   std::vector<std::pair<char, std::string>> changes;
-  const auto backend =
-      makeHeadlessBackend(script.readFd(), [&](char drive, const std::string& disk) { changes.emplace_back(drive, disk); });
+  const auto backend = makeHeadlessBackend(script.readFd(), [&](char drive, const std::string& disk) {
+    changes.emplace_back(drive, disk);
+    return std::optional<std::string>();
+  });
   EXPECT_EQ(waitEvents(*backend, 1), std::vector{Event::key(keys::Tab)});
   const std::vector<std::pair<char, std::string>> expected{{'A', "DATA1"}, {'B', ""}};
   EXPECT_EQ(changes, expected);
+}
+
+TEST(HeadlessBackend, ADiskTheHookRefusesIsABadLine) {
+  ScriptPipe script("key Enter\ndisk Z: DATA1\nkey Esc\n");
+  const auto result = runInChild([&] {
+    const auto backend = makeHeadlessBackend(script.readFd(), [](char drive, const std::string&) {
+      return std::optional<std::string>(std::string("no floppy drive ") + drive + ":");
+    });
+    waitEvents(*backend, 2);
+  });
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.errors, "script line 2: no floppy drive Z:: disk Z: DATA1\n");
 }
 
 TEST(HeadlessBackend, ReadsNoFurtherThanTheLineInHand) {
@@ -110,6 +125,8 @@ TEST(HeadlessBackend, EndOfScriptAtAWaitPrintsTheMarkerAndExitsWithCode3) {
   EXPECT_EQ(result.output, "one event\n=== script ended ===\n");
 }
 
+const std::string kNotADiskName = "a disk name has letters, digits, \"-\" and \"_\" only, at most 32";
+
 struct BadLine {
   std::string line;
   std::string fault;
@@ -133,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"key Hyper+Q", "unknown key name \"Hyper+Q\""},
                     BadLine{"click 3", "a click needs a column and a row"},
                     BadLine{"dclick 80 0", "a click must lie within columns 0-79 and rows 0-24"},
-                    BadLine{"disk A DATA1", "a disk line reads \"disk A: NAME\" or \"disk A: none\""}));
+                    BadLine{"disk A DATA1", "a disk line reads \"disk A: NAME\" or \"disk A: none\""},
+                    BadLine{"disk A: ../x", kNotADiskName}, BadLine{"disk B: two words", kNotADiskName}));
 
 TEST(HeadlessBackend, ConsoleWritesUtf8OrRawCodePage437) {
   ScriptPipe script("");

@@ -81,54 +81,63 @@ TEST(MachineEnvironment, OutsideTheMachineSaysHowToStart) {
               "This program runs on the Kestril machine: start it with ./kestril");
 }
 
-// A host program on drive C: that shows what it was started with.
-void installShowProgram(const fs::path& drive) {
-  const fs::path program = drive / "TOOLS" / "SHOW.EXE";
-  writeFile(program,
-            "#!/bin/sh\n"
-            "echo \"program=$KESTRIL_PROGRAM\"\n"
-            "echo \"tail=[$KESTRIL_TAIL]\"\n"
-            "echo \"directory=$KESTRIL_DIRECTORY\"\n"
-            "echo \"date=$KESTRIL_DATE backend=$KESTRIL_BACKEND\"\n"
-            "read -r line <&\"$KESTRIL_SCRIPT_FD\"\n"
-            "echo \"script=$line\"\n");
-  fs::permissions(program, fs::perms::owner_all);
-}
+// A stand-in for one of the machine's programs that shows what it was
+// started with.
+const std::string kShowProgram =
+    "#!/bin/sh\n"
+    "echo \"program=$KESTRIL_PROGRAM\"\n"
+    "echo \"tail=[$KESTRIL_TAIL]\"\n"
+    "echo \"directory=$KESTRIL_DIRECTORY\"\n"
+    "echo \"date=$KESTRIL_DATE backend=$KESTRIL_BACKEND\"\n"
+    "read -r line <&\"$KESTRIL_SCRIPT_FD\"\n"
+    "echo \"script=$line\"\n";
 
 TEST(MachineRunner, StartsTheProgramWithTheMachineInItsEnvironment) {
   TempFolder folder;
-  installShowProgram(folder.path() / "C");
-  fs::create_directories(folder.path() / "C" / "WORK");
-  auto run = runHeadless(folder.path(), "first line\n",
+  const OwnBuild build(folder.path() / "bin", {});
+  build.addStandIn("DUEWATCH.EXE", kShowProgram);
+  // A copy of a machine program is that program, under any name.
+  writeFile(folder.path() / "machine" / "C" / "TOOLS" / "SHOW.EXE", kShowProgram);
+  fs::create_directories(folder.path() / "machine" / "C" / "WORK");
+  auto run = runHeadless(folder.path() / "machine", "first line\n",
                          {"--date", "1989-06-15", "--cd", "c:\\work", "--run", "C:\\tools\\show.exe ONE", "--", "two",
-                          "three"});
+                          "three"},
+                         build.folder());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("program=C:\\TOOLS\\SHOW.EXE\n"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("tail=[ ONE two three]\n"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("directory=C:\\WORK\n"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("date=1989-06-15 backend=headless\n"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("script=first line\n"), std::string::npos) << run.output;
-  EXPECT_TRUE(fs::is_directory(folder.path() / "C" / "KESTRIL"));
+  EXPECT_TRUE(fs::is_directory(folder.path() / "machine" / "C" / "KESTRIL"));
 }
 
 TEST(MachineRunner, BadOptionsAndMissingPrograms) {
   TempFolder folder;
+  const fs::path profile = folder.path() / "machine";
+  writeFile(profile / "C" / "TOOLS" / "SHOW.EXE", kShowProgram);
+  fs::permissions(profile / "C" / "TOOLS" / "SHOW.EXE", fs::perms::owner_all);
   struct Case {
     std::vector<std::string> arguments;
     int exitCode;
-    const char* message;
+    std::string message;
   };
   const Case cases[] = {
       {{"--bogus", "x"}, 2, "usage: kestril-machine"},
       {{"--date", "1989-13-01"}, 2, "--date wants"},
       {{"--run"}, 2, "--run needs a value"},
-      {{"--run", "C:\\NOPE.EXE"}, 1, "Cannot start C:\\NOPE.EXE"},
-      {{"--run", "C:\\TOOLS\\SHOW.EXE", "--cd", "C:\\NOWHERE"}, 1, "no such directory: C:\\NOWHERE"},
+      {{"--run", "C:\\NOPE.EXE"}, 2, "Cannot start C:\\NOPE.EXE: no such program on the machine"},
+      {{"--run", "C:\\TOOLS\\SHOW.EXE"}, 2, "Cannot start C:\\TOOLS\\SHOW.EXE: it is not one of the machine's programs"},
+      {{"--run", "C:\\A*B.EXE"}, 2, "not a DOS path: C:\\A*B.EXE"},
+      {{"--run", "C:\\KESTRIL\\K.EXE", "--cd", "C:\\NOWHERE"}, 2, "no such directory: C:\\NOWHERE"},
+      {{"--headless", (folder.path() / "none.script").string()}, 2, "cannot open the script"},
+      {{"--headless", folder.path().string()}, 2, "is a folder, not a file"},
   };
   for (const Case& c : cases) {
-    auto run = runHeadless(folder.path() / "machine", "", c.arguments);
+    auto run = runHeadless(profile, "", c.arguments);
     EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
     EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("program="), std::string::npos) << run.output;
   }
 }
 

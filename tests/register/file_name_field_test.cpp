@@ -45,6 +45,14 @@ TEST(FileNameTest, NamesAreCleanedOrRefused) {
       {"A<B", false, ""},
       {"A\"B", false, ""},
       {"A\tB", false, ""},
+      {"CON", false, ""},
+      {"aux", false, ""},
+      {"C:\\KESTRIL\\NUL", false, ""},
+      {"lpt3", false, ""},
+      {"PRN", false, ""},
+      {"LPT1.TXT", true, "LPT1.TXT"},
+      {"CONSOLE", false, "CONSOLE"},
+      {"LPT4", false, "LPT4"},
       {"", false, ""},
   };
   for (const NameCase& c : cases) {

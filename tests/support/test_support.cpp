@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace kestril::test {
 
@@ -72,10 +73,10 @@ static std::vector<std::vector<std::string>> parseScreens(const std::string& out
 }
 
 RunResult runHeadless(const fs::path& profile, const std::string& script,
-                      const std::vector<std::string>& extraArguments) {
+                      const std::vector<std::string>& extraArguments, const fs::path& buildFolder) {
   const fs::path scriptFile = profile.parent_path() / (profile.filename().string() + ".script");
   writeFile(scriptFile, script);
-  std::string command = "'" + (binDir() / "kestril-machine").string() + "' --profile '" + profile.string() +
+  std::string command = "'" + (buildFolder / "kestril-machine").string() + "' --profile '" + profile.string() +
                         "' --headless '" + scriptFile.string() + "'";
   const bool datesItself = std::find(extraArguments.begin(), extraArguments.end(), "--date") != extraArguments.end();
   if (!datesItself) command += std::string(" --date ") + kTestDay;
@@ -92,6 +93,22 @@ RunResult runHeadless(const fs::path& profile, const std::string& script,
   result.screens = parseScreens(result.output);
   fs::remove(scriptFile);
   return result;
+}
+
+OwnBuild::OwnBuild(fs::path folder, const std::vector<std::string>& fromTheBuild) : folder_(std::move(folder)) {
+  fs::create_directories(folder_);
+  std::vector<std::string> names = fromTheBuild;
+  names.push_back("kestril-machine");
+  for (const std::string& name : names) {
+    std::error_code failure;
+    fs::create_hard_link(binDir() / name, folder_ / name, failure);
+    if (failure) fs::copy_file(binDir() / name, folder_ / name);
+  }
+}
+
+void OwnBuild::addStandIn(const std::string& name, const std::string& script) const {
+  writeFile(folder_ / name, script);
+  fs::permissions(folder_ / name, fs::perms::owner_all);
 }
 
 bool screenContains(const std::vector<std::string>& screen, const std::string& text) {

@@ -32,12 +32,30 @@ struct RunResult {
 // The machine's date in runs that name none: no test depends on the host's clock.
 inline constexpr const char* kTestDay = "2026-12-22";
 
+std::filesystem::path binDir();
+
 // Runs "kestril-machine --profile PROFILE --headless SCRIPT EXTRA..." with
 // `script` as the script file; "--date" is kTestDay unless EXTRA names one.
+// The runner is the one in `buildFolder`, whose programs it starts.
 RunResult runHeadless(const std::filesystem::path& profile, const std::string& script,
-                      const std::vector<std::string>& extraArguments = {});
+                      const std::vector<std::string>& extraArguments = {},
+                      const std::filesystem::path& buildFolder = binDir());
 
-std::filesystem::path binDir();
+// A build folder of the test's own: the machine runner and the files of
+// the real build named, hard-linked (copied where the file system cannot
+// link), beside stand-ins that the test writes under names of the
+// machine's files. A runner started from there takes its programs, and
+// the stand-ins for them, from there.
+class OwnBuild {
+ public:
+  OwnBuild(std::filesystem::path folder, const std::vector<std::string>& fromTheBuild);
+  // An executable host script in place of the machine file `name`.
+  void addStandIn(const std::string& name, const std::string& script) const;
+  const std::filesystem::path& folder() const { return folder_; }
+
+ private:
+  std::filesystem::path folder_;
+};
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& content);
 
