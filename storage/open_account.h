@@ -99,7 +99,7 @@ class OpenAccount {
   // Deletes the transaction at `position` with its split chain and address
   // block; the amount by which the balance changed, nothing on failure
   // (then nothing was deleted).
-  [[nodiscard]] std::optional<Amount> deleteTransaction(std::size_t position);
+  [[nodiscard]] std::optional<WideAmount> deleteTransaction(std::size_t position);
   // Ends a completed change: the header commit policy.
   [[nodiscard]] bool commitChange() { return data_.commitHeader(); }
 
