@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/acceptance/account_records.h"
-#include "tests/acceptance/account_scripts.h"
+#include "tests/acceptance/home_account.h"
 #include "tests/acceptance/screen_lines.h"
 #include "tests/support/test_support.h"
 
@@ -23,52 +22,7 @@ constexpr std::int32_t kHighest = 2'147'483'647;
 // The largest payment there is, entered on the new line.
 const std::string kLargestPayment = "key Tab\nkey Tab\ntype Large\nkey Tab\ntype 999999999\nkey Enter\n";
 
-// Past the welcome box of a machine that never exited, File / Open of
-// HOME, and OK in the "Missing Speedup File" box.
-const std::string kOpenHomeRebuilding = "key Enter\n" + kOpenByMenu + "type HOME\nkey Enter\nkey Enter\n";
-
-// A transaction record without number, memo or links, dated 1 December
-// 2026, as the data file lays it out.
-std::string transactionRecord(std::uint16_t number, std::int32_t amount, const std::string& payee) {
-  constexpr std::uint16_t kDate = 126 << 9 | 12 << 5 | 1;
-  std::string record(96, ' ');
-  const auto put = [&](std::size_t at, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) record[at + i] = static_cast<char>(value >> (8 * i));
-  };
-  put(0, 0x09, 1);  // not cleared, neither check nor check to print
-  put(1, static_cast<std::uint32_t>(amount), 4);
-  put(5, kDate, 2);
-  record.replace(12, payee.size(), payee);
-  put(83, 0, 4);
-  put(87, 0, 4);
-  put(91, 1, 1);  // a transaction
-  put(92, 0, 2);
-  put(94, number, 2);
-  return record;
-}
-
-class RegisterAmountLimits : public ::testing::Test {
- protected:
-  // HOME with its opening balance of $123.45, left by a power cut.
-  void setUpHome() {
-    const RunResult run = runHeadless(profile, kSetUpHome + "snap\n");
-    ASSERT_TRUE(run.scriptEnded()) << run.output;
-  }
-
-  // Appends transactions to HOME's data file behind the program's back and
-  // removes its speedup file, so that the next open rebuilds it.
-  void appendTransactions(const std::vector<DiskTransaction>& added) {
-    const std::filesystem::path dataFile = kestrilFolder(profile) / "HOME.KCH";
-    std::string bytes = readFile(dataFile);
-    for (const DiskTransaction& t : added)
-      bytes += transactionRecord(static_cast<std::uint16_t>(bytes.size() / 96), t.amount, t.payee);
-    writeFile(dataFile, bytes);
-    std::filesystem::remove(kestrilFolder(profile) / "HOME.KIX");
-  }
-
-  TempFolder folder;
-  std::filesystem::path profile = folder.path() / "machine";
-};
+using RegisterAmountLimits = HomeAccountTest;
 
 TEST_F(RegisterAmountLimits, TheEndingBalanceLineShowsEveryDigit) {
   setUpHome();
@@ -112,7 +66,7 @@ TEST_F(RegisterAmountLimits, TheLimitAmountsShowAndStayAsTheyAreWhenTheirLineIsL
     EXPECT_TRUE(screenContains(screen, "Ending Balance:  $123.44 ")) << run.output;
     EXPECT_FALSE(screenContains(screen, "Leaving Transaction")) << run.output;
   }
-  const std::vector<DiskTransaction> stored = transactionsOnDisk(kestrilFolder(profile) / "HOME.KCH");
+  const std::vector<DiskTransaction> stored = transactionsOnDisk(homeFile("KCH"));
   ASSERT_EQ(stored.size(), 3u);
   EXPECT_EQ(stored[1].amount, kLowest);
   EXPECT_EQ(stored[2].amount, kHighest);
