@@ -16,6 +16,9 @@ inline constexpr Amount kLargestEnteredAmount = 999'999'999;
 // Digits an amount text may hold before the parse fails.
 inline constexpr int kAmountTextDigits = 9;
 
+// What a field text holds in place of dollars it has no room for.
+inline constexpr char kAmountOverflowMark = '*';
+
 // Reads an amount field text: leading blanks and zeros are skipped, then an
 // optional "-" (zeros after it are skipped too), then up to nine digits, the
 // last two being the cents. The first non-digit ends the number. A tenth
@@ -26,8 +29,14 @@ inline constexpr int kAmountTextDigits = 9;
 // The field text of `value`: its digits without point or comma, at least two
 // of them (the cents), "-" in front when negative. When the part before the
 // cents (sign and dollars) needs more than width - 2 characters it becomes
-// width - 2 "*" characters.
+// width - 2 kAmountOverflowMark characters.
 // REQUIRES: width >= 2.
 [[nodiscard]] std::string format_amount_text(Amount value, int width);
+
+// The field text of the magnitude of `value`, as a payment column holds a
+// negative amount: format_amount_text of -value, exact for every Amount
+// (the lowest one's magnitude, 2^31, is no Amount itself).
+// REQUIRES: width >= 2.
+[[nodiscard]] std::string format_amount_magnitude_text(Amount value, int width);
 
 }  // namespace kestril

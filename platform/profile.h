@@ -48,12 +48,18 @@ struct PrinterSettings {
   int asciiSubtype = 0;
 };
 
+// The free memory of the largest machine the programs are made for, a PC
+// with 640 KB: DOS with its buffers and drivers, the desktop kernel with its
+// video driver and fonts, and the program's own code and data leave about
+// half of it, the 320,000 bytes from which the account memory probe starts.
+inline constexpr int kDefaultFreeMemoryKb = 320;
+
 struct MachineProfile {
   std::filesystem::path folder;
 
   MachineKind kind = MachineKind::PlainPc;
   int memoryKb = 640;          // BIOS memory size
-  int freeMemoryKb = 400;      // what the program may allocate at most
+  int freeMemoryKb = kDefaultFreeMemoryKb;  // what the program may allocate at most
   int dosMajor = 3, dosMinor = 30;
   int desktopVersion = 40;     // the kernel version the desktop reports
   int desktopConfigWord = 0;   // bit 1: the desktop started from its own startup disk

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/amount.h"
 #include "common/characters.h"
 #include "common/edit_mask.h"
 
@@ -30,7 +31,8 @@ void setSeparator(std::string& mask, Separator separator, int digits) {
 bool isRegisterAmountMask(std::string_view mask) { return mask.size() == editmask::kRegisterAmount.size(); }
 
 int amountDigitCount(std::string_view text) {
-  return static_cast<int>(std::count_if(text.begin(), text.end(), is_decimal_digit));
+  return static_cast<int>(
+      std::count_if(text.begin(), text.end(), [](char c) { return is_decimal_digit(c) || c == kAmountOverflowMark; }));
 }
 
 std::string registerAmountMask(int digits) {

@@ -18,7 +18,8 @@ namespace kestril {
 // the other amount masks are longer).
 [[nodiscard]] bool isRegisterAmountMask(std::string_view mask);
 
-// The digits of an amount text ("-" and other characters not counted).
+// The digits of an amount text, counting the overflow marks that stand for
+// dollar digits ("-" and other characters not counted).
 [[nodiscard]] int amountDigitCount(std::string_view text);
 
 // The register amount mask for a text of `digits` digits: the comma byte is

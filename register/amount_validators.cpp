@@ -48,17 +48,25 @@ Field& amountColumn(Form& form, Field& field, const AmountColumns& columns) {
 
 }  // namespace
 
+std::string amountColumnText(Amount amount, bool payment) {
+  if (payment) return amount < 0 ? format_amount_magnitude_text(amount, kRegisterTextWidth) : std::string();
+  return amount > 0 ? format_amount_text(amount, kRegisterTextWidth) : std::string();
+}
+
 FieldValidator makeRegisterAmountValidator(WindowRing& ring, AmountColumns columns, Amount& amount,
                                            std::function<void()> changed) {
   return [&ring, columns, &amount, changed = std::move(changed)](Form& form, Field& field) {
     if (fieldIsEmpty(field)) rewrite(ring, form, field, "");
     Field& column = amountColumn(form, field, columns);
+    const bool payment = indexOfField(form, column) == columns.payment;
     Amount value = 0;
-    if (!fieldIsEmpty(column)) {
+    if (!fieldIsEmpty(column) && column.control.text == amountColumnText(amount, payment)) {
+      value = amount;
+    } else if (!fieldIsEmpty(column)) {
       const std::optional<Amount> read = parse_amount_text(digitsOf(column.control.text));
       if (!read) return refuse(ring, fieldmessage::kMaximumAmount);
       rewrite(ring, form, column, format_amount_text(*read, kRegisterTextWidth));
-      value = indexOfField(form, column) == columns.payment ? -*read : *read;
+      value = payment ? -*read : *read;
     }
     if (std::exchange(amount, value) != value && changed) changed();
     return true;

@@ -17,11 +17,18 @@
 
 namespace kestril {
 
+// The text the payment column (`payment`) or the deposit column holds for
+// `amount`: its magnitude in the column of its sign, nothing in the other.
+[[nodiscard]] std::string amountColumnText(Amount amount, bool payment);
+
 // The register's payment and deposit columns; either one validates the
 // pair. An empty column (blanks and zeros) is cleared and the partner is
 // read instead; both empty give 0. `amount` becomes minus the payment or
-// plus the deposit. `changed`, when given, is called after `amount` took a
-// different value (reconciliation keeps its totals with it).
+// plus the deposit. A column that still holds amountColumnText of `amount`
+// keeps it, so that a stored amount too large for the field (its dollars
+// shown as overflow marks) is not read back as its cents alone. `changed`,
+// when given, is called after `amount` took a different value
+// (reconciliation keeps its totals with it).
 [[nodiscard]] FieldValidator makeRegisterAmountValidator(WindowRing& ring, AmountColumns columns, Amount& amount,
                                                          std::function<void()> changed = {});
 

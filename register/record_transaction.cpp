@@ -54,7 +54,9 @@ RecordOutcome RegisterEngine::record_transaction(Form& form, RegisterLine& line,
 
 RecordOutcome RegisterEngine::recordNew(Form& form, RegisterLine& line) {
   SpeedupIndex& index = account_.index();
-  if (count() + 1 >= index.capacity()) {
+  // The split chain the line refers to is in the data file already: only
+  // its own record is added.
+  if (count() + 1 >= index.capacity() || !account_.roomForTransaction(1)) {
     memoryFull();
     return {};
   }

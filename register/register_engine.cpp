@@ -3,6 +3,7 @@
 
 #include "common/date_text.h"
 #include "register/amount_mask.h"
+#include "register/amount_validators.h"
 #include "register/check_number_field.h"
 #include "register/field_access.h"
 #include "register/register_balances.h"
@@ -21,8 +22,8 @@ void setDateTexts(Form& form, PackedDate date) {
 }
 
 void setAmountTexts(Form& form, Amount amount) {
-  setFieldText(form.field(linefield::Deposit), amount > 0 ? format_amount_text(amount, kAmountTextDigits) : "");
-  setFieldText(form.field(linefield::Payment), amount < 0 ? format_amount_text(-amount, kAmountTextDigits) : "");
+  setFieldText(form.field(linefield::Deposit), amountColumnText(amount, false));
+  setFieldText(form.field(linefield::Payment), amountColumnText(amount, true));
   updateCommaSlots(form.field(linefield::Payment));
   updateCommaSlots(form.field(linefield::Deposit));
 }

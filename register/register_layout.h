@@ -10,6 +10,10 @@
 
 namespace kestril::registerlayout {
 
+// The client area's width; the rows, their column lines and the scroll
+// bar lie within it.
+inline constexpr int kClientWidth = 7800;
+
 inline constexpr int kNormalRows = 7;
 inline constexpr int kLinesPerRow = 2;
 inline constexpr int kHeadingLine = 0;
@@ -50,10 +54,17 @@ inline constexpr int kTextColumns = 28;    // of the payee and the memo
 inline constexpr int kAmountColumns = 10;  // 7 dollar characters, ".", 2 cents
 inline constexpr int kDollarColumns = 7;
 
-// The balance line.
-inline constexpr int kEndingBalanceX = 4600;
-inline constexpr int kCurrentBalanceX = 400;
+// The balance line: each balance follows its label, left-aligned in 16
+// characters. The ending balance ends at the client area's right edge, so
+// that all 16 show.
+inline constexpr std::string_view kCurrentBalanceLabel = "Current Balance: $";
+inline constexpr std::string_view kEndingBalanceLabel = "Ending Balance:  $";
 inline constexpr int kBalanceWidth = 16;
+inline constexpr int kCurrentBalanceX = 400;
+inline constexpr int kEndingBalanceX =
+    kClientWidth - (static_cast<int>(kEndingBalanceLabel.size()) + kBalanceWidth) * kUnitsPerColumn;
+static_assert(kCurrentBalanceX + (static_cast<int>(kCurrentBalanceLabel.size()) + kBalanceWidth) * kUnitsPerColumn <=
+              kEndingBalanceX);
 
 // The scroll bar at the right edge, over the height of the rows.
 inline constexpr int kScrollBarX = 7700;

@@ -48,8 +48,7 @@ class RowPainter {
       : s_(session),
         desktop_(session.program.desktop),
         left_(window.inner.x),
-        top_(window.inner.y),
-        width_(window.inner.width) {}
+        top_(window.inner.y) {}
 
   void heading() {
     for (const Heading& heading : kHeadings) text(heading.x, lineY(kHeadingLine), heading.text);
@@ -64,16 +63,21 @@ class RowPainter {
 
   void balanceLine() {
     const int y = lineY(kBalanceLine);
-    desktop_.fillRect({left_, top_ + y, kRowsWidth, kUnitsPerRow});
+    desktop_.fillRect({left_, top_ + y, kClientWidth, kUnitsPerRow});
     const std::optional<WideAmount> current = s_.engine.current_balance();
-    if (current) text(kCurrentBalanceX, y, "Current Balance: $" + format_amount_fixed(*current, -kBalanceWidth));
-    const std::string ending = "Ending Balance:  $" + format_amount_fixed(s_.engine.ending_balance(), -kBalanceWidth);
-    text(kEndingBalanceX, y, fitText(ending, (width_ - kEndingBalanceX) / kUnitsPerColumn));
+    if (current) balance(kCurrentBalanceX, y, kCurrentBalanceLabel, *current);
+    balance(kEndingBalanceX, y, kEndingBalanceLabel, s_.engine.ending_balance());
   }
 
  private:
   void text(int x, int y, std::string_view value, std::uint8_t colour = attr::Normal) {
     drawTextAt(desktop_, left_ + x, top_ + y, value, colour);
+  }
+
+  // A balance too long for its characters shows as format_amount_fixed
+  // fits it (commas dropped, then overflow marks), never cut short.
+  void balance(int x, int y, std::string_view label, WideAmount value) {
+    text(x, y, std::string(label) + format_amount_fixed(value, -kBalanceWidth));
   }
 
   void rule(int line, char crossing) {
@@ -196,7 +200,7 @@ class RowPainter {
 
   RegisterSession& s_;
   Desktop& desktop_;
-  int left_, top_, width_;
+  int left_, top_;
 };
 
 }  // namespace

@@ -24,7 +24,7 @@ constexpr std::string_view kCouldNotDelete = "Could not delete item.";
 // The window covers the desktop below the menu bar. Given this rectangle,
 // the title bar and frame put its client area at column 1, row 3, so that
 // every row and field of it lies on whole cells.
-constexpr Rect kRegisterRect = {38, 332, 7800, lineY(kClientLines)};
+constexpr Rect kRegisterRect = {38, 332, kClientWidth, lineY(kClientLines)};
 
 std::string windowTitle(const Program& program) {
   const std::string& path = program.accounts.basePath;

@@ -40,7 +40,7 @@ bool OpenAccount::recordNewTransaction(std::size_t position, const RecordBytes& 
   return false;
 }
 
-std::optional<Amount> OpenAccount::deleteTransaction(std::size_t position) {
+std::optional<WideAmount> OpenAccount::deleteTransaction(std::size_t position) {
   const int found = cache_.transactionAt(position);
   if (found < 0) return std::nullopt;
   const auto slot = static_cast<std::size_t>(found);
@@ -68,7 +68,7 @@ std::optional<Amount> OpenAccount::deleteTransaction(std::size_t position) {
   cache_.discardSlot(slot);
   index_.addToBalance(-WideAmount(amount));
   if (data_.commitHeader()) data_.header().freeRecordHead = number;
-  return static_cast<Amount>(-WideAmount(amount).cents());
+  return -WideAmount(amount);
 }
 
 bool OpenAccount::readAddressBlock(RecordNumber first, AddressBlock& block) {

@@ -13,7 +13,8 @@ namespace kestril {
 inline constexpr std::size_t kAddressLineCount = 5;
 inline constexpr std::size_t kAddressLineWidth = 31;
 inline constexpr std::size_t kCheckMessageWidth = 24;
-inline constexpr std::size_t kAddressBlockSize = 2 * kRecordSize;
+inline constexpr std::size_t kAddressBlockRecords = 2;
+inline constexpr std::size_t kAddressBlockSize = kAddressBlockRecords * kRecordSize;
 
 namespace addressfield {
 // First record.

@@ -180,7 +180,7 @@ class ProgressBox {
 
 bool OpenAccount::rebuildIndex() {
   const std::uint32_t records = data_.recordCount();
-  if (!rebuildFits(options_.freeMemoryKb, records)) {
+  if (records > rebuildRecordLimit(options_.freeMemoryKb)) {
     (void)messageBox(ring(), buttonset::Ok, "P R O B L E M", {"Not enough memory to ", "reconstruct."});
     return false;
   }

@@ -37,8 +37,14 @@ struct MemoryBudget {
 // `fileEntries` entries.
 [[nodiscard]] std::size_t largestIndexCapacity(std::size_t fileEntries);
 
-// True when a rebuild's index of N + 2 entries and its table of 4 bytes a
-// record fit in the free memory.
-[[nodiscard]] bool rebuildFits(int freeMemoryKb, std::uint32_t records);
+// The most index entries a budget can be made for from the largest block
+// `largest` with a memorized list of `listUsed` bytes; 0 when not even an
+// empty index fits.
+[[nodiscard]] std::size_t budgetEntryLimit(std::int64_t largest, std::int64_t listUsed);
+
+// The most records N a rebuild can read on a machine with `freeMemoryKb`
+// kilobytes free: it holds an index of N + 2 entries and a check-number
+// table of 4 bytes for each of them.
+[[nodiscard]] std::uint32_t rebuildRecordLimit(int freeMemoryKb);
 
 }  // namespace kestril

@@ -171,6 +171,12 @@ bool OpenAccount::sizeMemory(std::size_t fileEntries, bool keepIndex) {
   return true;
 }
 
+bool OpenAccount::roomForTransaction(std::uint32_t records) const {
+  const std::int64_t listUsed = static_cast<std::int64_t>(list_.usedSize());
+  return std::uint64_t{data_.recordCount()} + records <= rebuildRecordLimit(options_.freeMemoryKb) &&
+         index_.entryCount() + 1 <= budgetEntryLimit(largestBlock(options_.freeMemoryKb), listUsed);
+}
+
 void OpenAccount::closeAccountFiles() {
   unload();
   data_.release();

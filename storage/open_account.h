@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/profile.h"
 #include "storage/account_data_file.h"
 #include "storage/address_block.h"
 #include "storage/list_store.h"
@@ -35,7 +36,7 @@ class Bios;
 class ChangeClock;
 
 struct AccountOptions {
-  int freeMemoryKb = 400;            // the machine's free-memory figure
+  int freeMemoryKb = kDefaultFreeMemoryKb;  // the machine's free-memory figure
   bool removableDataDisk = false;    // isRemovableDataDrive for the data directory
   std::size_t visibleRegisterRows = 9;
   bool forceRebuild = false;         // rebuild the speedup file (after asking, "[1]")
@@ -100,7 +101,14 @@ class OpenAccount {
   // Deletes the transaction at `position` with its split chain and address
   // block; the amount by which the balance changed, nothing on failure
   // (then nothing was deleted).
-  [[nodiscard]] std::optional<Amount> deleteTransaction(std::size_t position);
+  [[nodiscard]] std::optional<WideAmount> deleteTransaction(std::size_t position);
+  // True when the account can take one more transaction that adds
+  // `records` records to the data file (its own, its split chain's and its
+  // address block's) and still be opened on this machine after losing its
+  // speedup file: a rebuild must hold every record of the data file, and
+  // the memory budget an index of every transaction. Freed records that
+  // might be reused are not counted on.
+  [[nodiscard]] bool roomForTransaction(std::uint32_t records) const;
   // Ends a completed change: the header commit policy.
   [[nodiscard]] bool commitChange() { return data_.commitHeader(); }
 

@@ -14,6 +14,11 @@ namespace kestril {
 inline constexpr std::size_t kSplitLineSize = 36;
 inline constexpr std::size_t kSplitLinesPerRecord = 2;
 
+// The records a chain of `lines` split lines takes.
+[[nodiscard]] constexpr std::size_t splitRecordCount(std::size_t lines) {
+  return (lines + kSplitLinesPerRecord - 1) / kSplitLinesPerRecord;
+}
+
 namespace splitfield {
 // Within a SplitLine.
 inline constexpr std::size_t kEditorByte = 0;  // 1, kept by the split editor

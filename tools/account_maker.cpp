@@ -34,6 +34,12 @@ constexpr unsigned kMostDaysLate = 7;
 
 std::string categoryMemo(std::string_view category) { return "@" + std::string(category); }
 
+// The records entering `planned` adds to the data file.
+std::uint32_t recordsOf(const PlannedTransaction& planned) {
+  return static_cast<std::uint32_t>(1 + splitRecordCount(planned.splits.size()) +
+                                    (planned.address ? kAddressBlockRecords : 0));
+}
+
 // Draws one transaction after another from the payee table.
 class Planner {
  public:
@@ -166,7 +172,12 @@ bool makeAccount(ToolMachine& tool, std::string_view basePath, const AccountReci
     for (; made < recipe.transactions && index.entryCount() + 1 < index.capacity(); ++made) {
       const auto day = static_cast<DayNumber>(firstDay + 1 + static_cast<std::int64_t>(made) * span /
                                                                  static_cast<std::int64_t>(recipe.transactions));
-      if (!recordTransaction(account, planner.next(day))) return failed("cannot record a transaction");
+      PlannedTransaction planned = planner.next(day);
+      // Where the register would refuse with "Memory Full" for good.
+      if (!account.roomForTransaction(recordsOf(planned)))
+        return failed("Memory Full: the machine cannot hold more than " + std::to_string(made) +
+                      " transactions of this account");
+      if (!recordTransaction(account, std::move(planned))) return failed("cannot record a transaction");
     }
     account.dataFile().header().lastCheckNumber = planner.lastCheckNumber();
     if (made == recipe.transactions && !fillMemorizedList(*store.list(), recipe.lastDate))

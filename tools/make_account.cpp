@@ -5,7 +5,8 @@
 //
 // The account NAME (a plain DOS file name of one to eight characters) is
 // written into the data directory C:\KESTRIL of the profile, replacing an
-// account of that name. N is at most 34,000.
+// account of that name. The tool fails, as the register would refuse with
+// "Memory Full", when the profile's machine cannot hold N transactions.
 #include <cctype>
 #include <cstdio>
 #include <cstdint>
@@ -20,9 +21,9 @@ namespace {
 
 constexpr const char* kUsage = "usage: make-account --profile DIR --account NAME --transactions N [--seed S]\n";
 constexpr std::string_view kDataDirectory = "C:\\KESTRIL";
-// About the most transactions an account can hold and still be opened:
-// its speedup index (9 bytes each) must fit in the memory the program has.
-constexpr unsigned long kMostTransactions = 34000;
+// The most transactions the data file's record numbers allow besides the
+// opening balance; a machine's memory allows fewer.
+constexpr unsigned long kMostTransactions = kestril::kLastRecordNumber - 1;
 
 int usage() {
   std::fputs(kUsage, stderr);

@@ -1,6 +1,7 @@
 #pragma once
 // The transaction records of an account data file as the tests compare
-// them with the screen: read straight from the file's bytes.
+// them with the screen: read straight from the file's bytes, and added to
+// it behind the program's back.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -30,6 +31,36 @@ inline std::vector<DiskTransaction> transactionsOnDisk(const std::filesystem::pa
     found.push_back({payee, static_cast<std::int32_t>(amount)});
   }
   return found;
+}
+
+// A transaction record without number, memo or links, not cleared and
+// neither a check nor a check to print, as the data file lays it out.
+inline std::string transactionRecordBytes(std::uint16_t number, std::int32_t amount, const std::string& payee,
+                                          std::uint16_t packedDate) {
+  std::string record(96, ' ');
+  const auto put = [&](std::size_t at, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) record[at + i] = static_cast<char>(value >> (8 * i));
+  };
+  put(0, 0x09, 1);  // the flags
+  put(1, static_cast<std::uint32_t>(amount), 4);
+  put(5, packedDate, 2);
+  record.replace(12, payee.size(), payee);
+  put(83, 0, 4);  // split count and chain
+  put(87, 0, 4);  // address block and free link
+  put(91, 1, 1);  // a transaction
+  put(92, 0, 2);
+  put(94, number, 2);
+  return record;
+}
+
+// Appends transactions dated `packedDate` to a data file behind the
+// program's back, numbered on from its last record.
+inline void appendTransactions(const std::filesystem::path& dataFile, const std::vector<DiskTransaction>& added,
+                               std::uint16_t packedDate) {
+  std::string bytes = readFile(dataFile);
+  for (const DiskTransaction& t : added)
+    bytes += transactionRecordBytes(static_cast<std::uint16_t>(bytes.size() / 96), t.amount, t.payee, packedDate);
+  writeFile(dataFile, bytes);
 }
 
 }  // namespace kestril::test

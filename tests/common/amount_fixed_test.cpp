@@ -65,6 +65,34 @@ TEST(FormatAmountFixed, HandlesTheWholeWideRange) {
   EXPECT_EQ(format_amount_fixed(WideAmount::wrapped(WideAmount::kMin), 0), "-1,407,374,883,553.28");
 }
 
+// The register shows amounts and running balances right-aligned in 10
+// characters and the ending balance left-aligned in 16. A value too long
+// for them keeps every digit it shows: commas go first, then all of it
+// becomes overflow marks with the point and the sign.
+TEST(FormatAmountFixed, TheRegisterWidthsAtTheirLimits) {
+  constexpr std::int64_t kAmountLimit = std::int64_t{1} << 31;
+  const FixedCase cases[] = {
+      {999'999'999, 10, "9999999.99"},  // the widest column text
+      {1'000'000'000, 10, "*******.**"},
+      {-99'999'999, 10, "-999999.99"},
+      {-100'000'000, 10, "-******.**"},
+      {kAmountLimit - 1, 10, "*******.**"},
+      {-kAmountLimit, 10, "-******.**"},
+      {kAmountLimit, -16, "21,474,836.48   "},
+      {-kAmountLimit, -16, "-21,474,836.48  "},
+      {-42'999'987'612, -16, "-429,999,876.12 "},
+      {99'999'999'999'999, -16, "999999999999.99 "},  // no room for its commas
+      {-99'999'999'999'999, -16, "-999999999999.99"},
+      {WideAmount::kMax, -16, "1407374883553.27"},   // the widest ending balance
+      {WideAmount::kMin, -16, "-************.**"},
+      {-100'000'000'000'000, -16, "-************.**"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(format_amount_fixed(WideAmount::wrapped(c.cents), c.width), c.expected)
+        << "cents " << c.cents << " width " << c.width;
+  }
+}
+
 struct SplitCase {
   std::int64_t cents;
   std::string dollars;

@@ -69,6 +69,27 @@ TEST(FormatAmountText, WritesDigitsWithCentsLastAndStarsWhenTooWide) {
   }
 }
 
+// A payment column holds the magnitude of a negative amount; the lowest
+// Amount's magnitude has no Amount of its own.
+TEST(FormatAmountMagnitudeText, WritesTheMagnitudeOfEveryAmount) {
+  constexpr Amount kLowest = -2'147'483'647 - 1;
+  const FormatCase cases[] = {
+      {0, 9, "00"},
+      {-5, 9, "05"},
+      {5, 9, "05"},
+      {-999'999'999, 9, "999999999"},  // the largest payment entered
+      {-1'000'000'000, 9, "*******00"},
+      {kLowest, 12, "2147483648"},
+      {kLowest, 9, "*******48"},
+      {kLowest + 1, 12, "2147483647"},
+      {2'147'483'647, 9, "*******47"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(format_amount_magnitude_text(c.value, c.width), c.expected)
+        << "value " << c.value << " width " << c.width;
+  }
+}
+
 TEST(FormatAmountText, ParsesBackToTheSameValue) {
   for (Amount value : {0, 1, -1, 99, -100, 123456, -987654321, 999'999'999}) {
     EXPECT_EQ(parse_amount_text(format_amount_text(value, 12)), value) << "value " << value;

@@ -75,6 +75,26 @@ TEST_F(RegisterAmountTest, NineNinesShowWithoutComma) {
   }
 }
 
+// A stored amount beyond the field's seven dollar digits is loaded with its
+// dollars as overflow marks; leaving the field as it is must not read the
+// text back as the cents alone.
+TEST_F(RegisterAmountTest, AStoredAmountTooLargeForTheFieldIsKeptWhenLeftAsItIs) {
+  constexpr Amount kLowest = -2'147'483'647 - 1;
+  for (const Amount stored : {kLowest, Amount{2'147'483'647}, Amount{-1'000'000'000}}) {
+    const bool payment = stored < 0;
+    const int column = payment ? kPayment : kDeposit;
+    amount = stored;
+    changes = 0;
+    text(payment ? kDeposit : kPayment) = "";
+    const std::string shown = amountColumnText(stored, payment);
+    ASSERT_EQ(shown.substr(0, 7), "*******") << stored;
+    EXPECT_TRUE(leaveWith(column, shown)) << stored;
+    EXPECT_EQ(amount, stored);
+    EXPECT_EQ(changes, 0) << stored;
+    EXPECT_EQ(text(column), shown) << stored;
+  }
+}
+
 TEST_F(RegisterAmountTest, ATooLargeAmountKeepsTheUserInTheField) {
   EXPECT_FALSE(leaveWith(kDeposit, "1234567890"));
   EXPECT_TRUE(someWaitShowed(std::string(kMaximumAmount)));

@@ -89,6 +89,18 @@ TEST(AmountMaskTest, TheRegisterMaskHasNineSlotsOnlyForNineDigits) {
   EXPECT_EQ(field.width, 8);
 }
 
+// A stored amount too large for the field has overflow marks for its
+// dollars; they take the slots its digits would, so nothing is hidden.
+TEST(AmountMaskTest, OverflowMarksTakeTheSlotsOfDigits) {
+  Field field;
+  field.control.mask = std::string(editmask::kRegisterAmount);
+  field.control.rightAligned = true;
+  field.control.text = "*******48";
+  updateCommaSlots(field);
+  EXPECT_EQ(field.width, 9);
+  EXPECT_EQ(editfield::viewOf(field.control).cells, "*******.48");
+}
+
 TEST(AmountMaskTest, TheNinthDigitGoesInWhereverTheCursorStands) {
   const std::vector<keys::KeyCode> eight = typed("12345678");
   const std::vector<keys::KeyCode> left = {keys::Left};

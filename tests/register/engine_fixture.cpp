@@ -2,6 +2,7 @@
 
 #include "common/date_text.h"
 #include "register/amount_mask.h"
+#include "register/amount_validators.h"
 #include "register/check_number_field.h"
 #include "register/field_access.h"
 #include "storage/create_account.h"
@@ -31,10 +32,8 @@ void EngineTest::fill(const Entry& entry) {
   setFieldText(form.field(linefield::Year), full_year_text(entry.date));
   setFieldText(form.field(linefield::Num), entry.number);
   setFieldText(form.field(linefield::Payee), entry.payee);
-  const Amount magnitude = entry.amount < 0 ? -entry.amount : entry.amount;
-  setFieldText(form.field(entry.amount < 0 ? linefield::Payment : linefield::Deposit),
-               format_amount_text(magnitude, kAmountTextDigits));
-  setFieldText(form.field(entry.amount < 0 ? linefield::Deposit : linefield::Payment), "");
+  setFieldText(form.field(linefield::Payment), amountColumnText(entry.amount, true));
+  setFieldText(form.field(linefield::Deposit), amountColumnText(entry.amount, false));
   updateCommaSlots(form.field(linefield::Payment));
   updateCommaSlots(form.field(linefield::Deposit));
   line.date = entry.date;

@@ -114,6 +114,19 @@ TEST_F(OpenAccountTest, BalancesBeyondThirtyTwoBitsAreClamped) {
   EXPECT_EQ(account->index().balanceThrough(2), 2 * kLargestEnteredAmount);
 }
 
+// The balance gains 2^31 cents when the lowest amount a record holds is
+// deleted: no Amount holds that change.
+TEST_F(OpenAccountTest, DeletingTheLowestAmountGivesTheBalanceChangeExactly) {
+  constexpr Amount kLowest = -2'147'483'647 - 1;
+  ASSERT_TRUE(create(0, make_packed_date(2026, 1, 1)));
+  ASSERT_TRUE(open());
+  ASSERT_TRUE(record(transaction("Lowest", kLowest, make_packed_date(2026, 1, 2))));
+  const std::optional<WideAmount> change = account->deleteTransaction(positionOf("Lowest"));
+  ASSERT_TRUE(change.has_value());
+  EXPECT_EQ(*change, WideAmount::wrapped(std::int64_t{1} << 31));
+  EXPECT_EQ(account->index().accountBalance(), WideAmount());
+}
+
 TEST_F(OpenAccountTest, DatesUpToTheEndOf2027AreOrdered) {
   ASSERT_TRUE(create(0, make_packed_date(1900, 1, 1)));
   ASSERT_TRUE(open());

@@ -125,6 +125,38 @@ TEST(MemoryBudget, NoBudgetGivesAnIndexMorePositionsThanTheLargestCapacity) {
       }
 }
 
+// The most entries is the largest index a budget can still be made for,
+// whatever the block and the memorized list.
+TEST(MemoryBudget, TheEntryLimitIsTheLargestIndexABudgetIsMadeFor) {
+  EXPECT_EQ(budgetEntryLimit(319'968, 256), 35'029u);
+  EXPECT_EQ(budgetEntryLimit(4'000, 0), 0u) << "not even an empty index fits";
+  for (const std::int64_t largest : {4'968, 9'968, 29'968, 101'968, 319'968})
+    for (const std::int64_t listUsed : {0, 256, 3'000}) {
+      const auto limit = static_cast<std::int64_t>(budgetEntryLimit(largest, listUsed));
+      if (limit > 0) {
+        EXPECT_EQ(computeMemoryBudget(largest, limit, listUsed).shortage, BudgetShortage::None);
+      }
+      EXPECT_NE(computeMemoryBudget(largest, limit + 1, listUsed).shortage, BudgetShortage::None)
+          << largest << " " << listUsed;
+    }
+}
+
+struct RebuildCase {
+  int freeMemoryKb;
+  std::uint32_t records;
+};
+
+// A rebuild holds an index of N + 2 entries of 9 bytes and a table of N + 2
+// entries of 4 bytes.
+TEST(MemoryBudget, ARebuildHoldsThirteenBytesForEachOfTwoMoreThanItsRecords) {
+  for (const RebuildCase& c : {RebuildCase{320, 25'204}, RebuildCase{100, 7'874}, RebuildCase{10, 785},
+                               RebuildCase{1, 76}}) {
+    EXPECT_EQ(rebuildRecordLimit(c.freeMemoryKb), c.records) << c.freeMemoryKb;
+    EXPECT_LE(13 * (std::int64_t{c.records} + 2), c.freeMemoryKb * 1024);
+    EXPECT_GT(13 * (std::int64_t{c.records} + 3), c.freeMemoryKb * 1024) << "one record more does not fit";
+  }
+}
+
 TEST(MemoryBudget, ShortagesOfTheAccountAndOfTheMemorizedList) {
   EXPECT_EQ(computeMemoryBudget(319'968, 35'200, 256).shortage, BudgetShortage::Account);
   EXPECT_EQ(computeMemoryBudget(10'000, 100, 5'000).shortage, BudgetShortage::MemorizedList);

@@ -14,9 +14,6 @@
 namespace kestril {
 
 inline constexpr const char* kBenchAccountPath = "C:\\KESTRIL\\BENCH";
-// A rebuild needs 13 bytes a record; the default profile's 400 KB are too
-// little for 30,000 transactions, so the benchmark machine has more.
-inline constexpr AccountOptions kBenchAccountOptions{.freeMemoryKb = 600};
 
 class BenchProfile {
  public:
@@ -28,6 +25,10 @@ class BenchProfile {
   BenchProfile& operator=(const BenchProfile&) = delete;
 
   [[nodiscard]] ToolMachine& tool() { return *tool_; }
+  // Opening on the profile's machine, a default one.
+  [[nodiscard]] AccountOptions accountOptions() const {
+    return {.freeMemoryKb = tool_->machine().profile().freeMemoryKb};
+  }
   // A step that fails ends the run with what the machine last showed.
   void require(bool done, std::string_view what);
 

@@ -1,4 +1,4 @@
-// register-bench: the register screen on accounts of 100 and 30,000
+// register-bench: the register screen on accounts of 100 and 20,000
 // transactions made by the account maker, doing the same work at both
 // sizes. Measures Enter on a line, recording it (validation, placing,
 // writing, committing) and redrawing the screen at the row the cursor goes
@@ -30,7 +30,8 @@
 namespace kestril {
 namespace {
 
-constexpr int kSizes[] = {100, 30000};
+// The larger is about as many as the default machine holds.
+constexpr int kSizes[] = {100, 20000};
 constexpr Amount kCheckAmount = 4321;
 
 // An account of one size in its own profile with the main program's
@@ -43,7 +44,8 @@ class BenchRegister {
     program_->today = make_packed_date(2026, 12, 22);
     program_->settings.beepOnRecord = false;
     program_->settings.requestConfirmation = false;
-    require(program_->accounts.account.openAccount(kBenchAccountPath, kBenchAccountOptions), "cannot open the account");
+    require(program_->accounts.account.openAccount(kBenchAccountPath, profile_.accountOptions()),
+            "cannot open the account");
     program_->accounts.basePath = kBenchAccountPath;
     openCheckRegister(*program_);
     require(program_->screens.checkRegister != nullptr, "cannot open the register");

@@ -1,9 +1,10 @@
 // storage-bench: the account storage on accounts of 1,000, 10,000 and
-// 30,000 transactions made by the account maker. Measures opening with a
-// current speedup file and with a rebuild, recording and deleting one
-// transaction in the middle of the register, walking the whole register
-// by position with balances, and closing after a change; and, as the
-// baseline the rebuild is held against, just reading the data file.
+// 20,000 transactions made by the account maker, on the default machine.
+// Measures opening with a current speedup file and with a rebuild,
+// recording and deleting one transaction in the middle of the register,
+// walking the whole register by position with balances, and closing after
+// a change; and, as the baseline the rebuild is held against, just reading
+// the data file.
 // The rebuild's line shows that baseline twice, with the rebuild's time as
 // a multiple of each: read_ms and x_read for a read made right after a
 // rebuild, as each timed rebuild is made, and hot_read_ms and x_hot_read
@@ -25,7 +26,8 @@
 namespace kestril {
 namespace {
 
-constexpr int kSizes[] = {1000, 10000, 30000};
+// The largest is about as many as the default machine holds.
+constexpr int kSizes[] = {1000, 10000, 20000};
 
 // An account of one size in its own profile, made once per process.
 class BenchAccount {
@@ -37,7 +39,7 @@ class BenchAccount {
 
   ToolMachine& tool() { return profile_.tool(); }
   OpenAccount& account() { return *account_; }
-  void open() { require(account_->openAccount(kBenchAccountPath, kBenchAccountOptions), "cannot open the account"); }
+  void open() { require(account_->openAccount(kBenchAccountPath, profile_.accountOptions()), "cannot open the account"); }
   void close() { require(account_->saveAndCloseAccount(), "cannot close the account"); }
   // A check dated in the middle of the register, placed among its day.
   std::size_t recordInTheMiddle() {
