@@ -49,10 +49,11 @@ struct PrinterSettings {
 };
 
 // The free memory of the largest machine the programs are made for, a PC
-// with 640 KB: DOS with its buffers and drivers, the desktop kernel with its
-// video driver and fonts, and the program's own code and data leave about
-// half of it, the 320,000 bytes from which the account memory probe starts.
-inline constexpr int kDefaultFreeMemoryKb = 320;
+// with 640 KB, of which DOS with its buffers and drivers and the desktop
+// kernel's resident part take 80 KB. The account memory probe never takes
+// more than 320,000 bytes of it; the rest lets a rebuild of the speedup file
+// hold every account the index budget admits.
+inline constexpr int kDefaultFreeMemoryKb = 560;
 
 struct MachineProfile {
   std::filesystem::path folder;

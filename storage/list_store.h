@@ -18,7 +18,8 @@ class ListStore {
   [[nodiscard]] virtual bool openFile(CheckedFileAccess& files, std::string_view path) = 0;
   // Makes a new empty list file at `path` and opens it; false after telling the user.
   [[nodiscard]] virtual bool createEmptyFile(CheckedFileAccess& files, std::string_view path) = 0;
-  // The used size of the image in the open file.
+  // The used size of the image: the loaded one's, which is what the next
+  // save writes, else the one in the open file.
   [[nodiscard]] virtual std::size_t usedSize() const = 0;
   // Reads the image into a buffer of `capacity` bytes and closes the file.
   [[nodiscard]] virtual bool load(CheckedFileAccess& files, std::size_t capacity) = 0;

@@ -19,7 +19,9 @@ class MemorizedListStore : public ListStore {
 
   [[nodiscard]] bool openFile(CheckedFileAccess& files, std::string_view path) override;
   [[nodiscard]] bool createEmptyFile(CheckedFileAccess& files, std::string_view path) override;
-  [[nodiscard]] std::size_t usedSize() const override { return opened_ ? opened_->usedSize : 0; }
+  [[nodiscard]] std::size_t usedSize() const override {
+    return list_ ? list_->usedSize() : opened_ ? opened_->usedSize : 0;
+  }
   [[nodiscard]] bool load(CheckedFileAccess& files, std::size_t capacity) override;
   void checkLoaded() override;
   [[nodiscard]] bool changed() const override { return list_ && list_->changed(); }

@@ -1,4 +1,4 @@
-// A register of 20,000 transactions made by the account maker: it opens at
+// A register of 30,000 transactions made by the account maker: it opens at
 // its end, pages from its first transaction to its end by months and shows
 // the ending balance of the records on disk.
 #include <gtest/gtest.h>
@@ -14,8 +14,7 @@
 namespace kestril::test {
 namespace {
 
-// About as many as the default machine holds.
-constexpr int kTransactions = 20000;
+constexpr int kTransactions = 30000;
 // More month steps than the account has months.
 constexpr int kMonthSteps = 400;
 

@@ -1,7 +1,7 @@
 // On the default machine an account grows only as far as the machine can
-// rebuild its speedup file: the largest account rebuilds and opens, one
-// more transaction is refused with "Memory Full", and the account maker
-// stops where the register would.
+// open it again, also after losing its speedup file: the largest account
+// rebuilds and opens, one more transaction is refused with "Memory Full",
+// and the account maker stops where the register would.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,9 +14,9 @@
 namespace kestril::test {
 namespace {
 
-// What a rebuild holds in the default machine's 320 KB: an index of N + 2
-// entries of 9 bytes and a table of N + 2 entries of 4 bytes.
-constexpr std::size_t kMostRecords = 25'204;
+// What the default machine's index budget admits for an account with a new
+// memorized list (256 bytes); a rebuild there holds more.
+constexpr std::size_t kMostRecords = 35'029;
 
 const std::string kShop = "key Tab\nkey Tab\ntype Shop\nkey Tab\ntype 100\nkey Enter\nsnap\n";
 
@@ -31,8 +31,8 @@ TEST_F(MachineLimit, TheLargestAccountRebuildsAndOpensAndTakesNoMore) {
   ASSERT_EQ(filled.exitCode, 0) << filled.output;
   ASSERT_EQ(filled.screens.size(), 2u) << filled.output;
   EXPECT_FALSE(screenContains(filled.screens[0], "Memory Full")) << filled.output;
-  // 12,345 cents less 25,202 fillers of one cent and the shop's 100.
-  EXPECT_TRUE(screenContains(filled.screens[0], "Ending Balance:  $-129.57")) << filled.output;
+  // 12,345 cents less 35,027 fillers of one cent and the shop's 100.
+  EXPECT_TRUE(screenContains(filled.screens[0], "Ending Balance:  $-227.82")) << filled.output;
   EXPECT_TRUE(screenContains(filled.screens[1], "Memory Full")) << filled.output;
   EXPECT_TRUE(screenContains(filled.screens[1], "memory is full.  Reload the account to try again.")) << filled.output;
   EXPECT_EQ(transactionsOnDisk(homeFile("KCH")).size(), kMostRecords);
@@ -41,13 +41,13 @@ TEST_F(MachineLimit, TheLargestAccountRebuildsAndOpensAndTakesNoMore) {
   const RunResult reopened = runHeadless(profile, "snap\nkey Enter\nsnap\n");
   ASSERT_EQ(reopened.screens.size(), 2u) << reopened.output;
   EXPECT_TRUE(screenContains(reopened.screens[0], "Missing Speedup File")) << reopened.output;
-  EXPECT_TRUE(screenContains(reopened.screens[1], "Ending Balance:  $-129.57")) << reopened.output;
+  EXPECT_TRUE(screenContains(reopened.screens[1], "Ending Balance:  $-227.82")) << reopened.output;
 }
 
 TEST_F(MachineLimit, TheAccountMakerStopsWhereTheRegisterWouldRefuse) {
   const std::filesystem::path said = folder.path() / "said.txt";
   const std::string command = (binDir() / "make-account").string() + " --profile " + profile.string() +
-                              " --account BIG --transactions 27000 >" + said.string() + " 2>&1";
+                              " --account BIG --transactions 40000 >" + said.string() + " 2>&1";
   EXPECT_NE(std::system(command.c_str()), 0);
   EXPECT_NE(readFile(said).find("Memory Full"), std::string::npos) << readFile(said);
 }

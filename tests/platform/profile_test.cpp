@@ -25,12 +25,12 @@ TEST(Profile, AFreshFolderGetsThePlainPc) {
   EXPECT_EQ(profile->programDirectory, "C:\\KESTRIL");
   // The largest machine the programs are made for, and what it leaves free.
   EXPECT_EQ(profile->memoryKb, 640);
-  EXPECT_EQ(profile->freeMemoryKb, 320);
+  EXPECT_EQ(profile->freeMemoryKb, 560);
   EXPECT_TRUE(fs::is_directory(folder.path() / "machine" / "C"));
   const std::string ini = readFile(folder.path() / "machine" / "machine.ini");
   EXPECT_EQ(ini.rfind("# Kestril machine profile", 0), 0u);
   EXPECT_NE(ini.find("kind = pc"), std::string::npos);
-  EXPECT_NE(ini.find("free_memory_kb = 320"), std::string::npos);
+  EXPECT_NE(ini.find("free_memory_kb = 560"), std::string::npos);
 }
 
 TEST(Profile, RoundTrip) {

@@ -57,8 +57,9 @@ class MachineLimitTest : public EngineTest {
 struct MachineCase {
   const char* name;
   int freeMemoryKb;
-  // What a rebuild can hold: an index of N + 2 entries of 9 bytes and a
-  // table of N + 2 entries of 4 bytes within the free memory.
+  // The most records the account may grow to: what the index budget admits
+  // or, when that is less, what a rebuild can hold (an index of N + 2
+  // entries of 9 bytes and a table of N + 2 entries of 4 bytes).
   std::uint32_t records;
 };
 
@@ -66,7 +67,6 @@ class AccountAtTheLimit : public MachineLimitTest, public ::testing::WithParamIn
 
 TEST_P(AccountAtTheLimit, RebuildsAndOpensAndTakesNoMoreTransactions) {
   const MachineCase c = GetParam();
-  ASSERT_EQ(rebuildRecordLimit(c.freeMemoryKb), c.records);
   fillDataFileTo(c.records - 1);
   ASSERT_TRUE(reopen(c.freeMemoryKb));
   (void)recordNew(kShop);
@@ -88,7 +88,8 @@ TEST_P(AccountAtTheLimit, RebuildsAndOpensAndTakesNoMoreTransactions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, AccountAtTheLimit,
-                         ::testing::Values(MachineCase{"Default", kDefaultFreeMemoryKb, 25'204},
+                         // The default machine's index budget binds, the smaller one's rebuild.
+                         ::testing::Values(MachineCase{"Default", kDefaultFreeMemoryKb, 35'057},
                                            MachineCase{"Smaller", 100, 7'874}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Machines, AccountAtTheLimit,
 // without its speedup file the rebuild has too little memory, and with it
 // the index does not fit.
 TEST_F(MachineLimitTest, ASmallerMachineCannotOpenTheDefaultMachinesLargestAccount) {
-  fillDataFileTo(rebuildRecordLimit(kDefaultFreeMemoryKb));
+  fillDataFileTo(30'000);
   EXPECT_FALSE(reopen(100));
   EXPECT_TRUE(someWaitShowed("Not enough memory to"));
   EXPECT_TRUE(someWaitShowed("reconstruct."));

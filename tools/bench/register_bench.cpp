@@ -1,4 +1,4 @@
-// register-bench: the register screen on accounts of 100 and 20,000
+// register-bench: the register screen on accounts of 100 and 30,000
 // transactions made by the account maker, doing the same work at both
 // sizes. Measures Enter on a line, recording it (validation, placing,
 // writing, committing) and redrawing the screen at the row the cursor goes
@@ -30,8 +30,7 @@
 namespace kestril {
 namespace {
 
-// The larger is about as many as the default machine holds.
-constexpr int kSizes[] = {100, 20000};
+constexpr int kSizes[] = {100, 30000};
 constexpr Amount kCheckAmount = 4321;
 
 // An account of one size in its own profile with the main program's

@@ -1,5 +1,5 @@
 // storage-bench: the account storage on accounts of 1,000, 10,000 and
-// 20,000 transactions made by the account maker, on the default machine.
+// 30,000 transactions made by the account maker, on the default machine.
 // Measures opening with a current speedup file and with a rebuild,
 // recording and deleting one transaction in the middle of the register,
 // walking the whole register by position with balances, and closing after
@@ -26,8 +26,7 @@
 namespace kestril {
 namespace {
 
-// The largest is about as many as the default machine holds.
-constexpr int kSizes[] = {1000, 10000, 20000};
+constexpr int kSizes[] = {1000, 10000, 30000};
 
 // An account of one size in its own profile, made once per process.
 class BenchAccount {
