@@ -40,8 +40,9 @@ void SpeedupIndex::reset(std::size_t capacity) {
   memoPosition_ = 0;
 }
 
-IndexStatus SpeedupIndex::load(std::span<const std::uint8_t> fileImage) {
+IndexStatus SpeedupIndex::load(std::span<const std::uint8_t> fileImage, std::uint32_t recordCount) {
   const std::size_t entries = fileImage.size() / kIndexEntrySize - 1;
+  std::vector<bool> named(std::size_t{recordCount} + 1);
   bool sawFiller = false;
   count_ = 0;
   for (std::size_t i = 1; i <= entries; ++i) {
@@ -56,6 +57,9 @@ IndexStatus SpeedupIndex::load(std::span<const std::uint8_t> fileImage) {
     if ((entry.entryFlags & kClearedStatusBits) == kImpossibleStatus ||
         (entry.entryFlags & kTransactionKindBits) == kImpossibleKind)
       return IndexStatus::ImpossibleFlags;
+    if (entry.entryRecord == 0 || entry.entryRecord > recordCount || named[entry.entryRecord])
+      return IndexStatus::RecordNotIndexed;
+    named[entry.entryRecord] = true;
     entries_[i].entryFlags &= static_cast<std::uint8_t>(~kInCacheBit);
     count_ = i;
   }
