@@ -32,8 +32,7 @@ IndexStatus OpenAccount::preloadCache() {
     preloaded.back = std::min(slots - preloaded.front, kBackRecords);
   }
   auto load = [&](std::size_t slot, std::size_t count) {
-    return count == 0 ||
-           data_.readRecords(preloaded.numberIn(slot), count, cache_.slotBytes(slot, count));
+    return count == 0 || data_.readRecords(preloaded.numberIn(slot), count, cache_.slotBytes(slot, count));
   };
   const bool read = load(0, preloaded.front) && load(preloaded.front, preloaded.back);
   cache_.markUsed(preloaded.count());

@@ -98,8 +98,8 @@ class OpenAccount {
   }
   // Deletes the transaction at `position` with its split chain and address
   // block; the amount by which the balance changed, nothing on failure
-  // (then nothing was deleted). Records its links name that are not what
-  // the link says are damage: they are reported and kept.
+  // (then nothing was deleted). A record its links name that is not what
+  // the link says is damage: it is reported and kept.
   [[nodiscard]] std::optional<Amount> deleteTransaction(std::size_t position);
   // Ends a completed change: the header commit policy.
   [[nodiscard]] bool commitChange() { return data_.commitHeader(); }
