@@ -111,6 +111,9 @@ RecordNumber OpenAccount::writeAddressBlock(RecordNumber first, const AddressBlo
 }
 
 bool OpenAccount::releaseAddressBlock(RecordNumber first) {
+  // Only what is an address block is freed: a link to anything else is
+  // damage (the warning 502), and the records it names stay as they are.
+  if (cache_.getRecords(first, 2, RecordKind::AddressBlock) < 0) return false;
   cache_.forget(first);
   cache_.forget(static_cast<RecordNumber>(first + 1));
   return data_.releasePair(first);

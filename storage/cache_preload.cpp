@@ -16,37 +16,39 @@ constexpr std::size_t kBackRecords = 500;
 
 }  // namespace
 
-IndexStatus OpenAccount::preloadCache() {
-  const std::uint32_t records = data_.recordCount();
-  const std::size_t slots = cache_.slotCount();
-  std::size_t loaded = 0;
-  auto load = [&](std::uint32_t first, std::size_t count) {
-    if (count == 0) return true;
-    const bool read = data_.readRecords(static_cast<RecordNumber>(first), count, cache_.slotBytes(loaded, count));
-    for (std::size_t k = 0; k < count; ++k)
-      prepareForDisk(cache_.slot(loaded + k), static_cast<RecordNumber>(first + k));
-    loaded += count;
-    return read;
-  };
-  bool read = true;
-  if (slots > records && records <= kWholeAccountRecords) {
-    read = load(1, records);
-  } else {
-    const std::size_t front = std::min({kFrontRecords, slots / 2, static_cast<std::size_t>(records)});
-    const std::size_t back = std::min(slots - front, kBackRecords);
-    read = load(1, front) && load(records - static_cast<std::uint32_t>(back) + 1, back);
-  }
-  cache_.markUsed(loaded);
-  for (std::size_t i = 0; i < loaded; ++i) {
-    if (!read || recordKindOf(cache_.slot(i)) > RecordKind::SplitDetail) cache_.discardSlot(i);
-    cache_.touch(i);
-  }
-  return read ? matchPreloaded(loaded) : IndexStatus::RecordNotIndexed;
+RecordNumber OpenAccount::Preloaded::numberIn(std::size_t slot) const {
+  return static_cast<RecordNumber>(slot < front ? slot + 1 : records - back + 1 + (slot - front));
 }
 
-IndexStatus OpenAccount::matchPreloaded(std::size_t slots) {
+bool OpenAccount::Preloaded::holds(RecordNumber number) const { return number <= front || number + back > records; }
+
+IndexStatus OpenAccount::preloadCache() {
+  Preloaded preloaded{.records = data_.recordCount()};
+  const std::size_t slots = cache_.slotCount();
+  if (slots > preloaded.records && preloaded.records <= kWholeAccountRecords) {
+    preloaded.front = preloaded.records;
+  } else {
+    preloaded.front = std::min({kFrontRecords, slots / 2, static_cast<std::size_t>(preloaded.records)});
+    preloaded.back = std::min(slots - preloaded.front, kBackRecords);
+  }
+  auto load = [&](std::size_t slot, std::size_t count) {
+    return count == 0 || data_.readRecords(preloaded.numberIn(slot), count, cache_.slotBytes(slot, count));
+  };
+  const bool read = load(0, preloaded.front) && load(preloaded.front, preloaded.back);
+  cache_.markUsed(preloaded.count());
+  // A damaged record is not kept: read again, it is refused as damage.
+  for (std::size_t i = 0; i < preloaded.count(); ++i) {
+    const RecordBytes& held = cache_.slot(i);
+    if (!read || recordKindOf(held) > RecordKind::SplitDetail || !isSoundRecord(held, preloaded.numberIn(i)))
+      cache_.discardSlot(i);
+    cache_.touch(i);
+  }
+  return read ? matchPreloaded(preloaded) : IndexStatus::RecordNotIndexed;
+}
+
+IndexStatus OpenAccount::matchPreloaded(const Preloaded& preloaded) {
   std::size_t next = 1;
-  for (std::size_t i = 0; i < slots; ++i) {
+  for (std::size_t i = 0; i < preloaded.count(); ++i) {
     const RecordBytes& held = cache_.slot(i);
     if (recordKindOf(held) != RecordKind::Transaction) continue;
     const RecordNumber number = ownNumberOf(held);
@@ -64,11 +66,11 @@ IndexStatus OpenAccount::matchPreloaded(std::size_t slots) {
     entry.entryFlags |= kInCacheBit;
     next = position + 1;
   }
-  // An entry naming no record of the file belongs to another state of it.
+  // Every preloaded transaction now has its entry: an entry still naming a
+  // preloaded record names one that is no transaction, or a damaged one.
   for (std::size_t position = 1; position <= index_.entryCount(); ++position) {
     const IndexEntry& entry = index_.entryAt(position);
-    if (!entry.inCache() && (entry.entryRecord == 0 || entry.entryRecord > data_.recordCount()))
-      return IndexStatus::RecordNotIndexed;
+    if (!entry.inCache() && preloaded.holds(entry.entryRecord)) return IndexStatus::EntryDisagrees;
   }
   return IndexStatus::Current;
 }

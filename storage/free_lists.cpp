@@ -22,7 +22,7 @@ RecordBytes freeRecord(RecordNumber number, RecordNumber next) {
 }  // namespace
 
 bool AccountDataFile::isFree(RecordNumber number, RecordBytes& record) {
-  return readRecords(number, 1, record) && recordKindOf(record) == RecordKind::Free;
+  return readRecords(number, 1, record) && isSoundRecord(record, number) && recordKindOf(record) == RecordKind::Free;
 }
 
 RecordNumber AccountDataFile::allocateRecord() {

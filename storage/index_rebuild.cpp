@@ -55,15 +55,17 @@ struct Gathered {
 
 // Gathers the transactions of a piece of records read from `first` on and
 // gives those whose kind bits were wrong their recomputed flags. Answers
-// the stretch of the piece that changed (empty when none did).
+// the stretch of the piece that changed (empty when none did); the records
+// between the changed ones are in it as they were read. A damaged record
+// (isSoundRecord) is no transaction and stays as it is.
 std::span<std::uint8_t> gatherPiece(std::span<std::uint8_t> piece, RecordNumber first, Gathered& gathered) {
   std::size_t firstChanged = piece.size(), endChanged = 0;
   PackedDate latest = gathered.latest;
   std::int64_t total = gathered.total;
   for (std::size_t at = 0; at < piece.size(); at += kRecordSize) {
     const std::span<std::uint8_t> record = piece.subspan(at, kRecordSize);
-    if (recordKindOf(record) != RecordKind::Transaction) continue;
     const auto number = static_cast<RecordNumber>(first + at / kRecordSize);
+    if (recordKindOf(record) != RecordKind::Transaction || !isSoundRecord(record, number)) continue;
     const TransactionFlags stored = record[transactionfield::kFlags];
     const Amount amount = getI32(record, transactionfield::kAmount);
     const PackedDate date = getU16(record, transactionfield::kDate);
@@ -82,16 +84,14 @@ std::span<std::uint8_t> gatherPiece(std::span<std::uint8_t> piece, RecordNumber 
     total += amount;
     if (flags == stored) continue;
     record[transactionfield::kFlags] = flags;
+    prepareForDisk(record, number);
     firstChanged = std::min(firstChanged, at);
     endChanged = at + kRecordSize;
   }
   gathered.latest = latest;
   gathered.total = total;
   if (endChanged == 0) return {};
-  const std::span<std::uint8_t> changed = piece.subspan(firstChanged, endChanged - firstChanged);
-  for (std::size_t at = 0; at < changed.size(); at += kRecordSize)
-    prepareForDisk(changed.subspan(at, kRecordSize), static_cast<RecordNumber>(first + (firstChanged + at) / kRecordSize));
-  return changed;
+  return piece.subspan(firstChanged, endChanged - firstChanged);
 }
 
 // Puts the late entries, sorted by date and in file order within a date,

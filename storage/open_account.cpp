@@ -141,7 +141,7 @@ bool OpenAccount::readSpeedupFile(IndexStatus& status) {
   }
   (void)files_.checkedClose(speedupFile_);
   speedupStamp_ = speedupFileStamp(image);
-  status = index_.load(image);
+  status = index_.load(image, data_.recordCount());
   return status != IndexStatus::Current || loadList();
 }
 

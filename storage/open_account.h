@@ -100,7 +100,8 @@ class OpenAccount {
   }
   // Deletes the transaction at `position` with its split chain and address
   // block; the amount by which the balance changed, nothing on failure
-  // (then nothing was deleted).
+  // (then nothing was deleted). A record its links name that is not what
+  // the link says is damage: it is reported and kept.
   [[nodiscard]] std::optional<WideAmount> deleteTransaction(std::size_t position);
   // True when the account can take one more transaction that adds
   // `records` records to the data file (its own, its split chain's and its
@@ -116,6 +117,8 @@ class OpenAccount {
   // Writes the block at `first`, or at a new pair when `first` is 0; its
   // first record number, 0 on failure.
   [[nodiscard]] RecordNumber writeAddressBlock(RecordNumber first, const AddressBlock& block);
+  // Frees the block at `first`; a pair that is no address block is the
+  // warning 502 and stays as it is.
   [[nodiscard]] bool releaseAddressBlock(RecordNumber first);
 
   // Writes a new chain for `lines`, filled from the last line backwards;
@@ -124,7 +127,7 @@ class OpenAccount {
   // The `count` lines of the chain from `first`; a chain that ends early is
   // the warning 400 and nothing.
   [[nodiscard]] std::optional<std::vector<SplitLine>> readSplitLines(RecordNumber first, std::size_t count);
-  // Frees the records of a chain (those it could read).
+  // Frees the records of a chain (those splitChainRecords gives).
   [[nodiscard]] bool releaseSplitChain(RecordNumber first, std::size_t count);
 
   // RecordCache::borrowCacheTail and returnCacheTail.
@@ -148,8 +151,17 @@ class OpenAccount {
   // Sizes memory for an index of `fileEntries`; the index block is made
   // anew, or grown around the entries it holds when `keepIndex`.
   [[nodiscard]] bool sizeMemory(std::size_t fileEntries, bool keepIndex);
+  // The records the preload reads into the first slots: the first `front`
+  // and the last `back` of the file's `records`.
+  struct Preloaded {
+    std::uint32_t records = 0;
+    std::size_t front = 0, back = 0;
+    [[nodiscard]] std::size_t count() const { return front + back; }
+    [[nodiscard]] RecordNumber numberIn(std::size_t slot) const;
+    [[nodiscard]] bool holds(RecordNumber number) const;
+  };
   [[nodiscard]] IndexStatus preloadCache();
-  [[nodiscard]] IndexStatus matchPreloaded(std::size_t slots);
+  [[nodiscard]] IndexStatus matchPreloaded(const Preloaded& preloaded);
   // Writes the stamp, and the entries too when `entriesToo` or when there
   // was no speedup file, into the file as it stands.
   [[nodiscard]] bool writeSpeedupFile(ChangeStamp stamp, bool entriesToo);
@@ -161,6 +173,8 @@ class OpenAccount {
   [[nodiscard]] bool fillSpeedupFile(CheckedFile& file, ChangeStamp stamp, bool entriesToo);
   // Writes the entries a save writes, in pieces of at most 64,000 bytes.
   [[nodiscard]] bool writeIndexEntries(CheckedFile& file);
+  // The records of the chain from `first` for `count` lines, up to the
+  // first link that is not a further split detail record (reported).
   [[nodiscard]] std::vector<RecordNumber> splitChainRecords(RecordNumber first, std::size_t count);
   [[nodiscard]] MemoryFigures liveFigures() const;
   WindowRing& ring() { return files_.windows(); }

@@ -25,12 +25,22 @@ inline constexpr std::size_t kOwnNumber = 94;  // 2: the record's own number
 }  // namespace recordfield
 
 enum class RecordKind : std::uint8_t { Free = 0, Transaction = 1, AddressBlock = 2, SplitDetail = 3 };
+// Bit 7 of the kind byte: the record cache's busy mark, never on disk.
+inline constexpr std::uint8_t kBusyKindBit = 0x80;
 
 [[nodiscard]] inline RecordKind recordKindOf(std::span<const std::uint8_t> record) {
   return static_cast<RecordKind>(record[recordfield::kKind]);
 }
 [[nodiscard]] inline RecordNumber ownNumberOf(std::span<const std::uint8_t> record) {
   return getU16(record, recordfield::kOwnNumber);
+}
+
+// True when a record read from record `number` of the file carries what
+// every record written carries: its own number, and a kind byte without
+// the cache's busy bit. Any other record is damage, taken as no record of
+// any kind: it is not indexed, reused or freed, and reading it fails.
+[[nodiscard]] inline bool isSoundRecord(std::span<const std::uint8_t> record, RecordNumber number) {
+  return ownNumberOf(record) == number && (record[recordfield::kKind] & kBusyKindBit) == 0;
 }
 
 // Sets the bytes a record carries on disk: its own number at 94, zero at

@@ -55,17 +55,20 @@ int RecordCache::cachedCopy(RecordNumber number, std::size_t count, RecordKind k
 int RecordCache::getRecords(RecordNumber number, std::size_t count, RecordKind kind) {
   int found = cachedCopy(number, count, kind);
   if (found < 0) {
+    if (number == 0 || number + count - 1 > data_.recordCount()) {
+      reportInternalError(ring_, kGeneralRoutine, kWrongRecordKind);
+      return -1;
+    }
     const std::size_t first = count == 2 ? choosePair() : chooseSlot();
     if (!data_.readRecords(number, count, slotBytes(first, count))) {
       for (std::size_t k = 0; k < count; ++k) discardSlot(first + k);
       return -1;
     }
-    bool kindsMatch = true;
-    for (std::size_t k = 0; k < count; ++k) {
-      putU16(slots_[first + k], recordfield::kOwnNumber, static_cast<RecordNumber>(number + k));
-      kindsMatch = kindsMatch && recordKindOf(slots_[first + k]) == kind;
-    }
-    if (!kindsMatch) {
+    bool asWanted = true;
+    for (std::size_t k = 0; k < count; ++k)
+      asWanted = asWanted && isSoundRecord(slots_[first + k], static_cast<RecordNumber>(number + k)) &&
+                 recordKindOf(slots_[first + k]) == kind;
+    if (!asWanted) {
       for (std::size_t k = 0; k < count; ++k) discardSlot(first + k);
       reportInternalError(ring_, kGeneralRoutine, kWrongRecordKind);
       return -1;
@@ -89,8 +92,8 @@ int RecordCache::transactionAt(std::size_t position) {
     return -1;
   }
   const TransactionFlags flags = static_cast<TransactionFlags>(held[transactionfield::kFlags] & ~kFillerBit);
-  if (recordKindOf(held) != RecordKind::Transaction || flags != entry.recordFlags() ||
-      getI32(held, transactionfield::kAmount) != entry.entryAmount || ownNumberOf(held) != entry.entryRecord) {
+  if (!isSoundRecord(held, entry.entryRecord) || recordKindOf(held) != RecordKind::Transaction ||
+      flags != entry.recordFlags() || getI32(held, transactionfield::kAmount) != entry.entryAmount) {
     discardSlot(chosen);
     showFatalError(ring_, kIndexNeedsRebuilding);
   }

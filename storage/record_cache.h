@@ -18,7 +18,7 @@ namespace kestril {
 
 class WindowRing;
 
-inline constexpr std::uint8_t kBusySlot = 0x80;
+inline constexpr std::uint8_t kBusySlot = kBusyKindBit;
 inline constexpr std::uint8_t kReclaimableSlot = 5;
 // The cache never lends so many slots that fewer than this remain.
 inline constexpr std::size_t kFewestSlots = 20;
@@ -61,14 +61,15 @@ class RecordCache {
 
   // The slot holding record `number` (and `number` + 1 in the next slot
   // when count is 2) of `kind`, reading from disk when it is not cached.
-  // A record of another kind is the warning 502 and a failure (-1).
+  // A record of another kind, a damaged one (isSoundRecord) or a number
+  // beyond the file is the warning 502 and a failure (-1).
   // REQUIRES: kind is not Transaction (transactions come through
   // transactionAt, which keeps their index entries in step).
   [[nodiscard]] int getRecords(RecordNumber number, std::size_t count, RecordKind kind);
   // The slot holding the transaction at index `position`. A record that
-  // disagrees with its entry (flags, amount or record number) is the fatal
-  // error "Index needs rebuilding." (FatalError thrown). -1 when the read
-  // failed.
+  // is no sound transaction or disagrees with its entry (flags, amount or
+  // record number) is the fatal error "Index needs rebuilding."
+  // (FatalError thrown). -1 when the read failed.
   [[nodiscard]] int transactionAt(std::size_t position);
   // Writes the transaction in `slotNumber` with the amount, date and flags
   // of the entry at `position`. On failure the slot is dropped, so the

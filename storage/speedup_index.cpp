@@ -40,8 +40,9 @@ void SpeedupIndex::reset(std::size_t capacity) {
   memoPosition_ = 0;
 }
 
-IndexStatus SpeedupIndex::load(std::span<const std::uint8_t> fileImage) {
+IndexStatus SpeedupIndex::load(std::span<const std::uint8_t> fileImage, std::uint32_t recordCount) {
   const std::size_t entries = fileImage.size() / kIndexEntrySize - 1;
+  std::vector<std::uint8_t> named(std::size_t{recordCount} + 1);  // by record number: an entry names it
   bool sawFiller = false;
   count_ = 0;
   for (std::size_t i = 1; i <= entries; ++i) {
@@ -56,6 +57,9 @@ IndexStatus SpeedupIndex::load(std::span<const std::uint8_t> fileImage) {
     if ((entry.entryFlags & kClearedStatusBits) == kImpossibleStatus ||
         (entry.entryFlags & kTransactionKindBits) == kImpossibleKind)
       return IndexStatus::ImpossibleFlags;
+    if (entry.entryRecord == 0 || entry.entryRecord > recordCount || named[entry.entryRecord])
+      return IndexStatus::RecordNotIndexed;
+    named[entry.entryRecord] = 1;
     entries_[i].entryFlags &= static_cast<std::uint8_t>(~kInCacheBit);
     count_ = i;
   }
@@ -79,8 +83,11 @@ void SpeedupIndex::encodeSavedEntries(std::size_t first, std::span<std::uint8_t>
 }
 
 void SpeedupIndex::recomputeBalance() {
-  balance_ = WideAmount{};
-  for (std::size_t i = 1; i <= count_; ++i) balance_ += entries_[i].entryAmount;
+  // 65,535 amounts of 32 bits sum within 64 bits; wrapping the sum once
+  // gives what wrapping it at every step would.
+  std::int64_t total = 0;
+  for (std::size_t i = 1; i <= count_; ++i) total += entries_[i].entryAmount;
+  balance_ = WideAmount::wrapped(total);
   memoPosition_ = 0;
 }
 

@@ -26,8 +26,8 @@ enum class IndexStatus : std::uint8_t {
   FillerBeforeLive = 2,   // a live entry after a filler entry
   DatesOutOfOrder = 3,    // a live entry dated before the one before it
   ImpossibleFlags = 4,    // cleared status 3 or kind 0x0C
-  RecordNotIndexed = 5,   // a preloaded transaction has no entry
-  EntryDisagrees = 6,     // a preloaded transaction's flags or amount differ from its entry
+  RecordNotIndexed = 5,   // a preloaded transaction has no entry, or entries name no record or one twice
+  EntryDisagrees = 6,     // a preloaded record differs from its entry or is no transaction
   StampDiffers = 7,       // the file was saved against another data-file stamp
   CannotOpen = 8,
   CannotReadHeader = 9,
@@ -41,9 +41,12 @@ class SpeedupIndex {
   void reset(std::size_t capacity);
 
   // Takes the entries of a speedup file image (its header first) and
-  // checks them; trailing filler entries are not counted as live.
+  // checks them; trailing filler entries are not counted as live. Each
+  // live entry must name its own record among the data file's
+  // `recordCount`: entries naming one twice are more than the file's
+  // transactions, and would count an amount twice in every balance.
   // REQUIRES: capacity() > the image's entry count.
-  [[nodiscard]] IndexStatus load(std::span<const std::uint8_t> fileImage);
+  [[nodiscard]] IndexStatus load(std::span<const std::uint8_t> fileImage, std::uint32_t recordCount);
   // The entries a save writes: max(count, the file's entry count).
   [[nodiscard]] std::size_t savedEntryCount() const { return std::max(count_, fileEntryCount_); }
   // Saved entries first, first + 1, ... as the file holds them, as many as

@@ -1,6 +1,8 @@
 // A split transaction's chain of detail records: two lines to a record,
 // written from the last lines backwards so that the chain starts with
 // lines 1 and 2.
+#include <algorithm>
+
 #include "shell/internal_error.h"
 #include "storage/open_account.h"
 
@@ -50,6 +52,12 @@ std::vector<RecordNumber> OpenAccount::splitChainRecords(RecordNumber first, std
   std::vector<RecordNumber> records;
   RecordNumber next = first;
   for (std::size_t lines = 0; lines < count && next != 0; lines += kSplitLinesPerRecord) {
+    // A link back into the chain ends it: freeing a record twice would
+    // loop the free list and give the record to two owners.
+    if (std::find(records.begin(), records.end(), next) != records.end()) {
+      reportInternalError(ring(), kGeneralRoutine, kSplitChainShort);
+      break;
+    }
     const int slot = cache_.getRecords(next, 1, RecordKind::SplitDetail);
     if (slot < 0) break;
     records.push_back(next);

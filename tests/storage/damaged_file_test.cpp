@@ -24,15 +24,6 @@ class DamagedFileTest : public StorageTest {
     ASSERT_TRUE(account->saveAndCloseAccount());
     reboot();
   }
-  // Opens answering every box with `key`.
-  bool openAnswering(keys::KeyCode key) {
-    backend->events.clear();
-    backend->waitedScreens.clear();
-    pushKeys(key, 5);
-    const bool opened = open();
-    backend->events.clear();
-    return opened;
-  }
   Model saved;
 };
 
@@ -111,13 +102,15 @@ class SplitChainDamage : public DamagedFileTest {
   RecordNumber first = 0;
 };
 
-TEST_F(SplitChainDamage, AChainEndingEarlyIs400AndARecordOfAnotherKind502) {
+TEST_F(SplitChainDamage, AChainEndingEarlyIs400AndARecordOfAnotherKindOrDamaged502) {
   const struct {
     std::size_t offset;
     std::uint8_t value;
     int warning;
   } cases[] = {{splitfield::kNextRecord, 0, 400},
-               {recordfield::kKind, static_cast<std::uint8_t>(RecordKind::AddressBlock), 502}};
+               {recordfield::kKind, static_cast<std::uint8_t>(RecordKind::AddressBlock), 502},
+               {recordfield::kOwnNumber, 0, 502},
+               {recordfield::kKind, static_cast<std::uint8_t>(RecordKind::SplitDetail) | kBusyKindBit, 502}};
   const Bytes good = hostBytes("KCH");
   for (const auto& c : cases) {
     writeHostBytes("KCH", good);

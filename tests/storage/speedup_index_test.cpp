@@ -101,7 +101,7 @@ TEST_F(SpeedupIndexTest, TheSavedEntriesTakeRecordNumbersBackAndMarkSurplusAsFil
   EXPECT_TRUE(decodeIndexEntry(std::span(image).subspan(27)).isFiller());
   SpeedupIndex loaded;
   loaded.reset(10);
-  EXPECT_EQ(loaded.load(image), IndexStatus::Current);
+  EXPECT_EQ(loaded.load(image, 9), IndexStatus::Current);
   EXPECT_EQ(loaded.entryCount(), 2u);
   EXPECT_EQ(loaded.fileEntryCount(), 3u);
 }

@@ -50,11 +50,16 @@ bool StorageTest::create(Amount opening, PackedDate date) {
 bool StorageTest::open(AccountOptions options) { return account->openAccount(kBasePath, options); }
 
 bool StorageTest::openAcceptingRebuild(bool* asked, AccountOptions options) {
+  const bool opened = openAnswering(keys::Enter, options);
+  if (asked) *asked = someWaitShowed("Missing Speedup File");
+  return opened;
+}
+
+bool StorageTest::openAnswering(keys::KeyCode key, AccountOptions options) {
   backend->events.clear();
   backend->waitedScreens.clear();
-  pushKeys(keys::Enter);
+  pushKeys(key, 5);
   const bool opened = open(options);
-  if (asked) *asked = someWaitShowed("Missing Speedup File");
   backend->events.clear();
   return opened;
 }

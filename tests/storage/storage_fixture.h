@@ -52,6 +52,9 @@ class StorageTest : public ::testing::Test {
   [[nodiscard]] bool open(AccountOptions options = {});
   // Opens, answering OK to a "Missing Speedup File" box; tells whether one came.
   [[nodiscard]] bool openAcceptingRebuild(bool* asked = nullptr, AccountOptions options = {});
+  // Opens answering every box (up to five) with `key`; the screens it
+  // waited on are kept for someWaitShowed.
+  [[nodiscard]] bool openAnswering(keys::KeyCode key, AccountOptions options = {});
 
   // The register engine's steps.
   [[nodiscard]] bool record(const TransactionRecord& t, const std::vector<SplitLine>& splits = {},
