@@ -63,6 +63,12 @@ class Bios {
   // The host machine's non-volatile configuration memory, 64 bytes, kept in the profile.
   std::uint8_t readConfigurationMemory(int address) const;
   void writeConfigurationMemory(int address, std::uint8_t value);
+  // The host maker's non-volatile memory service (interrupt 15h, function
+  // 70h): the configuration memory as 32 words, word n in bytes 2n (low)
+  // and 2n + 1. Nothing (the service reports carry) on other machines or
+  // for a word beyond the memory.
+  std::optional<std::uint16_t> readNonVolatileWord(int word) const;   // sub-function 0
+  [[nodiscard]] bool writeNonVolatileWord(int word, std::uint16_t value);  // sub-function 1
 
   // The speaker through timer channel 2; a terminal may ring its bell.
   void tone(int frequencyHz, int milliseconds);

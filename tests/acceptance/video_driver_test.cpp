@@ -15,12 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Gives the machine.ini line "key = ..." the value `value`.
-void setMachineKey(std::string& ini, const std::string& key, const std::string& value) {
-  const auto at = ini.find("\n" + key + " = ") + 1;
-  ini.replace(at, ini.find('\n', at) - at, key + " = " + value);
-}
-
 // A 256 KB host machine under desktop kernel 39 whose driver is of the
 // replaceable kind. Its KVID.EXE notes the command tail it was given.
 fs::path smallHostMachine(const TempFolder& folder, const std::vector<std::pair<std::string, std::string>>& keys) {

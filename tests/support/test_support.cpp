@@ -94,6 +94,11 @@ RunResult runHeadless(const fs::path& profile, const std::string& script,
   return result;
 }
 
+void setMachineKey(std::string& ini, const std::string& key, const std::string& value) {
+  const auto at = ini.find("\n" + key + " = ") + 1;
+  ini.replace(at, ini.find('\n', at) - at, key + " = " + value);
+}
+
 bool screenContains(const std::vector<std::string>& screen, const std::string& text) {
   for (const auto& line : screen)
     if (line.find(text) != std::string::npos) return true;
