@@ -12,6 +12,8 @@
 
 namespace kestril {
 
+struct VideoState;
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -32,6 +34,10 @@ class Backend {
   virtual void setConsoleRaw(bool /*raw*/) {}
   // Gives the terminal back before another program is started or at exit.
   virtual void suspend() = 0;
+  // The video hardware of the machine: while it is in a graphics mode the
+  // backend shows its graphics screen instead of the character screen
+  // (headless: writes it when the script asks). Given once, at start.
+  virtual void showVideo(const VideoState* /*video*/) {}
 };
 
 // Called when the script inserts a disk ("disk A: NAME"; "" empties the drive).
@@ -60,6 +66,10 @@ using DiskChangeHook = std::function<void(char drive, const std::string& disk)>;
 //                   the 25 rows as 80 characters of UTF-8 each (trailing
 //                   blanks kept), a line "=== end ===", flushed at once
 //   disk D: NAME    calls onDiskChange('D', "NAME"); "none" passes ""
+//   png FILE        writes the graphics screen of this wait to the host
+//                   file FILE as PNG (relative to the current folder);
+//                   in a text mode it writes nothing and says so on
+//                   standard error
 // Blank lines and lines starting with '#' are skipped; a line may end in
 // CR LF. Any other line prints "script line N: ..." on standard error and
 // ends the process with exit code 2. When the script runs out at a wait,

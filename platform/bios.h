@@ -26,9 +26,17 @@ struct SystemConfiguration {
   std::uint8_t model = 0, submodel = 0, biosRevision = 0;
 };
 
+// Video modes of interrupt 10h this machine knows.
+namespace videomode {
+inline constexpr std::uint8_t Text = 3;           // 80 x 25 characters
+inline constexpr std::uint8_t Graphics320 = 0x09;  // 320 x 200
+inline constexpr std::uint8_t Graphics640 = 0x0A;  // 640 x 200, four colours
+inline constexpr std::uint8_t KeepMemory = 0x80;   // with a mode set: the screen memory is not cleared
+}  // namespace videomode
+
 // What the video hardware holds; a video driver programs it.
 struct VideoState {
-  std::uint8_t mode = 3;
+  std::uint8_t mode = videomode::Text;
   std::uint8_t modeControl = 0;          // port 3D8h
   std::array<std::uint8_t, 16> palette{};  // palette registers
   std::vector<std::uint8_t> memory = std::vector<std::uint8_t>(0x8000);  // segment B800h
@@ -74,6 +82,13 @@ class Bios {
   void tone(int frequencyHz, int milliseconds);
 
   VideoState& video();
+  // Interrupt 10h. Function 0Fh reads the mode. Function 00h sets one:
+  // the palette registers get their defaults, and the screen memory is
+  // cleared unless bit 7 of `mode` is set. AX = 1000h sets one palette
+  // register (0-15) to a 4-bit colour.
+  std::uint8_t videoMode() const;
+  void setVideoMode(std::uint8_t mode);
+  void setPaletteRegister(std::uint8_t reg, std::uint8_t colour);
 
  private:
   struct PrinterConnections;
