@@ -24,7 +24,7 @@ std::unique_ptr<Machine> Machine::create(const MachineStart& start, std::unique_
   machine->impl_->backend = std::move(backend);
   machine->impl_->dos = std::make_unique<Dos>(*machine);
   machine->impl_->bios = std::make_unique<Bios>(*machine);
-  machine->impl_->backend->showVideo(&machine->impl_->bios->video());
+  if (machine->impl_->backend) machine->impl_->backend->showVideo(&machine->impl_->bios->video());
   return machine;
 }
 
