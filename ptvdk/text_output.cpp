@@ -30,23 +30,25 @@ void moveText(DriverCall& call, int x, int y) {
   call.state.setWord(TextAddress, onScreen ? static_cast<std::uint16_t>(graphicsWordOffset(at->first, at->second)) : kNoAddress);
 }
 
-void writeOne(DriverCall& call, std::uint8_t c) {
-  if (const auto at = textPixel(call)) {
-    const FarAddress table = glyphTable(call, c >= 128);
-    const DeviceRect window = windowOf(call);
-    const std::uint16_t foreground = call.state.word(ForegroundPattern), background = call.state.word(BackgroundPattern);
-    const bool opaque = call.state.hasFlag(flag::Opaque);
-    for (int row = 0; row < kCellPixels; ++row) {
-      const std::uint8_t bits = call.bus.readByte(table.segment, static_cast<std::uint16_t>(table.offset + (c & 0x7F) * kCellPixels + row));
-      for (int column = 0; column < kCellPixels; ++column) {
-        const bool set = (bits >> (7 - column) & 1) != 0;
-        if (!set && !opaque) continue;
-        const int x = at->first + column, y = at->second + row;
-        call.screen.fill(intersect({x, y, x + 1, y + 1}, window), set ? foreground : background, WriteMode::Replace);
-      }
+bool writeOne(DriverCall& call, std::uint8_t c) {
+  const auto at = textPixel(call);
+  if (!at) return false;
+  const FarAddress table = glyphTable(call, c >= 128);
+  const DeviceRect window = windowOf(call);
+  const std::uint16_t foreground = call.state.word(ForegroundPattern), background = call.state.word(BackgroundPattern);
+  const bool opaque = call.state.hasFlag(flag::Opaque);
+  for (int row = 0; row < kCellPixels; ++row) {
+    const std::uint8_t bits =
+        call.bus.readByte(table.segment, static_cast<std::uint16_t>(table.offset + (c & 0x7F) * kCellPixels + row));
+    for (int column = 0; column < kCellPixels; ++column) {
+      const bool set = (bits >> (7 - column) & 1) != 0;
+      if (!set && !opaque) continue;
+      const int x = at->first + column, y = at->second + row;
+      call.screen.fill(intersect({x, y, x + 1, y + 1}, window), set ? foreground : background, WriteMode::Replace);
     }
   }
   moveText(call, call.state.signedWord(TextX) + kCellWidthUnits, call.state.signedWord(TextY));
+  return true;
 }
 
 void eraseUnderOpaque(DriverCall& call, const DeviceRect& area) {

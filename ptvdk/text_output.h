@@ -11,8 +11,9 @@ inline constexpr int kCellPixels = 8;
 
 // Draws `c` at the text position in the current colours (the background
 // too under the opaque flag), clipped to the window, and moves the
-// position on by one cell.
-void writeOne(DriverCall& call, std::uint8_t c);
+// position on by one cell. False, drawing nothing, while a scale is
+// undefined.
+bool writeOne(DriverCall& call, std::uint8_t c);
 
 // Sets the text position (logical) and its screen address.
 void moveText(DriverCall& call, int x, int y);

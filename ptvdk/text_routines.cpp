@@ -72,24 +72,24 @@ void readTextPosition(DriverCall& call) {
 }
 
 void writeCharacter(DriverCall& call) {
-  writeOne(call, call.r.al());
+  if (!writeOne(call, call.r.al())) return call.refuse();
   call.succeed();
 }
 
 void writeCharacters(DriverCall& call) {
   const auto text = callerBytes(call, call.r.ax);
-  if (!text) return call.refuse();
-  for (const std::uint8_t c : *text) writeOne(call, c);
+  if (!text || !textPixel(call)) return call.refuse();
+  for (const std::uint8_t c : *text) (void)writeOne(call, c);
   call.succeed();
 }
 
 void writePairs(DriverCall& call) {
   const auto pairs = callerBytes(call, 2u * call.r.ax);
-  if (!pairs) return call.refuse();
+  if (!pairs || !textPixel(call)) return call.refuse();
   for (std::size_t i = 0; i < pairs->size(); i += 2) {
     call.state.setByte(ModeByte, (*pairs)[i]);
     refreshColourPatterns(call.state);
-    writeOne(call, (*pairs)[i + 1]);
+    (void)writeOne(call, (*pairs)[i + 1]);
   }
   call.succeed();
 }
@@ -103,12 +103,13 @@ void writeString(DriverCall& call) {
     if (byte[0] == 0) break;
   }
   const auto text = callerBytes(call, length);
-  if (!text) return call.refuse();
-  for (const std::uint8_t c : *text) writeOne(call, c);
+  if (!text || !textPixel(call)) return call.refuse();
+  for (const std::uint8_t c : *text) (void)writeOne(call, c);
   call.succeed();
 }
 
 void writeTerminal(DriverCall& call) {
+  if (!textPixel(call)) return call.refuse();
   const std::uint8_t c = call.r.al(), wrap = call.state.byte(WrapFlag);
   if (c == kCarriageReturn) {
     moveText(call, call.state.signedWord(TextOrigin), textY(call));
@@ -122,11 +123,11 @@ void writeTerminal(DriverCall& call) {
     if (textX(call) - kCellWidthUnits >= call.state.signedWord(TextLeft)) {
       const int x = textX(call) - kCellWidthUnits;
       moveText(call, x, textY(call));
-      writeOne(call, ' ');
+      (void)writeOne(call, ' ');
       moveText(call, x, textY(call));
     }
   } else {
-    writeOne(call, c);
+    (void)writeOne(call, c);
     if (textX(call) >= call.state.signedWord(TextRight)) {
       moveText(call, call.state.signedWord(TextOrigin), textY(call));
       if (lineFeed(call)) call.state.setByte(WrapFlag, kWrapScrolled);
@@ -183,7 +184,7 @@ void insertCharacter(DriverCall& call) {
   const auto line = restOfLine(call);
   if (!line) return call.refuse();
   call.screen.move(*line, kCellPixels, 0);
-  writeOne(call, call.r.al());
+  (void)writeOne(call, call.r.al());
   call.succeed();
 }
 
