@@ -2,12 +2,14 @@
 // driver and has KVID.EXE bring the standard one back however it ends.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tests/acceptance/account_scripts.h"
+#include "tests/support/png_pixels.h"
 #include "tests/support/test_support.h"
 
 namespace kestril::test {
@@ -26,6 +28,8 @@ fs::path smallHostMachine(const TempFolder& folder, const std::vector<std::pair<
                                    {"video_driver_kind", "6"}})
     setMachineKey(ini, key, value);
   writeFile(profile / "machine.ini", ini);
+  // A file of its own, not written through the link to the built driver.
+  fs::remove(kestrilFolder(profile) / "PTVDK.RES");
   writeFile(kestrilFolder(profile) / "PTVDK.RES", "compact driver");
   const fs::path kvid = kestrilFolder(profile) / "KVID.EXE";
   writeFile(kvid, "#!/bin/sh\nprintf '%s' \"$KESTRIL_TAIL\" > \"$KESTRIL_PROFILE/kvid-tail.txt\"\n");
@@ -58,6 +62,48 @@ TEST(VideoDriver, TheStandardDriverComesBackWhicheverWayTheProgramEnds) {
     EXPECT_EQ(readFile(profile / "kvid-tail.txt"), c.tail) << c.how;
     EXPECT_EQ(run.exitCode, c.exitCode) << c.how;
   }
+}
+
+// The reference picture, kept with the sources. With KESTRIL_UPDATE_GOLDEN
+// set in the environment the test writes it afresh instead of comparing.
+const fs::path kGoldenRegister = fs::path(KESTRIL_SOURCE_DIR) / "tests" / "acceptance" / "golden" / "register_ptvdk.png";
+
+TEST(VideoDriver, TheRegisterDrawnThroughTheDriverLooksAsTheReferencePicture) {
+  TempFolder folder;
+  const fs::path profile = smallHostMachine(folder, {});
+  fs::remove(kestrilFolder(profile) / "PTVDK.RES");  // the built driver is linked in its place
+  const fs::path picture = folder.path() / "register.png";
+  const std::string script = kSetUpHome + "key Ctrl+R\n" + "key Tab\ntype 101\nkey Tab\ntype Grocer\nkey Tab\ntype 4550\nkey Enter\n" +
+                             "snap\npng " + picture.string() + "\n" + kExitByMenu;
+  const RunResult run = runHeadless(profile, script);
+  ASSERT_TRUE(fs::exists(picture)) << run.output;
+  EXPECT_TRUE(screenContains(run.screens.back(), "Grocer")) << run.lastScreen();
+  EXPECT_EQ(readFile(profile / "kvid-tail.txt"), "AUTO");
+  if (std::getenv("KESTRIL_UPDATE_GOLDEN")) {
+    fs::create_directories(kGoldenRegister.parent_path());
+    fs::copy_file(picture, kGoldenRegister, fs::copy_options::overwrite_existing);
+  }
+  const auto shown = readPngPixels(picture), expected = readPngPixels(kGoldenRegister);
+  ASSERT_TRUE(shown);
+  ASSERT_TRUE(expected) << kGoldenRegister;
+  EXPECT_EQ(shown->width, 640);
+  EXPECT_EQ(shown->height, 200);
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i + 2 < std::min(shown->rgb.size(), expected->rgb.size()); i += 3)
+    differing += shown->rgb[i] != expected->rgb[i] || shown->rgb[i + 1] != expected->rgb[i + 1] ||
+                 shown->rgb[i + 2] != expected->rgb[i + 2];
+  EXPECT_EQ(shown->rgb.size(), expected->rgb.size());
+  EXPECT_EQ(differing, 0u) << "pixels differ from " << kGoldenRegister;
+}
+
+TEST(VideoDriver, WithoutTheDriverThereIsNoGraphicsScreenToWrite) {
+  TempFolder folder;
+  const fs::path profile = folder.path() / "machine";
+  const fs::path picture = folder.path() / "none.png";
+  const RunResult run = runHeadless(profile, "png " + picture.string() + "\nkey Enter\nkey Esc\nkey Alt+Y\n");
+  EXPECT_FALSE(fs::exists(picture));
+  EXPECT_NE(run.output.find("script line 1: the screen is in a text mode, no PNG written"), std::string::npos) << run.output;
+  EXPECT_EQ(run.exitCode, 0);
 }
 
 }  // namespace
