@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/acceptance/account_scripts.h"
+#include "tests/acceptance/small_host_machine.h"
 #include "tests/support/png_pixels.h"
 #include "tests/support/test_support.h"
 
@@ -16,26 +17,6 @@ namespace kestril::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A 256 KB host machine under desktop kernel 39 whose driver is of the
-// replaceable kind. Its KVID.EXE notes the command tail it was given.
-fs::path smallHostMachine(const TempFolder& folder, const std::vector<std::pair<std::string, std::string>>& keys) {
-  const fs::path profile = folder.path() / "machine";
-  EXPECT_EQ(runHeadless(profile, "").exitCode, 3);  // makes the profile
-  std::string ini = readFile(profile / "machine.ini");
-  for (const auto& [key, value] : keys) setMachineKey(ini, key, value);
-  for (const auto& [key, value] : {std::pair{"kind", "varnel"}, {"memory_kb", "256"}, {"desktop_version", "39"},
-                                   {"video_driver_kind", "6"}})
-    setMachineKey(ini, key, value);
-  writeFile(profile / "machine.ini", ini);
-  // A file of its own, not written through the link to the built driver.
-  fs::remove(kestrilFolder(profile) / "PTVDK.RES");
-  writeFile(kestrilFolder(profile) / "PTVDK.RES", "compact driver");
-  const fs::path kvid = kestrilFolder(profile) / "KVID.EXE";
-  writeFile(kvid, "#!/bin/sh\nprintf '%s' \"$KESTRIL_TAIL\" > \"$KESTRIL_PROFILE/kvid-tail.txt\"\n");
-  fs::permissions(kvid, fs::perms::owner_all);
-  return profile;
-}
 
 TEST(VideoDriver, TheStandardDriverComesBackWhicheverWayTheProgramEnds) {
   const struct {
@@ -70,8 +51,7 @@ const fs::path kGoldenRegister = fs::path(KESTRIL_SOURCE_DIR) / "tests" / "accep
 
 TEST(VideoDriver, TheRegisterDrawnThroughTheDriverLooksAsTheReferencePicture) {
   TempFolder folder;
-  const fs::path profile = smallHostMachine(folder, {});
-  fs::remove(kestrilFolder(profile) / "PTVDK.RES");  // the built driver is linked in its place
+  const fs::path profile = smallHostMachine(folder, {}, DriverFile::Built);
   const fs::path picture = folder.path() / "register.png";
   const std::string script = kSetUpHome + "key Ctrl+R\n" + "key Tab\ntype 101\nkey Tab\ntype Grocer\nkey Tab\ntype 4550\nkey Enter\n" +
                              "snap\npng " + picture.string() + "\n" + kExitByMenu;
