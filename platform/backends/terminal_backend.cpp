@@ -61,9 +61,11 @@ constexpr short kCursesColours[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR
                                      COLOR_RED, COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 // The colour pair of a foreground and background display colour, made
-// when first used: 1 + 8 x foreground + background, intensity dropped.
+// when used: 1 + 8 x foreground + background, intensity dropped. A
+// terminal with fewer pairs shows its default colours instead.
 short colourPair(std::uint8_t foreground, std::uint8_t background) {
   const short pair = static_cast<short>(1 + 8 * (foreground & 7) + (background & 7));
+  if (pair >= COLOR_PAIRS) return 0;
   init_pair(pair, kCursesColours[foreground & 7], kCursesColours[background & 7]);
   return pair;
 }
