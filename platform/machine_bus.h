@@ -2,8 +2,8 @@
 // What resident code sees of the machine, and what the machine sees of
 // resident code. A resident program (a driver the desktop kernel loads)
 // reaches the machine only through a MachineBus: software interrupts with
-// the processor's registers, memory by segment and offset, and I/O ports.
-// The machine reaches the program by far calls into its segment.
+// the processor's registers, memory by segment and offset, and output to
+// I/O ports. The machine reaches the program by far calls into its segment.
 //
 // This header is the whole contract between the machine and a resident
 // program built on its own: it holds declarations only, so a program
@@ -57,7 +57,6 @@ class MachineBus {
   virtual std::uint8_t readByte(std::uint16_t segment, std::uint16_t offset) = 0;
   virtual void writeByte(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) = 0;
   virtual void out(std::uint16_t port, std::uint8_t value) = 0;
-  virtual std::uint8_t in(std::uint16_t port) = 0;
 };
 
 // The code of a resident program, as its image loaded at offset 0 of its

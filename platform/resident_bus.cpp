@@ -165,10 +165,6 @@ void ResidentBus::out(std::uint16_t port, std::uint8_t value) {
   if (port == kModeControlPort) machine_.bios().video().modeControl = value;
 }
 
-std::uint8_t ResidentBus::in(std::uint16_t port) {
-  return port == kModeControlPort ? machine_.bios().video().modeControl : 0xFF;
-}
-
 void ResidentBus::interrupt(std::uint8_t number, CpuRegisters& r) {
   r.carry = false;
   switch (number) {

@@ -40,7 +40,6 @@ class ResidentBus final : public MachineBus {
   std::uint8_t readByte(std::uint16_t segment, std::uint16_t offset) override;
   void writeByte(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) override;
   void out(std::uint16_t port, std::uint8_t value) override;
-  std::uint8_t in(std::uint16_t port) override;
 
   // Loads the resident program in the host file at `hostPath` and starts
   // it. Its segment when it stayed resident; nothing when the file is no

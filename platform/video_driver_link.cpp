@@ -24,7 +24,7 @@ std::uint16_t wordAt(MachineBus& bus, std::uint16_t segment, std::uint16_t offse
 
 }  // namespace
 
-VideoDriverLink::VideoDriverLink(Machine& machine, ResidentBus& bus) : machine_(machine), bus_(bus) {}
+VideoDriverLink::VideoDriverLink(ResidentBus& bus) : bus_(bus) {}
 
 VideoDriverLink::~VideoDriverLink() {
   bus_.setKernelHandler(nullptr);
@@ -34,7 +34,7 @@ VideoDriverLink::~VideoDriverLink() {
 
 std::unique_ptr<VideoDriverLink> VideoDriverLink::load(Machine& machine, const std::string& hostPath) {
   ResidentBus& bus = machine.residentBus();
-  std::unique_ptr<VideoDriverLink> link(new VideoDriverLink(machine, bus));
+  std::unique_ptr<VideoDriverLink> link(new VideoDriverLink(bus));
   DosMemory& memory = bus.dosMemory();
   const auto state = memory.allocate(paragraphs(driverstate::Size));
   const auto palette = memory.allocate(paragraphs(driverstate::PaletteSegmentBytes));

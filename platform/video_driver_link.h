@@ -38,8 +38,6 @@ class VideoDriverLink {
   CpuRegisters callWithRecord(int entry, CpuRegisters registers, std::span<std::uint8_t> record);
 
   driverstate::View state();
-  std::uint16_t stateSegment() const { return stateSegment_; }
-  std::uint16_t recordSegment() const { return recordSegment_; }
   ResidentBus& bus() { return bus_; }
 
   // Fills the state block for a screen of `width` x 200 pixels that shows
@@ -49,10 +47,9 @@ class VideoDriverLink {
   void prepareState(int width);
 
  private:
-  VideoDriverLink(Machine& machine, ResidentBus& bus);
+  explicit VideoDriverLink(ResidentBus& bus);
   void registerDriver(CpuRegisters& registers);
 
-  Machine& machine_;
   ResidentBus& bus_;
   std::uint16_t stateSegment_ = 0, paletteSegment_ = 0, recordSegment_ = 0;
   std::uint16_t driverSegment_ = 0, tableOffset_ = 0;
