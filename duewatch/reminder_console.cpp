@@ -6,6 +6,7 @@
 
 #include "platform/machine.h"
 #include "platform/screen.h"
+#include "platform/text_console.h"
 
 namespace kestril::duewatch {
 
@@ -34,15 +35,7 @@ ReminderConsole::ReminderConsole(Machine& machine) : machine_(machine) {
   machine_.backend().setConsoleRaw(request && equalIgnoringCase(*request, kRawConsoleValue));
 }
 
-void ReminderConsole::write(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 8);
-  for (const char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  machine_.backend().consoleWrite(out);
-}
+void ReminderConsole::write(std::string_view text) { writeTextModeOutput(machine_.backend(), text); }
 
 void ReminderConsole::showBox(const BoxContent& box) {
   const std::vector<std::string> lines = boxLines(box);

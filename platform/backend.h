@@ -12,6 +12,8 @@
 
 namespace kestril {
 
+struct VideoState;
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -32,6 +34,10 @@ class Backend {
   virtual void setConsoleRaw(bool /*raw*/) {}
   // Gives the terminal back before another program is started or at exit.
   virtual void suspend() = 0;
+  // The video hardware of the machine: while it is in a graphics mode the
+  // backend shows its graphics screen instead of the character screen
+  // (headless: writes it when the script asks). Given once, at start.
+  virtual void showVideo(const VideoState* /*video*/) {}
 };
 
 // Called when the script inserts a disk ("disk A: NAME"; "" empties the
@@ -62,6 +68,10 @@ using DiskChangeHook = std::function<std::optional<std::string>(char drive, cons
 //                   blanks kept), a line "=== end ===", flushed at once
 //   disk D: NAME    calls onDiskChange('D', "NAME"); "none" passes ""; NAME
 //                   must be a disk name (profile.h)
+//   png FILE        writes the graphics screen of this wait to the host
+//                   file FILE as PNG (relative to the current folder);
+//                   in a text mode it writes nothing and says so on
+//                   standard error
 // Blank lines and lines starting with '#' are skipped; a line may end in
 // CR LF. Any other line, and a disk line whose disk onDiskChange refuses,
 // prints "script line N: ..." on standard error and ends the process with

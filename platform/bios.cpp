@@ -57,6 +57,8 @@ std::uint8_t Bios::byteAt(std::uint16_t segment, std::uint16_t offset) const {
   const ModelTable& model = modelOf(machine_.profile());
   if (address == linear(0xF000, 0xFFFE)) return model.modelByte;
   if (address == linear(0xFC00, 0x0000)) return model.signatureByte;
+  if (address == linear(0x0040, 0x0013)) return static_cast<std::uint8_t>(memorySizeKb() & 0xFF);
+  if (address == linear(0x0040, 0x0014)) return static_cast<std::uint8_t>(memorySizeKb() >> 8);
   if (address == linear(0x0040, 0x0010)) return static_cast<std::uint8_t>(equipmentWord() & 0xFF);
   if (address == linear(0x0040, 0x0011)) return static_cast<std::uint8_t>(equipmentWord() >> 8);
   return 0;

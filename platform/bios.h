@@ -26,9 +26,17 @@ struct SystemConfiguration {
   std::uint8_t model = 0, submodel = 0, biosRevision = 0;
 };
 
+// Video modes of interrupt 10h this machine knows.
+namespace videomode {
+inline constexpr std::uint8_t Text = 3;           // 80 x 25 characters
+inline constexpr std::uint8_t Graphics320 = 0x09;  // 320 x 200
+inline constexpr std::uint8_t Graphics640 = 0x0A;  // 640 x 200, four colours
+inline constexpr std::uint8_t KeepMemory = 0x80;   // with a mode set: the screen memory is not cleared
+}  // namespace videomode
+
 // What the video hardware holds; a video driver programs it.
 struct VideoState {
-  std::uint8_t mode = 3;
+  std::uint8_t mode = videomode::Text;
   std::uint8_t modeControl = 0;          // port 3D8h
   std::array<std::uint8_t, 16> palette{};  // palette registers
   std::vector<std::uint8_t> memory = std::vector<std::uint8_t>(0x8000);  // segment B800h
@@ -63,11 +71,24 @@ class Bios {
   // The host machine's non-volatile configuration memory, 64 bytes, kept in the profile.
   std::uint8_t readConfigurationMemory(int address) const;
   void writeConfigurationMemory(int address, std::uint8_t value);
+  // The host maker's non-volatile memory service (interrupt 15h, function
+  // 70h): the configuration memory as 32 words, word n in bytes 2n (low)
+  // and 2n + 1. Nothing (the service reports carry) on other machines or
+  // for a word beyond the memory.
+  std::optional<std::uint16_t> readNonVolatileWord(int word) const;   // sub-function 0
+  [[nodiscard]] bool writeNonVolatileWord(int word, std::uint16_t value);  // sub-function 1
 
   // The speaker through timer channel 2; a terminal may ring its bell.
   void tone(int frequencyHz, int milliseconds);
 
   VideoState& video();
+  // Interrupt 10h. Function 0Fh reads the mode. Function 00h sets one:
+  // the palette registers get their defaults, and the screen memory is
+  // cleared unless bit 7 of `mode` is set. AX = 1000h sets one palette
+  // register (0-15) to a 4-bit colour.
+  std::uint8_t videoMode() const;
+  void setVideoMode(std::uint8_t mode);
+  void setPaletteRegister(std::uint8_t reg, std::uint8_t colour);
 
  private:
   struct PrinterConnections;

@@ -88,8 +88,16 @@ bool Desktop::loadResource(std::string_view dosPath) {
   const DosResult<std::uint8_t> found = machine_.dos().attributes(dosPath);
   if (!found.ok() || (found.value & fileattr::Directory) != 0) return false;
   impl_->loadedResource = std::string(dosPath);
+  if (auto driver = DriverScreen::open(machine_, machine_.dos().hostPath(dosPath))) {
+    impl_->driverScreen.reset();
+    impl_->driverScreen = std::move(driver);
+  }
   return true;
 }
+
+VideoDriverLink* Desktop::videoDriver() { return impl_->driverScreen ? &impl_->driverScreen->link() : nullptr; }
+
+void Desktop::unloadVideoDriver() { impl_->driverScreen.reset(); }
 
 const std::string& Desktop::loadedResource() const { return impl_->loadedResource; }
 

@@ -21,6 +21,7 @@
 namespace kestril {
 
 class Machine;
+class VideoDriverLink;
 
 // Message box answers.
 inline constexpr std::uint16_t kAnswerOk = 0xF701;
@@ -83,6 +84,9 @@ class Desktop {
   // Command event carrying the key in `code`. Shortcuts of disabled items
   // stay plain keys.
   Event waitEvent();
+  // Shows the screen (drawn through the loaded video driver, when there is
+  // one) and waits for the backend's next event, untranslated.
+  Event waitScreenEvent();
   // Operation 20: an event put back, or one already waiting at the backend
   // (translated as by waitEvent), without blocking.
   std::optional<Event> pollEvent();
@@ -157,9 +161,16 @@ class Desktop {
 
   // --- Programs -----------------------------------------------------------
   // Loads a resource file (operation 197), such as a video driver: true
-  // when the file exists; its name is then remembered.
+  // when the file exists; its name is then remembered. A video driver in
+  // it registers and is opened, and from then on the screen is drawn
+  // through its entries into the graphics screen memory.
   bool loadResource(std::string_view dosPath);
   const std::string& loadedResource() const;  // "" while none was loaded
+  // The loaded video driver's link, nothing while the standard driver draws.
+  VideoDriverLink* videoDriver();
+  // Closes the loaded video driver (which restores the BIOS mode it found)
+  // and goes back to the standard one.
+  void unloadVideoDriver();
   // Ends this program and starts `dosPath` with `commandTail` (service
   // 0204h), after `cleanUp`. Returns false (and the caller goes on) when
   // the program cannot be started.

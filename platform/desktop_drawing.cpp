@@ -62,7 +62,10 @@ void Desktop::drawFrame(const Rect& outer, bool thin) {
   drawFrameCells(screen_, toCells(outer), thin, impl_->attributes, clipCells(impl_->clip));
 }
 
-void Desktop::redrawScreen() { machine_.backend().present(screen_); }
+void Desktop::redrawScreen() {
+  if (impl_->driverScreen) impl_->driverScreen->render(screen_);
+  machine_.backend().present(screen_);
+}
 
 void Desktop::drawMenuBar(const MenuBar* bar) {
   impl_->menuBar = bar;

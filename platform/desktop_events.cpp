@@ -33,7 +33,7 @@ std::optional<Event> menuChoice(Desktop& desktop, const MenuBar& bar, int menu) 
 }  // namespace
 
 Event Desktop::nextRawEvent() {
-  if (impl_->putBack.empty()) return machine_.backend().waitEvent(screen_);
+  if (impl_->putBack.empty()) return waitScreenEvent();
   const Event e = impl_->putBack.front();
   impl_->putBack.pop_front();
   return e;
@@ -60,10 +60,15 @@ std::optional<Event> Desktop::translate(const Event& raw) {
   return raw;
 }
 
+Event Desktop::waitScreenEvent() {
+  if (impl_->driverScreen) impl_->driverScreen->render(screen_);
+  return machine_.backend().waitEvent(screen_);
+}
+
 Event Desktop::waitEvent() {
   for (;;) {
     if (!impl_->putBack.empty()) return nextRawEvent();
-    if (std::optional<Event> e = translate(machine_.backend().waitEvent(screen_))) return *e;
+    if (std::optional<Event> e = translate(waitScreenEvent())) return *e;
   }
 }
 

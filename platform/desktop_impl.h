@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/desktop.h"
+#include "platform/driver_screen.h"
 
 namespace kestril {
 
@@ -36,6 +37,8 @@ struct Desktop::Impl {
   std::string clipboard;  // "" = empty
 
   std::string loadedResource;
+  // The video driver the desktop draws through, while one is loaded.
+  std::unique_ptr<DriverScreen> driverScreen;
 };
 
 }  // namespace kestril

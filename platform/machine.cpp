@@ -24,6 +24,7 @@ std::unique_ptr<Machine> Machine::create(const MachineStart& start, std::unique_
   machine->impl_->backend = std::move(backend);
   machine->impl_->dos = std::make_unique<Dos>(*machine);
   machine->impl_->bios = std::make_unique<Bios>(*machine);
+  if (machine->impl_->backend) machine->impl_->backend->showVideo(&machine->impl_->bios->video());
   return machine;
 }
 
@@ -31,6 +32,11 @@ MachineProfile& Machine::profile() { return impl_->profile; }
 Dos& Machine::dos() { return *impl_->dos; }
 Bios& Machine::bios() { return *impl_->bios; }
 Backend& Machine::backend() { return *impl_->backend; }
+
+ResidentBus& Machine::residentBus() {
+  if (!impl_->residentBus) impl_->residentBus = std::make_unique<ResidentBus>(*this);
+  return *impl_->residentBus;
+}
 MachineStart& Machine::start() { return impl_->start; }
 
 const std::string& Machine::programPath() const { return impl_->start.programPath; }

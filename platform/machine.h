@@ -29,6 +29,8 @@ inline constexpr const char* kEnvProgram = "KESTRIL_PROGRAM";      // DOS path o
 inline constexpr const char* kEnvTail = "KESTRIL_TAIL";            // its command tail
 inline constexpr const char* kEnvDirectory = "KESTRIL_DIRECTORY";  // current drive and directory, "C:\KESTRIL"
 
+class ResidentBus;
+
 enum class BackendKind : std::uint8_t { Terminal, Headless };
 
 struct MachineStart {
@@ -57,6 +59,8 @@ class Machine {
   Dos& dos();
   Bios& bios();
   Backend& backend();
+  // The machine as resident programs (drivers) see it; made when first asked for.
+  ResidentBus& residentBus();
 
   // How this program was started. Dos keeps the date here when the
   // program sets it, so that the programs it starts see that date too.

@@ -36,6 +36,7 @@ std::unique_ptr<Machine> Machine::fromEnvironment(BackendMaker terminal) {
       start.backend == BackendKind::Headless
           ? makeHeadlessBackend(start.scriptFd, [self](char drive, const std::string& disk) { return self->insertDisk(drive, disk); })
           : terminal();
+  machine->impl_->backend->showVideo(&machine->bios().video());
   return machine;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/machine.h"
+#include "platform/resident_bus.h"
 
 namespace kestril {
 
@@ -13,6 +14,7 @@ struct Machine::Impl {
   // Built after the profile and start, which they read.
   std::unique_ptr<Dos> dos;
   std::unique_ptr<Bios> bios;
+  std::unique_ptr<ResidentBus> residentBus;
 };
 
 }  // namespace kestril

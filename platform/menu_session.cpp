@@ -24,7 +24,7 @@ class MenuSession {
     open(first);
     std::optional<std::int16_t> chosen;
     for (Outcome outcome = Outcome::Stay; outcome == Outcome::Stay;) {
-      const Event e = desktop_.machine().backend().waitEvent(desktop_.screen());
+      const Event e = desktop_.waitScreenEvent();
       if (e.kind == EventKind::Key) outcome = onKey(e.code, chosen);
       else if (e.kind == EventKind::Mouse) outcome = onClick(unitsToColumn(e.x), unitsToRow(e.y), chosen);
     }

@@ -56,6 +56,7 @@ void restoreVideoDriver(Program& program) {
   prompt = withProgramDrive(prompt, program.programDrive());
   while (!inProgramDirectory(program, "KVID.EXE")) (void)program.desktop.startupMessageBox(0, "", prompt);
   program.replacementVideoDriver = false;
+  program.desktop.unloadVideoDriver();  // KVID.EXE puts the standard driver in its place
   // Run and waited for, so that a program chosen with Run File still starts
   // afterwards and the caller still sees this program's exit code.
   (void)program.machine.runProgram(program.programDirectory + "KVID.EXE", tail);

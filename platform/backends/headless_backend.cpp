@@ -9,6 +9,8 @@
 #include "platform/backends/script_command.h"
 #include "platform/backends/script_reader.h"
 #include "platform/cp437.h"
+#include "platform/graphics_picture.h"
+#include "platform/png_file.h"
 
 namespace kestril {
 namespace {
@@ -44,6 +46,9 @@ class HeadlessBackend final : public Backend {
         case ScriptCommand::Kind::Snap:
           writeStandardOutput(snapshot(screen));
           break;
+        case ScriptCommand::Kind::Png:
+          writeGraphicsScreen(command.text);
+          break;
         case ScriptCommand::Kind::Disk:
           if (!onDiskChange_) break;
           if (const auto refused = onDiskChange_(command.drive, command.text)) badLine(*line, *refused);
@@ -60,8 +65,20 @@ class HeadlessBackend final : public Backend {
   void consoleWrite(std::string_view cp437Text) override { writeConsole(cp437Text, consoleRaw_); }
   void setConsoleRaw(bool raw) override { consoleRaw_ = raw; }
   void suspend() override { std::fflush(stdout); }
+  void showVideo(const VideoState* video) override { video_ = video; }
 
  private:
+  // A screen in a text mode has no picture: that is said on standard
+  // error, and the script goes on.
+  void writeGraphicsScreen(const std::string& file) const {
+    const auto picture = video_ ? graphicsPicture(*video_) : std::nullopt;
+    std::string error = "the screen is in a text mode, no PNG written";
+    if (picture && writePng(file, *picture, error)) return;
+    std::fflush(stdout);
+    std::fprintf(stderr, "script line %d: %s\n", script_.lineNumber(), error.c_str());
+    std::fflush(stderr);
+  }
+
   [[noreturn]] static void endOfScript() {
     writeStandardOutput("=== script ended ===\n");
     std::_Exit(3);
@@ -78,6 +95,7 @@ class HeadlessBackend final : public Backend {
   DiskChangeHook onDiskChange_;
   std::deque<keys::KeyCode> typed_;  // keys of a "type" line not yet delivered
   bool consoleRaw_ = false;
+  const VideoState* video_ = nullptr;
 };
 
 }  // namespace

@@ -84,6 +84,11 @@ ScriptCommand parseScriptLine(std::string_view line) {
   if (command == "click" || command == "dclick") return clickCommand(rest, command == "dclick");
   if (command == "disk") return diskCommand(rest);
   if (command == "snap" && trim(rest).empty()) return {Kind::Snap, {}, {}, 0};
+  if (command == "png") {
+    const std::string_view file = trim(rest);
+    if (file.empty()) return invalid("a png line names the file to write");
+    return {Kind::Png, {}, std::string(file), 0};
+  }
   return invalid("unknown command");
 }
 

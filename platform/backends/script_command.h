@@ -6,6 +6,7 @@
 //   dclick COL ROW   the same as a double click
 //   snap             print the screen at the next wait for input
 //   disk D: NAME     insert disk NAME into drive D ("none" empties it)
+//   png FILE         write the graphics screen to the host file FILE as PNG
 // Blank lines and lines starting with '#' say nothing.
 #include <string>
 #include <string_view>
@@ -15,10 +16,11 @@
 namespace kestril {
 
 struct ScriptCommand {
-  enum class Kind { Nothing, Event, Type, Snap, Disk, Invalid };
+  enum class Kind { Nothing, Event, Type, Snap, Disk, Png, Invalid };
   Kind kind = Kind::Nothing;
   Event event;       // Event: a key or a mouse press
-  std::string text;  // Type: the keys as code page 437; Disk: the disk ("" for none); Invalid: the fault
+  std::string text;  // Type: the keys as code page 437; Disk: the disk ("" for none); Png: the
+                     // host file; Invalid: the fault
   char drive = 0;    // Disk: the drive letter, upper case
 };
 

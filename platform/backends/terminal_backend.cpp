@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/backends/braille_view.h"
 #include "platform/backends/console_output.h"
 #include "platform/backends/terminal_keys.h"
 #include "platform/cp437.h"
+#include "platform/graphics_picture.h"
 
 namespace kestril {
 namespace {
@@ -52,6 +54,20 @@ std::vector<std::string> wrapWords(const std::string& text, int width) {
   }
   if (!line.empty()) lines.push_back(line);
   return lines;
+}
+
+// The curses colour nearest each display colour (its intensity bit aside).
+constexpr short kCursesColours[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
+                                     COLOR_RED, COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// The colour pair of a foreground and background display colour, made
+// when used: 1 + 8 x foreground + background, intensity dropped. A
+// terminal with fewer pairs shows its default colours instead.
+short colourPair(std::uint8_t foreground, std::uint8_t background) {
+  const short pair = static_cast<short>(1 + 8 * (foreground & 7) + (background & 7));
+  if (pair >= COLOR_PAIRS) return 0;
+  init_pair(pair, kCursesColours[foreground & 7], kCursesColours[background & 7]);
+  return pair;
 }
 
 bool terminalLargeEnough() { return COLS >= kScreenColumns && LINES >= kScreenRows; }
@@ -103,6 +119,8 @@ class TerminalBackend final : public Backend {
 
   void setConsoleRaw(bool raw) override { consoleRaw_ = raw; }
 
+  void showVideo(const VideoState* video) override { video_ = video; }
+
   void suspend() override {
     if (!active_) return;
     endwin();
@@ -136,18 +154,38 @@ class TerminalBackend final : public Backend {
     keypad(stdscr, TRUE);
     curs_set(0);
     mousemask(kMouseEvents, nullptr);
+    if (has_colors()) start_color();
     extendedKeys_ = extendedCursesKeys();
     started_ = true;
   }
 
   void paint() {
     erase();
-    if (terminalLargeEnough()) {
-      paintScreen();
-    } else {
+    const auto picture = video_ ? graphicsPicture(*video_) : std::nullopt;
+    if (!terminalLargeEnough()) {
       paintTooSmall();
+    } else if (picture) {
+      paintGraphics(*picture);
+    } else {
+      paintScreen();
     }
     refresh();
+  }
+
+  // The graphics screen in braille, in colour where the terminal has it.
+  static void paintGraphics(const GraphicsPicture& picture) {
+    const std::vector<BrailleCell> cells = brailleView(picture);
+    for (int row = 0; row < kScreenRows; ++row) {
+      for (int column = 0; column < kScreenColumns; ++column) {
+        const BrailleCell& cell = cells[static_cast<std::size_t>(row * kScreenColumns + column)];
+        const wchar_t glyph[2] = {static_cast<wchar_t>(cell.glyph), L'\0'};
+        const short pair = has_colors() ? colourPair(cell.foreground, cell.background) : 0;
+        const attr_t bright = (cell.foreground & 8) != 0 ? A_BOLD : A_NORMAL;
+        cchar_t drawn;
+        setcchar(&drawn, glyph, bright, pair, nullptr);
+        (void)mvadd_wch(row, column, &drawn);
+      }
+    }
   }
 
   void paintScreen() {
@@ -241,6 +279,7 @@ class TerminalBackend final : public Backend {
   bool started_ = false;
   bool active_ = false;
   bool consoleRaw_ = false;
+  const VideoState* video_ = nullptr;
   std::vector<std::pair<int, keys::KeyCode>> extendedKeys_;
 };
 

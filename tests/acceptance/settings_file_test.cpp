@@ -129,8 +129,8 @@ class FloppySettings : public SettingsProfile {
     if (oneFloppy) ini.erase(driveB, ini.find("\n[", driveB + 1) - driveB);
     const auto at = ini.find("disk = ", ini.find("\n[drive A]"));
     ini.replace(at, ini.find('\n', at) - at, "disk = DISK1");
-    // The host's K.PTA is far larger than a real one.
-    ini += "\n[disk DISK1]\nlabel = DISK1\ncapacity = 64M\n";
+    // The host's K.PTA is far larger than a real one, a sanitizer build more so.
+    ini += "\n[disk DISK1]\nlabel = DISK1\ncapacity = 512M\n";
     writeFile(profile / "machine.ini", ini);
   }
   fs::path diskCnf() const { return profile / "disks" / "DISK1" / "K.CNF"; }

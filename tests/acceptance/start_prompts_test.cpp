@@ -83,7 +83,7 @@ fs::path profileWithProgramDisk(const TempFolder& folder, bool distribution) {
   ini.replace(at, ini.find('\n', at) - at, "disk = DISK1");
   // The host's K.PTA is far larger than a real one: a roomy disk leaves
   // space for K.CNF.
-  ini += "\n[disk DISK1]\nlabel = DISK1\ncapacity = 64M\n";
+  ini += "\n[disk DISK1]\nlabel = DISK1\ncapacity = 512M\n";
   writeFile(profile / "machine.ini", ini);
   return profile;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/acceptance/small_host_machine.h"
 #include "tests/support/test_support.h"
 
 namespace kestril::test {
@@ -48,18 +49,27 @@ class Terminal : public ::testing::Test {
     }
     return false;
   }
+  // Starts ./kestril on `profile` in a pane of 100 x 30; the exit code
+  // goes to the file `exitFile`.
+  void start(const std::filesystem::path& profile, const std::filesystem::path& exitFile) {
+    const std::string run = "cd '" KESTRIL_SOURCE_DIR "' && KESTRIL_BUILD_DIR='" + binDir().parent_path().string() +
+                            "' ./kestril --profile '" + profile.string() + "' --date " + kTestDay + "; echo $? > '" +
+                            exitFile.string() + "'; sleep 30";
+    const std::string command = "tmux new-session -d -s " + session_ + " -x 100 -y 30 \"" + run + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+  }
+  bool waitForFile(const std::filesystem::path& file) {
+    for (int i = 0; i < 200 && !std::filesystem::exists(file); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return std::filesystem::exists(file);
+  }
   std::string session_;
   TempFolder folder_;
 };
 
 TEST_F(Terminal, RunCommandShowsTheDesktopAndLeavesThroughTheExitQuestion) {
   const auto exitFile = folder_.path() / "exit-code";
-  const std::string run = "cd '" KESTRIL_SOURCE_DIR "' && KESTRIL_BUILD_DIR='" + binDir().parent_path().string() +
-                          "' ./kestril --profile '" + (folder_.path() / "machine").string() +
-                          "' --date " + kTestDay + "; echo $? > '" +
-                          exitFile.string() + "'; sleep 30";
-  const std::string start = "tmux new-session -d -s " + session_ + " -x 100 -y 30 \"" + run + "\"";
-  ASSERT_EQ(std::system(start.c_str()), 0);
+  start(folder_.path() / "machine", exitFile);
   // The first screen may wait for ./kestril to bring the build up to date.
   ASSERT_TRUE(waitFor("Welcome to Kestril", 120)) << pane();
   const std::string first = pane();
@@ -75,9 +85,24 @@ TEST_F(Terminal, RunCommandShowsTheDesktopAndLeavesThroughTheExitQuestion) {
   keys("Escape");
   ASSERT_TRUE(waitFor("Do you want to exit Kestril?")) << pane();
   keys("M-y");
-  for (int i = 0; i < 200 && !std::filesystem::exists(exitFile); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  ASSERT_TRUE(std::filesystem::exists(exitFile)) << pane();
+  ASSERT_TRUE(waitForFile(exitFile)) << pane();
+  EXPECT_EQ(readFile(exitFile), "0\n");
+}
+
+TEST_F(Terminal, TheCompactDriversGraphicsScreenShowsInBraille) {
+  const auto exitFile = folder_.path() / "exit-code";
+  const auto profile = smallHostMachine(folder_, {}, DriverFile::Built);
+  start(profile, exitFile);
+  // Braille characters are U+2801 to U+28FF: "\xE2\xA0\x81" and on in UTF-8.
+  ASSERT_TRUE(waitFor("\xE2\xA0", 120) || waitFor("\xE2\xA1") || waitFor("\xE2\xA2") || waitFor("\xE2\xA3")) << pane();
+  EXPECT_EQ(pane().find("Welcome to Kestril"), std::string::npos) << pane();
+  keys("Enter");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  keys("Escape");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  keys("M-y");
+  ASSERT_TRUE(waitForFile(exitFile)) << pane();
+  // KVID.EXE at the end is the headless video driver tests' to check.
   EXPECT_EQ(readFile(exitFile), "0\n");
 }
 

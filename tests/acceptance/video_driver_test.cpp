@@ -2,45 +2,21 @@
 // driver and has KVID.EXE bring the standard one back however it ends.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tests/acceptance/account_scripts.h"
+#include "tests/acceptance/small_host_machine.h"
+#include "tests/support/png_pixels.h"
 #include "tests/support/test_support.h"
 
 namespace kestril::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Gives the machine.ini line "key = ..." the value `value`.
-void setMachineKey(std::string& ini, const std::string& key, const std::string& value) {
-  const auto at = ini.find("\n" + key + " = ") + 1;
-  ini.replace(at, ini.find('\n', at) - at, key + " = " + value);
-}
-
-// KVID.EXE comes with the desktop, not with this system: in a build of the
-// test's own, a stand-in for PTVID.EXE notes the command tail it was
-// given, and KVID.EXE is a copy of it.
-const std::string kNoteTail = "#!/bin/sh\nprintf '%s' \"$KESTRIL_TAIL\" > \"$KESTRIL_PROFILE/kvid-tail.txt\"\n";
-
-// A 256 KB host machine under desktop kernel 39 whose driver is of the
-// replaceable kind, with KVID.EXE in its program directory.
-fs::path smallHostMachine(const TempFolder& folder, const std::vector<std::pair<std::string, std::string>>& keys) {
-  const fs::path profile = folder.path() / "machine";
-  EXPECT_EQ(runHeadless(profile, "").exitCode, 3);  // makes the profile
-  std::string ini = readFile(profile / "machine.ini");
-  for (const auto& [key, value] : keys) setMachineKey(ini, key, value);
-  for (const auto& [key, value] : {std::pair{"kind", "varnel"}, {"memory_kb", "256"}, {"desktop_version", "39"},
-                                   {"video_driver_kind", "6"}})
-    setMachineKey(ini, key, value);
-  writeFile(profile / "machine.ini", ini);
-  writeFile(kestrilFolder(profile) / "PTVDK.RES", "compact driver");
-  writeFile(kestrilFolder(profile) / "KVID.EXE", kNoteTail);
-  return profile;
-}
 
 TEST(VideoDriver, TheStandardDriverComesBackWhicheverWayTheProgramEnds) {
   const struct {
@@ -58,8 +34,7 @@ TEST(VideoDriver, TheStandardDriverComesBackWhicheverWayTheProgramEnds) {
   };
   for (const auto& c : cases) {
     TempFolder folder;
-    const OwnBuild build(folder.path() / "bin", {"K.EXE", "K.PTA"});
-    build.addStandIn("PTVID.EXE", kNoteTail);
+    const OwnBuild build = videoBuild(folder);
     const fs::path profile = smallHostMachine(folder, c.keys);
     const RunResult run = runHeadless(profile, c.script, {}, build.folder());
     ASSERT_FALSE(run.screens.empty()) << c.how << "\n" << run.output;
@@ -69,6 +44,48 @@ TEST(VideoDriver, TheStandardDriverComesBackWhicheverWayTheProgramEnds) {
     EXPECT_EQ(readFile(profile / "kvid-tail.txt"), c.tail) << c.how;
     EXPECT_EQ(run.exitCode, c.exitCode) << c.how;
   }
+}
+
+// The reference picture, kept with the sources. With KESTRIL_UPDATE_GOLDEN
+// set in the environment the test writes it afresh instead of comparing.
+const fs::path kGoldenRegister = fs::path(KESTRIL_SOURCE_DIR) / "tests" / "acceptance" / "golden" / "register_ptvdk.png";
+
+TEST(VideoDriver, TheRegisterDrawnThroughTheDriverLooksAsTheReferencePicture) {
+  TempFolder folder;
+  const OwnBuild build = videoBuild(folder);
+  const fs::path profile = smallHostMachine(folder, {}, DriverFile::Built);
+  const fs::path picture = folder.path() / "register.png";
+  const std::string script = kSetUpHome + "key Ctrl+R\n" + "key Tab\ntype 101\nkey Tab\ntype Grocer\nkey Tab\ntype 4550\nkey Enter\n" +
+                             "snap\npng " + picture.string() + "\n" + kExitByMenu;
+  const RunResult run = runHeadless(profile, script, {}, build.folder());
+  ASSERT_TRUE(fs::exists(picture)) << run.output;
+  EXPECT_TRUE(screenContains(run.screens.back(), "Grocer")) << run.lastScreen();
+  EXPECT_EQ(readFile(profile / "kvid-tail.txt"), "AUTO");
+  if (std::getenv("KESTRIL_UPDATE_GOLDEN")) {
+    fs::create_directories(kGoldenRegister.parent_path());
+    fs::copy_file(picture, kGoldenRegister, fs::copy_options::overwrite_existing);
+  }
+  const auto shown = readPngPixels(picture), expected = readPngPixels(kGoldenRegister);
+  ASSERT_TRUE(shown);
+  ASSERT_TRUE(expected) << kGoldenRegister;
+  EXPECT_EQ(shown->width, 640);
+  EXPECT_EQ(shown->height, 200);
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i + 2 < std::min(shown->rgb.size(), expected->rgb.size()); i += 3)
+    differing += shown->rgb[i] != expected->rgb[i] || shown->rgb[i + 1] != expected->rgb[i + 1] ||
+                 shown->rgb[i + 2] != expected->rgb[i + 2];
+  EXPECT_EQ(shown->rgb.size(), expected->rgb.size());
+  EXPECT_EQ(differing, 0u) << "pixels differ from " << kGoldenRegister;
+}
+
+TEST(VideoDriver, WithoutTheDriverThereIsNoGraphicsScreenToWrite) {
+  TempFolder folder;
+  const fs::path profile = folder.path() / "machine";
+  const fs::path picture = folder.path() / "none.png";
+  const RunResult run = runHeadless(profile, "png " + picture.string() + "\nkey Enter\nkey Esc\nkey Alt+Y\n");
+  EXPECT_FALSE(fs::exists(picture));
+  EXPECT_NE(run.output.find("script line 1: the screen is in a text mode, no PNG written"), std::string::npos) << run.output;
+  EXPECT_EQ(run.exitCode, 0);
 }
 
 }  // namespace

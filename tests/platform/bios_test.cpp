@@ -109,6 +109,20 @@ TEST_F(BiosTest, ConfigurationMemoryIsKeptInTheProfile) {
   EXPECT_EQ(std::filesystem::file_size(folder.path() / "nvram.bin"), 64u);
 }
 
+TEST_F(BiosTest, NonVolatileWordsOnlyOnTheHostMachine) {
+  EXPECT_FALSE(machine->bios().readNonVolatileWord(16));  // a plain PC has no such service
+  EXPECT_FALSE(machine->bios().writeNonVolatileWord(16, 1));
+  editProfile([](MachineProfile& p) { p.kind = MachineKind::Varnel; });
+  Bios& bios = machine->bios();
+  EXPECT_TRUE(bios.writeNonVolatileWord(16, 0x5A05));
+  EXPECT_EQ(bios.readConfigurationMemory(32), 0x05);
+  EXPECT_EQ(bios.readConfigurationMemory(33), 0x5A);
+  EXPECT_EQ(bios.readNonVolatileWord(16), 0x5A05);
+  EXPECT_EQ(bios.readNonVolatileWord(31), 0);
+  EXPECT_FALSE(bios.readNonVolatileWord(32));  // beyond the 64 bytes
+  EXPECT_FALSE(bios.writeNonVolatileWord(-1, 0));
+}
+
 TEST_F(BiosTest, ToneRingsTheBell) {
   machine->bios().tone(880, 55);
   EXPECT_EQ(backend->bells, 1);

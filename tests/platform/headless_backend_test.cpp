@@ -151,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"click 3", "a click needs a column and a row"},
                     BadLine{"dclick 80 0", "a click must lie within columns 0-79 and rows 0-24"},
                     BadLine{"disk A DATA1", "a disk line reads \"disk A: NAME\" or \"disk A: none\""},
-                    BadLine{"disk A: ../x", kNotADiskName}, BadLine{"disk B: two words", kNotADiskName}));
+                    BadLine{"disk A: ../x", kNotADiskName}, BadLine{"disk B: two words", kNotADiskName},
+                    BadLine{"png", "a png line names the file to write"}));
 
 TEST(HeadlessBackend, ConsoleWritesUtf8OrRawCodePage437) {
   ScriptPipe script("");

@@ -111,6 +111,11 @@ void OwnBuild::addStandIn(const std::string& name, const std::string& script) co
   fs::permissions(folder_ / name, fs::perms::owner_all);
 }
 
+void setMachineKey(std::string& ini, const std::string& key, const std::string& value) {
+  const auto at = ini.find("\n" + key + " = ") + 1;
+  ini.replace(at, ini.find('\n', at) - at, key + " = " + value);
+}
+
 bool screenContains(const std::vector<std::string>& screen, const std::string& text) {
   for (const auto& line : screen)
     if (line.find(text) != std::string::npos) return true;

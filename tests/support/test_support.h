@@ -59,6 +59,10 @@ class OwnBuild {
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& content);
 
+// Gives the machine.ini line "key = ..." in `ini` the value `value`; the
+// key must be there.
+void setMachineKey(std::string& ini, const std::string& key, const std::string& value);
+
 // True when some line of `screen` contains `text`.
 bool screenContains(const std::vector<std::string>& screen, const std::string& text);
 

@@ -1,0 +1,7 @@
+#include "platform/machine.h"
+#include "ptvid/ptvid.h"
+
+int main() {
+  auto machine = kestril::Machine::fromEnvironment(kestril::makeConsoleBackend);
+  machine->exit(kestril::ptvid::Main(*machine));
+}
