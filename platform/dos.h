@@ -69,6 +69,7 @@ class Dos {
   DosResult<std::uint32_t> seek(int handle, std::int32_t offset, SeekOrigin origin);
   DosStatus close(int handle);
   DosStatus truncate(int handle);  // a write of zero bytes: the file ends at the position
+  DosResult<DeviceInformation> deviceInformation(int handle);  // IOCTL function 4400h
   DosStatus remove(std::string_view path);
   // As DOS: fails with AccessDenied when `to` exists.
   DosStatus rename(std::string_view from, std::string_view to);

@@ -132,8 +132,9 @@ DosResult<std::size_t> Dos::write(int handle, std::span<const std::uint8_t> data
       return {data.size()};
     case OpenFile::Kind::Printer: {
       const int port = open->printerPort;
-      if (auto ready = impl_->guardPrinter(port); !ready.ok()) return DosResult<std::size_t>::failure(ready.error);
-      for (std::uint8_t byte : data) (void)impl_->machine.bios().printerWrite(port, byte);
+      for (std::uint8_t byte : data)
+        if (auto printed = impl_->printByte(port, byte); !printed.ok())
+          return DosResult<std::size_t>::failure(printed.error);
       return {data.size()};
     }
     case OpenFile::Kind::File:

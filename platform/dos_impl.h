@@ -69,7 +69,9 @@ struct Dos::Impl {
   DosStatus guard(char drive, Access access);
   // guard for one write of file data: also counts it for the write-fault plan.
   DosStatus guardFileWrite(char drive);
-  DosStatus guardPrinter(int port);
+  // Sends one byte to the printer port, through the critical-error
+  // protocol while the printer is not ready or does not take it.
+  DosStatus printByte(int port, std::uint8_t byte);
   // Every change of a file passes here first: it throws PowerCut when the
   // plan's cut has come.
   void passPowerCut();

@@ -36,8 +36,13 @@ struct DiskProfile {
 struct PrinterPortProfile {
   std::string output;   // host file the port prints to, relative to the profile folder
   std::string command;  // or: a host command that reads the printout on its standard input
+  std::string pdf;      // or: the PDF printer's file, relative to the profile folder
   bool outOfPaper = false;
   bool offline = false;
+  int busyReads = 0;     // status reads of each job that find the printer busy
+  bool timeOut = false;  // every byte sent times out
+
+  friend bool operator==(const PrinterPortProfile&, const PrinterPortProfile&) = default;
 };
 
 // The desktop's printer settings, edited by the Setup desk accessory.

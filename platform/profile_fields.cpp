@@ -144,8 +144,11 @@ const std::vector<Field<DiskProfile>> kDiskFields = {
 const std::vector<Field<PrinterPortProfile>> kPrinterFields = {
     text("output", &PrinterPortProfile::output),
     text("command", &PrinterPortProfile::command),
+    text("pdf", &PrinterPortProfile::pdf),
     flag("out_of_paper", &PrinterPortProfile::outOfPaper),
     flag("offline", &PrinterPortProfile::offline),
+    integer("busy_reads", &PrinterPortProfile::busyReads, 0, 1000000),
+    flag("time_out", &PrinterPortProfile::timeOut),
 };
 
 const std::vector<Field<PrinterSettings>> kPrinterSettingsFields = {
