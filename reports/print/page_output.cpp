@@ -25,9 +25,13 @@ bool PrintEngine::print_text(std::string_view text) {
     if (lineCount_ == 0 && !startingPage_ && !startPage()) return false;
     const std::size_t newline = text.find('\n');
     if (newline == std::string_view::npos) return printPiece(text, false);
-    if (!printPiece(text.substr(0, newline), true) || !writeBlanks(margin_ + indent_)) return false;
+    if (!printPiece(text.substr(0, newline), true)) return false;
     text.remove_prefix(newline + 1);
-    if (++lineCount_ >= setup_.totalLinesPerPage - bottomMargin_ && !breakPage()) return false;
+    const bool pageEnds = ++lineCount_ >= setup_.totalLinesPerPage - bottomMargin_;
+    // The next line gets its margin and indent here, unless it begins a
+    // page that writes its own.
+    if (!(pageEnds && !continuous()) && !writeBlanks(margin_ + indent_)) return false;
+    if (pageEnds && !breakPage()) return false;
   }
   return true;
 }
