@@ -15,7 +15,7 @@ namespace kestril {
 
 namespace {
 
-constexpr int kClientColumns = 44, kClientRows = 13;
+constexpr int kClientColumns = 44, kClientRows = 14;
 constexpr int kListRows = 2 + kPageSetupCount;  // the heading, the six names and the room below
 constexpr int kDestinationRow = kListRows + 1;
 constexpr int kFileNameColumns = 30;
@@ -66,9 +66,9 @@ Form printToForm(PrintToDialog& dialog, const std::array<PageSetup, kPageSetupCo
        .width = kFileNameColumns, .enabled = fileChosen,
        .validator = makeFileNameValidator(dialog.ring, {.extensionAllowed = true, .singleFloppy = singleFloppy},
                                           dialog.entry)},
-      {.kind = ControlKind::PushButton, .rect = cellRect(9, kClientRows - 1, 8), .text = "OK", .answer = kAnswerOk,
+      {.kind = ControlKind::PushButton, .rect = cellRect(9, kClientRows - 2, 8), .text = "OK", .answer = kAnswerOk,
        .isDefault = true},
-      {.kind = ControlKind::PushButton, .rect = cellRect(25, kClientRows - 1, 10), .text = "Cancel",
+      {.kind = ControlKind::PushButton, .rect = cellRect(25, kClientRows - 2, 10), .text = "Cancel",
        .answer = kAnswerCancel},
   };
   Form form = buildForm(table);

@@ -26,6 +26,9 @@ class PrintTest : public CheckedFileTest {
     engine = std::make_unique<PrintEngine>(PrintServices{*ring, *files, machine->bios(), setups});
   }
 
+  // Every key a test queued was taken by the box or dialog it was meant for.
+  void TearDown() override { EXPECT_TRUE(backend->events.empty()) << backend->events.size() << " events left"; }
+
   void usePrinterDriver(const std::string& name, int asciiSubtype = 0, bool lineFeed = false) {
     machine->profile().printerSettings = PrinterSettings{name, 0, lineFeed, asciiSubtype};
   }
@@ -41,17 +44,21 @@ class PrintTest : public CheckedFileTest {
     backend->pushText(name);
     backend->pushKey(keys::Enter);
   }
-  // "Print To" with the file `name` (a DOS path), then the job begun.
-  bool beginFileJob(const std::string& name, int setupIndex = 0) {
+  // "Print To" answered with the file `name` (a DOS path), or with "Printer".
+  int chooseFile(const std::string& name, int setupIndex = 0) {
     queueFileChoice(name);
-    if (engine->print_to_dialog(false, -1, setupIndex) != setupIndex) return false;
-    return engine->begin_job(setupIndex);
+    return engine->print_to_dialog(false, -1, setupIndex);
   }
-  // "Print To" with "Printer", then the job begun.
-  bool beginPrinterJob(int setupIndex = 0) {
+  int choosePrinter(int setupIndex = 0) {
     backend->pushKey(keys::Enter);
-    if (engine->print_to_dialog(false, -1, setupIndex) != setupIndex) return false;
-    return engine->begin_job(setupIndex);
+    return engine->print_to_dialog(false, -1, setupIndex);
+  }
+  // The same, and the job begun.
+  bool beginFileJob(const std::string& name, int setupIndex = 0) {
+    return chooseFile(name, setupIndex) == setupIndex && engine->begin_job(setupIndex);
+  }
+  bool beginPrinterJob(int setupIndex = 0) {
+    return choosePrinter(setupIndex) == setupIndex && engine->begin_job(setupIndex);
   }
   bool printLines(int count, const std::string& prefix = "L") {
     for (int i = 1; i <= count; ++i)
