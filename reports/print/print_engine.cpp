@@ -12,7 +12,8 @@ namespace kestril {
 
 PrintEngine::PrintEngine(PrintServices services) : services_(services) {}
 
-PrintEngine::~PrintEngine() { end_job(true); }
+// Quietly: a printer that failed at the end is not told of any more.
+PrintEngine::~PrintEngine() { stop(true); }
 
 bool PrintEngine::begin_job(int setupIndex) {
   if (active_) return true;

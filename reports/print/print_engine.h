@@ -57,7 +57,7 @@ class PrintEngine {
  public:
   // REQUIRES: everything in `services` outlives the engine.
   explicit PrintEngine(PrintServices services);
-  ~PrintEngine();  // a job still running is ended with abort
+  ~PrintEngine();  // a job still running is ended with abort, without boxes
   PrintEngine(const PrintEngine&) = delete;
   PrintEngine& operator=(const PrintEngine&) = delete;
 
