@@ -114,3 +114,14 @@ bool PdfDocument::finish() {
 }
 
 }  // namespace kestril
+
+// fontconfig, behind cairo's font lookup, keeps its caches through encoded
+// pointers, which the leak checker of a sanitizer build takes for leaks.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KESTRIL_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(KESTRIL_LEAK_CHECKED)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif

@@ -70,6 +70,19 @@ TEST_F(PrintFailureTest, APrinterThatStopsTakingBytesAsksAndRetriesTheByte) {
   EXPECT_EQ(lpt1Output(), "\r\n\r\n\r\nONE\r\nTWO\r\n");
 }
 
+// Printed to by name, the port's problems come as DOS critical errors.
+TEST_F(PrintFailureTest, APrinterPortNamedAsTheFileIsNotReady) {
+  ASSERT_TRUE(beginFileJob("LPT1"));
+  lpt1().offline = true;
+  backend->pushKey(keys::Esc);
+  EXPECT_FALSE(engine->print_line("never"));
+  EXPECT_EQ(backend->waitsShowing("Printer not ready."), 1);
+  EXPECT_FALSE(someWaitShowed("Disk is Full."));
+  EXPECT_FALSE(engine->job_active());
+  lpt1().offline = false;
+  EXPECT_EQ(lpt1Output(), "");
+}
+
 TEST_F(PrintFailureTest, AnExistingFileIsOverwrittenOnlyWithOk) {
   ASSERT_TRUE(writeDos("C:\\OUT.TXT", "old text"));
   ASSERT_EQ(chooseFile("C:\\OUT.TXT"), 0);
