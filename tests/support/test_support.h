@@ -24,6 +24,7 @@ struct RunResult {
   int exitCode = -1;
   std::string output;  // standard output: snapshots and console text
   std::vector<std::vector<std::string>> screens;  // each snapshot's 25 lines
+  bool timedOut = false;  // stopped at the run's time limit
   bool scriptEnded() const;
   // The last snapshot's lines joined with "\n", for failure messages.
   std::string lastScreen() const;
@@ -34,8 +35,10 @@ inline constexpr const char* kTestDay = "2026-12-22";
 
 // Runs "kestril-machine --profile PROFILE --headless SCRIPT EXTRA..." with
 // `script` as the script file; "--date" is kTestDay unless EXTRA names one.
+// With a time limit (seconds, 0 for none) a run still going then is
+// stopped, its programs with it, and counts as timed out.
 RunResult runHeadless(const std::filesystem::path& profile, const std::string& script,
-                      const std::vector<std::string>& extraArguments = {});
+                      const std::vector<std::string>& extraArguments = {}, int timeLimitSeconds = 0);
 
 std::filesystem::path binDir();
 std::string readFile(const std::filesystem::path& path);
