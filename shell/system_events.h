@@ -24,9 +24,9 @@ void answerTaskSwitch(Program& program, int answer);
 
 // While a dialog runs, keeps the request until the dialogs have ended
 // (WindowRing::holdWhileDialogRuns). Otherwise closes every window (a
-// refusal ends the request), makes sure the Setup
-// accessory's file is there, runs the accessory with the handlers that
-// were in place before the program started, and redraws.
+// refusal ends the request), makes sure the Setup accessory's file is
+// there, runs the accessory with the handlers that were in place before
+// the program started, and redraws.
 void runDeskAccessoryRequest(Program& program, int subcode);
 
 // The Setup accessory's file "ptsetup.acc": there at once unless the

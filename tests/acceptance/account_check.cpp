@@ -25,7 +25,8 @@ std::string dosBasePath(const fs::path& drive, const fs::path& dataFile) {
 
 bool isDataFile(const fs::directory_entry& file) {
   std::string extension = file.path().extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::toupper(c); });
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return file.is_regular_file() && extension == ".KCH";
 }
 
@@ -55,7 +56,10 @@ void checkIndex(OpenAccount& account, const fs::path& dataFile, const std::strin
     if (!records.insert(record->recordNumber).second) problem(at + " names a record named before");
     if (record->amount != entry.entryAmount || record->date != entry.entryDate ||
         record->flags != entry.recordFlags())
-      problem(at + " differs from its record");
+      problem(at + " (amount, date, flags " + std::to_string(entry.entryAmount) + ", " +
+              std::to_string(entry.entryDate) + ", " + std::to_string(entry.recordFlags()) +
+              ") differs from its record (" + std::to_string(record->amount) + ", " + std::to_string(record->date) +
+              ", " + std::to_string(record->flags) + ")");
   }
 }
 

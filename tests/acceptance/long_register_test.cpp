@@ -3,7 +3,6 @@
 // the ending balance of the records on disk.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -19,21 +18,16 @@ constexpr int kTransactions = 30000;
 // More month steps than the account has months.
 constexpr int kMonthSteps = 400;
 
-bool makeAccount(const std::filesystem::path& profile) {
-  const std::string command = (binDir() / "make-account").string() + " --profile " + profile.string() +
-                              " --account LONG --transactions " + std::to_string(kTransactions) + " >/dev/null";
-  return std::system(command.c_str()) == 0;
-}
-
 TEST(LongRegister, PagesToItsEndAndShowsTheEndingBalanceOfTheRecords) {
   TempFolder folder;
   const auto profile = folder.path() / "machine";
-  ASSERT_TRUE(makeAccount(profile));
+  ASSERT_TRUE(makeAccount(profile, "LONG", kTransactions));
   WideAmount sum;
   for (const DiskTransaction& t : transactionsOnDisk(kestrilFolder(profile) / "LONG.KCH")) sum += t.amount;
   const std::string ending = "Ending Balance:  $" + format_amount_fixed(sum, 0);
 
-  std::string script = kOpenByMenu + "type long\nkey Enter\nkey Ctrl+R\nsnap\nkey Ctrl+Home\nsnap\n";
+  // Past the welcome box of the first run, File / Open.
+  std::string script = "key Enter\n" + kOpenByMenu + "type long\nkey Enter\nkey Ctrl+R\nsnap\nkey Ctrl+Home\nsnap\n";
   for (int i = 0; i < kMonthSteps; ++i) script += "key PgDn\n";
   script += "snap\nkey Esc\n" + kExitByMenu;
   const RunResult run = runHeadless(profile, script, {"--date", "2026-12-22"});

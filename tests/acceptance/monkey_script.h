@@ -27,9 +27,10 @@ class MonkeyScript {
   static constexpr std::array<std::string_view, 20> kKeys = {
       "Enter", "Enter", "Esc", "Tab", "Tab", "Shift+Tab", "Up", "Down", "Left", "Right",
       "PgUp", "PgDn", "Home", "End", "Ctrl+Home", "Ctrl+End", "Backspace", "Del", "Space", "F1"};
-  static constexpr std::array<std::string_view, 20> kShortcuts = {
-      "Ctrl+R", "Ctrl+W", "Ctrl+D", "Ctrl+S", "Ctrl+F", "Ctrl+P", "Ctrl+N", "Ctrl+G", "Ctrl+T", "Ctrl+M",
-      "Ctrl+C", "Ctrl+L", "Ctrl+Z", "Shift+Del", "Ctrl+Ins", "Shift+Ins", "Ins", "Alt+Y", "Alt+N", "Alt+P"};
+  static constexpr std::array<std::string_view, 17> kShortcuts = {
+      "Ctrl+R", "Ctrl+W", "Ctrl+D", "Ctrl+S", "Ctrl+F", "Ctrl+P", "Ctrl+N", "Ctrl+G", "Ctrl+T",
+      "Ctrl+M", "Ctrl+C", "Ctrl+L", "Ctrl+Z", "Shift+Del", "Ctrl+Ins", "Shift+Ins", "Ins"};
+  static constexpr std::array<std::string_view, 5> kAnswers = {"Alt+Y", "Alt+N", "Alt+P", "Enter", "Esc"};
   // Texts the fields check: dates good and bad, amounts, numbers, names.
   static constexpr std::array<std::string_view, 16> kTexts = {
       "HOME", "NEW", "1399", "12/25", "1/1/27", "2/30", "13", "12.34", "9999999999", "+", "-", "*",
@@ -67,14 +68,31 @@ class MonkeyScript {
     return (below(4) == 0 ? "dclick " : "click ") + place;
   }
 
+  // In the register: a payee and an amount on the current line, recorded.
+  std::string transaction() {
+    return key("Tab") + key("Tab") + "type " + text() + "\n" + key("Tab") + "type " + std::to_string(below(100000)) +
+           "\n" + key(below(4) ? "Enter" : "Down");
+  }
+
+  // In the register: a field of a line further up changed, the line left.
+  std::string change() {
+    std::string lines;
+    for (int up = 1 + below(5); up > 0; --up) lines += key("Up");
+    for (int tab = below(6); tab > 0; --tab) lines += key("Tab");
+    return lines + "type " + text() + "\n" + key(below(2) ? "Enter" : "Down") + key(pick(kAnswers));
+  }
+
   std::string event() {
     const int kind = below(100);
-    if (kind < 45) return key(pick(kKeys));
-    if (kind < 60) return "type " + text() + "\n";
-    if (kind < 70) return key(pick(kShortcuts));
-    if (kind < 78) return click();
-    if (kind < 93) return menuCommand();
-    return accessory();
+    if (kind < 30) return key(pick(kKeys));
+    if (kind < 40) return "type " + text() + "\n";
+    if (kind < 48) return key(pick(kShortcuts));
+    if (kind < 53) return key(pick(kAnswers));
+    if (kind < 59) return click();
+    if (kind < 70) return menuCommand();
+    if (kind < 73) return accessory();
+    if (kind < 90) return transaction();
+    return change();
   }
 
   std::mt19937 random_;

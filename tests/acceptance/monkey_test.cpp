@@ -42,12 +42,6 @@ std::vector<std::uint32_t> seeds() {
   return all;
 }
 
-bool makeAccount(const std::filesystem::path& profile) {
-  const std::string command = (binDir() / "make-account").string() + " --profile " + profile.string() +
-                              " --account HOME --transactions 20 --seed 1 >/dev/null";
-  return std::system(command.c_str()) == 0;
-}
-
 // What a run must not show: a sanitizer's report, an internal error.
 constexpr const char* kAlarms[] = {"AddressSanitizer", "LeakSanitizer", "runtime error:", "Internal Error"};
 
@@ -72,7 +66,7 @@ TEST_P(Monkey, NothingCrashesHangsOrDamagesTheAccount) {
   const int events = static_cast<int>(setting("KESTRIL_MONKEY_EVENTS", 600));
   TempFolder folder;
   const auto profile = folder.path() / "machine";
-  ASSERT_TRUE(makeAccount(profile));
+  ASSERT_TRUE(makeAccount(profile, "HOME", 20));
   MonkeyScript monkey(seed);
   // A run that the monkey ends early delivers fewer events: the snapshots
   // taken count them. Runs that leave at once still end the loop.
@@ -93,7 +87,10 @@ TEST_P(Monkey, NothingCrashesHangsOrDamagesTheAccount) {
   for (const std::string& problem : accountProblems(profile)) ADD_FAILURE() << "seed " << seed << ": " << problem;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::ValuesIn(seeds()));
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::ValuesIn(seeds()),
+                         [](const ::testing::TestParamInfo<std::uint32_t>& seed) {
+                           return "seed" + std::to_string(seed.param);
+                         });
 
 }  // namespace
 }  // namespace kestril::test
