@@ -39,6 +39,14 @@ TEST(CategoryWords, AtWordsInOrder) {
   for (const auto& c : cases) EXPECT_EQ(category_words(c.memo), c.expected) << "memo \"" << c.memo << "\"";
 }
 
+// A word runs to the next blank whatever it holds.
+TEST(CategoryWords, EveryPrintableCharacterInAName) {
+  std::string name;
+  for (int code = '!'; code <= 255; ++code) name.push_back(static_cast<char>(code));
+  const std::string memo = "Paid @" + name + " @x";
+  EXPECT_EQ(category_words(memo), (std::vector<CategoryWord>{{5, name}, {7 + name.size(), "x"}}));
+}
+
 TEST(CategoryWords, SpanCoversTheWord) {
   const auto words = category_words("Paid @Gass today");
   ASSERT_EQ(words.size(), 1u);
@@ -149,6 +157,7 @@ TEST(CleanCategoryName, BlanksAndTheMark) {
       {"@", ""},
       {"   ", ""},
       {"a  b", "a__b"},
+      {"Abcdefghijklmno   ", "Abcdefghijklmno"},  // 15 characters and trailing blanks
   };
   for (const auto& [typed, cleaned] : cases) EXPECT_EQ(clean_category_name(typed), cleaned) << "\"" << typed << "\"";
 }
