@@ -115,22 +115,27 @@ void abbreviate_scale_words(WordsText& text) {
   for (const auto& [word, shortened] : kScaleAbbreviations) text.replace_every(word, shortened);
 }
 
+// The numeral of `value`, 0 to 99, written into `digits`.
+std::string_view numeral_of(std::size_t value, std::array<char, 2>& digits) {
+  assert(value < 100);
+  if (value < 10) {
+    digits[0] = static_cast<char>('0' + value);
+    return {digits.data(), 1};
+  }
+  digits[0] = static_cast<char>('0' + value / 10);
+  digits[1] = static_cast<char>('0' + value % 10);
+  return {digits.data(), 2};
+}
+
 // The teen and tens words go before the one-digit words that some of them
 // begin with (Seventeen, Seventy, Seven); "0-" then joins a tens numeral to
 // its digit (70-7 becomes 77).
 void write_numerals(WordsText& text) {
-  char numeral[3];
-  for (std::size_t i = 0; i < kTeenWords.size(); ++i) {
-    std::snprintf(numeral, sizeof numeral, "%zu", 10 + i);
-    text.replace_every(kTeenWords[i], numeral);
-  }
-  for (std::size_t i = 2; i < kTensWords.size(); ++i) {
-    std::snprintf(numeral, sizeof numeral, "%zu", 10 * i);
-    text.replace_every(kTensWords[i], numeral);
-  }
+  std::array<char, 2> digits{};
+  for (std::size_t i = 0; i < kTeenWords.size(); ++i) text.replace_every(kTeenWords[i], numeral_of(10 + i, digits));
+  for (std::size_t i = 2; i < kTensWords.size(); ++i) text.replace_every(kTensWords[i], numeral_of(10 * i, digits));
   for (std::size_t i = 0; i < kOneDigitWords.size(); ++i) {
-    std::snprintf(numeral, sizeof numeral, "%zu", i);
-    text.replace_every(kOneDigitWords[i], numeral);
+    text.replace_every(kOneDigitWords[i], numeral_of(i, digits));
   }
   text.replace_every("0-", "");
 }
