@@ -119,6 +119,10 @@ InstallBox::~InstallBox() { (void)windows_.closeWindow(&window_); }
 
 bool InstallBox::run() {
   if (!window_) return false;
+  // Shown again after a refusal, the field's text is selected whole, so
+  // that typing replaces it.
+  Form& form = *window_->form;
+  if (form.hasCurrent()) setFocus(form, form.current);
   windows_.activateWindow(*window_);
   const Event ending = runDialog(windows_);
   return window_ && ending.isKey(keys::Enter);
