@@ -1,6 +1,7 @@
 // The hard-disk installation: the program copied into a directory of the
 // hard disk, the reminder to the root, AUTOEXEC.BAT and CONFIG.SYS
 // changed, and under the run-time desktop a K.BAT that starts the program.
+#include <algorithm>
 #include <string>
 
 #include "install/install_box.h"
@@ -28,8 +29,9 @@ std::string currentDirectory(InstallContext& context, int step) {
 void makeHardDiskCurrent(Installation& installation) {
   InstallContext& context = installation.context;
   Dos& dos = context.dos();
-  if (dos.currentDrive() >= context.machine.floppyCount && dos.currentDrive() >= 2) return;
+  // Drive index 2 (C:), or the first after the floppy drives.
   const int hardDisk = std::max(2, context.machine.floppyCount);
+  if (dos.currentDrive() >= hardDisk) return;
   dos.selectDrive(hardDisk);
   if (dos.currentDrive() != hardDisk) errorReport(context.windows, kRoutine, 1);
 }
