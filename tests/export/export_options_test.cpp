@@ -19,10 +19,10 @@ TEST(ExportOptions, NameTheAccountAndTheRange) {
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(options->profile, "/p");
   EXPECT_EQ(options->basePath, "C:\\KESTRIL\\HOME");
-  EXPECT_EQ(options->accountName, "HOME");
-  EXPECT_EQ(options->format.name, "qif");
-  EXPECT_EQ(options->from, make_packed_date(2026, 1, 31));
-  EXPECT_EQ(options->to, make_packed_date(2027, 12, 31));
+  EXPECT_EQ(options->request.accountName, "HOME");
+  EXPECT_EQ(options->request.format.name, "qif");
+  EXPECT_EQ(options->request.from, make_packed_date(2026, 1, 31));
+  EXPECT_EQ(options->request.to, make_packed_date(2027, 12, 31));
   EXPECT_EQ(options->output, "out.qif");
 }
 
@@ -36,9 +36,9 @@ TEST(ExportOptions, TakeAnAccountElsewhereAndEveryDateWithoutARange) {
     const auto options = parsed({"--profile", "/p", "--account", c.account, "--format", "csv"}, error);
     ASSERT_TRUE(options) << c.account << ": " << error;
     EXPECT_EQ(options->basePath, c.basePath);
-    EXPECT_EQ(options->accountName, c.name);
-    EXPECT_EQ(options->from, 0);
-    EXPECT_EQ(options->to, 0xFFFF);
+    EXPECT_EQ(options->request.accountName, c.name);
+    EXPECT_EQ(options->request.from, 0);
+    EXPECT_EQ(options->request.to, 0xFFFF);
     EXPECT_FALSE(options->output);
   }
 }

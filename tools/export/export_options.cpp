@@ -62,10 +62,10 @@ std::optional<ExportOptions> parseExportOptions(std::span<const std::string_view
   options.profile = given["--profile"];
   const std::string account = upperCase(given["--account"]);
   const std::size_t nameStart = account.find_last_of("\\:") + 1;  // 0 when there is no directory
-  options.accountName = account.substr(nameStart);
+  options.request.accountName = account.substr(nameStart);
   options.basePath = nameStart == 0 ? std::string(kDataDirectory) + account : account;
-  if (options.accountName.empty() || options.accountName.size() > kLongestBaseName ||
-      options.accountName.find_first_of(". ") != std::string::npos) {
+  if (options.request.accountName.empty() || options.request.accountName.size() > kLongestBaseName ||
+      options.request.accountName.find_first_of(". ") != std::string::npos) {
     error = "not an account name: " + std::string(given["--account"]);
     return std::nullopt;
   }
@@ -74,8 +74,8 @@ std::optional<ExportOptions> parseExportOptions(std::span<const std::string_view
     error = "unknown format " + std::string(given["--format"]) + " (csv, qif or ledger)";
     return std::nullopt;
   }
-  options.format = *format;
-  for (auto [name, date] : {std::pair{"--from", &options.from}, std::pair{"--to", &options.to}}) {
+  options.request.format = *format;
+  for (auto [name, date] : {std::pair{"--from", &options.request.from}, std::pair{"--to", &options.request.to}}) {
     if (!given.contains(name)) continue;
     const auto day = isoDay(given[name]);
     if (!day) {
@@ -84,7 +84,7 @@ std::optional<ExportOptions> parseExportOptions(std::span<const std::string_view
     }
     *date = *day;
   }
-  if (options.from > options.to) {
+  if (options.request.from > options.request.to) {
     error = "--from is after --to";
     return std::nullopt;
   }

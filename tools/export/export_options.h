@@ -8,8 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/packed_date.h"
-#include "tools/export/export_writer.h"
+#include "tools/export/account_export.h"
 
 namespace kestril {
 
@@ -18,12 +17,9 @@ inline constexpr std::string_view kExportUsage =
     "                      --format csv|qif|ledger [--output FILE]\n";
 
 struct ExportOptions {
-  std::string profile;      // host folder of the machine profile
-  std::string basePath;     // DOS path of the account's files without extension
-  std::string accountName;  // its base name, upper case
-  PackedDate from = 0;
-  PackedDate to = 0xFFFF;
-  ExportFormat format;
+  std::string profile;   // host folder of the machine profile
+  std::string basePath;  // DOS path of the account's files without extension
+  ExportRequest request;
   std::optional<std::string> output;  // host file; standard output when none
 };
 

@@ -10,7 +10,7 @@
 
 #include "platform/machine.h"
 #include "tools/export/export_options.h"
-#include "tools/export/exported_transactions.h"
+#include "tools/export/account_export.h"
 #include "tools/export/read_only_account.h"
 
 namespace kestril {
@@ -25,24 +25,23 @@ int failed(const std::string& why) {
 }
 
 // "N of M transactions" on standard error while it is a terminal, wiped
-// again at the end.
+// again when it goes, before anything else is told.
 class ProgressLine {
  public:
-  explicit ProgressLine(std::size_t total) : total_(total), shown_(::isatty(STDERR_FILENO) == 1) {}
+  ProgressLine() : shown_(::isatty(STDERR_FILENO) == 1) {}
   ~ProgressLine() {
     if (shown_ && written_ > 0) std::fprintf(stderr, "\r%*s\r", written_, "");
   }
   ProgressLine(const ProgressLine&) = delete;
   ProgressLine& operator=(const ProgressLine&) = delete;
 
-  void show(std::size_t done) {
+  void show(std::size_t done, std::size_t total) {
     if (!shown_) return;
-    written_ = std::fprintf(stderr, "\r%s: %zu of %zu transactions", kProgram, done, total_);
+    written_ = std::fprintf(stderr, "\r%s: %zu of %zu transactions", kProgram, done, total);
     std::fflush(stderr);
   }
 
  private:
-  std::size_t total_;
   bool shown_;
   int written_ = 0;
 };
@@ -65,23 +64,9 @@ std::unique_ptr<Machine> machineOn(const std::string& folder, std::string& error
   return machine;
 }
 
-// Writes the whole export to `out`; false after a failed read (told in
-// the account's error()).
-bool writeExport(const ExportOptions& options, ReadOnlyAccount& account, std::ostream& out) {
-  ExportedTransactions transactions(account, options.from, options.to);
-  const std::unique_ptr<ExportWriter> writer = options.format.make(out, account.categories());
-  if (writer->surveysFirst() &&
-      !transactions.forEach([&](const ExportedTransaction& t) { writer->survey(t); }))
-    return false;
-  ProgressLine progress(transactions.count());
-  writer->begin({.accountName = options.accountName,
-                 .from = options.from,
-                 .balanceBefore = transactions.balanceBefore()});
-  if (!transactions.forEach([&](const ExportedTransaction& t) { writer->write(t); },
-                            [&](std::size_t done) { progress.show(done); }))
-    return false;
-  writer->end();
-  return true;
+bool exportShowingProgress(ReadOnlyAccount& account, const ExportRequest& request, std::ostream& out) {
+  ProgressLine line;
+  return exportAccount(account, request, out, [&](std::size_t done, std::size_t total) { line.show(done, total); });
 }
 
 }  // namespace
@@ -104,12 +89,12 @@ int runExport(const std::vector<std::string_view>& arguments) {
 
   if (!options->output) {
     std::ios::sync_with_stdio(false);
-    if (!writeExport(*options, *account, std::cout)) return failed(account->error());
+    if (!exportShowingProgress(*account, options->request, std::cout)) return failed(account->error());
     return std::cout.flush() ? kExportDone : failed("cannot write the standard output");
   }
   std::ofstream file(*options->output, std::ios::binary | std::ios::trunc);
   if (!file) return failed("cannot write " + *options->output);
-  const bool exported = writeExport(*options, *account, file);
+  const bool exported = exportShowingProgress(*account, options->request, file);
   if (exported && file.flush()) return kExportDone;
   // No half export is left behind.
   file.close();
