@@ -80,6 +80,13 @@ struct DirEntry {
   std::uint16_t time = 0;  // hour<<11 | minute<<5 | second/2
 };
 
+// A file's DOS date and time of last change, as in its directory entry.
+struct FileStamp {
+  std::uint16_t date = 0;  // (year-1980)<<9 | month<<5 | day
+  std::uint16_t time = 0;  // hour<<11 | minute<<5 | second/2
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
 struct DosDate {
   int year = 1980, month = 1, day = 1;
   int weekday = 0;  // 0 = Sunday

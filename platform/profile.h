@@ -93,6 +93,18 @@ bool isValidDiskName(const std::string& name);
 // upper case, cut to 11 characters.
 std::string defaultDiskLabel(const std::string& disk);
 
+// A disk folder may come with its description beside it, disks/NAME.ini:
+// the disk's [disk NAME] section as machine.ini holds it. A disk the
+// profile does not list yet takes its label, capacity and protection from
+// there; without a description it is a blank disk labelled by its name.
+DiskProfile describeNewDisk(const MachineProfile& profile, const std::string& disk);
+
+// Puts the disk folder `disk` into floppy drive `drive` ("" empties it)
+// and saves the profile; a disk the profile does not list yet is added
+// (described as above, its folder made). Nothing when it went in; else why
+// not (no such floppy drive, not a disk name), and nothing changed.
+std::optional<std::string> insertDiskInto(MachineProfile& profile, char drive, const std::string& disk);
+
 // The profile a fresh folder gets: a plain PC with one fixed disk C:, two
 // floppy drives A: and B: (empty), the program directory C:\KESTRIL, and
 // LPT1 printing to "LPT1.TXT" in the profile folder.
