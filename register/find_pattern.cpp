@@ -97,14 +97,19 @@ CompiledPattern compile_pattern(std::string_view text) {
   return CompiledPattern{std::move(body)};
 }
 
+void normalize_field_text(std::string_view text, std::string& out) {
+  out.clear();
+  for (std::size_t at = skip_blanks(text, 0); at < text.size(); ++at) {
+    if (text[at] == ' ' && out.back() == ' ') continue;
+    out.push_back(folded(text[at]));
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+}
+
 std::string normalize_field_text(std::string_view text) {
   std::string normalized;
   normalized.reserve(text.size());
-  for (std::size_t at = skip_blanks(text, 0); at < text.size(); ++at) {
-    if (text[at] == ' ' && normalized.back() == ' ') continue;
-    normalized.push_back(folded(text[at]));
-  }
-  if (!normalized.empty() && normalized.back() == ' ') normalized.pop_back();
+  normalize_field_text(text, normalized);
   return normalized;
 }
 

@@ -65,8 +65,6 @@ class EntryReader {
   std::size_t at_;
 };
 
-constexpr std::uint8_t kReportFlagBit = 0x02;
-
 std::size_t addressWidth(std::size_t line) {
   return line == 1 ? MemorizedEntry::kMessageWidth : MemorizedEntry::kAddressLineWidth;
 }
@@ -76,7 +74,7 @@ std::size_t addressWidth(std::size_t line) {
 std::vector<std::uint8_t> CategoryEntry::encode() const {
   EntryWriter writer;
   writer.amount(budget);
-  writer.byte(reportFlag ? kReportFlagBit : 0);
+  writer.byte(flags());
   writer.text(name, kNameWidth);
   writer.text(description, kDescriptionWidth);
   return writer.finish(EntryKind::Category);
@@ -86,10 +84,16 @@ CategoryEntry CategoryEntry::decode(std::span<const std::uint8_t> entry) {
   EntryReader reader(entry, kEntryHeaderSize);
   CategoryEntry category;
   category.budget = reader.amount();
-  category.reportFlag = (reader.byte() & kReportFlagBit) != 0;
+  const std::uint8_t flags = reader.byte();
+  category.includeInBudget = (flags & kIncludeInBudgetBit) != 0;
+  category.reportFlag = (flags & kReportFlagBit) != 0;
   category.name = reader.text();
   category.description = reader.text();
   return category;
+}
+
+std::uint8_t CategoryEntry::flags() const {
+  return static_cast<std::uint8_t>((includeInBudget ? kIncludeInBudgetBit : 0) | (reportFlag ? kReportFlagBit : 0));
 }
 
 std::uint16_t MemorizedEntry::flags() const {

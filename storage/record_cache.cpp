@@ -130,7 +130,8 @@ void RecordCache::forget(RecordNumber number) {
 
 std::span<std::uint8_t> RecordCache::borrowCacheTail(std::size_t count) {
   if (count > slotLimit_ || slotLimit_ - count < kFewestSlots) reportInternalError(ring_, kGeneralRoutine, kCacheTooSmall);
-  lentFrom_ = slotLimit_;
+  // A further loan grows the one outstanding; returnCacheTail takes all back.
+  if (lentFrom_ <= slotLimit_) lentFrom_ = slotLimit_;
   for (std::size_t i = slotLimit_ - count; i < std::min(slotsUsed_, slotLimit_); ++i) dropSlot(i);
   slotLimit_ -= count;
   return {slots_[slotLimit_].data(), count * kRecordSize};

@@ -31,19 +31,28 @@ std::optional<RecordNumber> OpenAccount::writeSplitLines(std::span<const SplitLi
   return previous;
 }
 
-std::optional<std::vector<SplitLine>> OpenAccount::readSplitLines(RecordNumber first, std::size_t count) {
-  std::vector<SplitLine> lines;
-  for (RecordNumber next = first; lines.size() < count;) {
+std::optional<std::vector<SplitDetailRecord>> OpenAccount::readSplitRecords(RecordNumber first, std::size_t count) {
+  std::vector<SplitDetailRecord> records;
+  for (RecordNumber next = first; records.size() < splitRecordCount(count);) {
     if (next == 0) {
       reportInternalError(ring(), kGeneralRoutine, kSplitChainShort);
       return std::nullopt;
     }
     const int slot = cache_.getRecords(next, 1, RecordKind::SplitDetail);
     if (slot < 0) return std::nullopt;
-    const SplitDetailRecord record = decodeSplitDetail(cache_.slot(static_cast<std::size_t>(slot)));
+    records.push_back(decodeSplitDetail(cache_.slot(static_cast<std::size_t>(slot))));
+    next = records.back().nextRecord;
+  }
+  return records;
+}
+
+std::optional<std::vector<SplitLine>> OpenAccount::readSplitLines(RecordNumber first, std::size_t count) {
+  const std::optional<std::vector<SplitDetailRecord>> records = readSplitRecords(first, count);
+  if (!records) return std::nullopt;
+  std::vector<SplitLine> lines;
+  for (const SplitDetailRecord& record : *records) {
     lines.push_back(record.first);
     if (lines.size() < count) lines.push_back(*record.second);
-    next = record.nextRecord;
   }
   return lines;
 }
