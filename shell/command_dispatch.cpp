@@ -9,6 +9,7 @@
 #include "shell/menu_table.h"
 #include "shell/not_built_yet.h"
 #include "shell/program.h"
+#include "shell/report_commands.h"
 #include "shell/run_file.h"
 #include "shell/start_sequence.h"
 #include "storage/account_command.h"
@@ -78,7 +79,7 @@ bool print(Program& program, const Event& e, std::string_view) {
   if (isActive(program, screens.writeChecks)) return later(program, e, "Print Checks");
   if (isActive(program, screens.checkRegister))
     return later(program, e, screens.reconcileMode ? "The reconciliation report" : "Print Register");
-  if (isActive(program, screens.reportDisplay)) return later(program, e, "Printing the report");
+  if (isActive(program, screens.reportDisplay)) printShownReport(program);
   return false;
 }
 
@@ -131,6 +132,12 @@ bool checkRegister(Program& program, const Event&, std::string_view) {
   return false;
 }
 
+template <int Kind>
+bool reportSetup(Program& program, const Event&, std::string_view) {
+  if (program.windows.closeAllWindows(0)) openReportSetup(program, Kind);
+  return false;
+}
+
 // The screens that replace every other window.
 bool afterClosingAll(Program& program, const Event& e, std::string_view work) {
   if (!program.windows.closeAllWindows(0)) return false;
@@ -167,9 +174,9 @@ const CommandRow kCommands[] = {
     {command::WriteChecks, onceDialogsEnd<afterClosingAll>, "Write Checks"},
     {command::CheckRegister, onceDialogsEnd<checkRegister>, ""},
     {command::Reconcile, onceDialogsEnd<afterClosingAll>, "Reconcile"},
-    {command::TransactionReport, onceDialogsEnd<afterClosingAll>, "Transaction Report"},
-    {command::CategoryReport, onceDialogsEnd<afterClosingAll>, "@Category Report"},
-    {command::BudgetReport, onceDialogsEnd<afterClosingAll>, "Budget Report"},
+    {command::TransactionReport, onceDialogsEnd<reportSetup<reportkind::Transaction>>, ""},
+    {command::CategoryReport, onceDialogsEnd<reportSetup<reportkind::Category>>, ""},
+    {command::BudgetReport, onceDialogsEnd<reportSetup<reportkind::Budget>>, ""},
     {command::OrderSupplies, later, "Order Supplies"},
     {command::Help, help, ""},
 };

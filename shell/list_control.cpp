@@ -93,6 +93,7 @@ std::optional<ListResult> moved(Desktop& desktop, ListControl& list, int line) {
 std::optional<ListResult> handleKey(Desktop& desktop, ListControl& list, const Event& event) {
   const int current = list.currentLine;
   const int last = list.lineCount - 1;
+  if (list.handsOn && list.handsOn(event.code)) return passOn(event);
   switch (event.code) {
     case keys::Up: return current <= 0 ? std::optional(passOn(event)) : moved(desktop, list, current - 1);
     case keys::Down: return current >= last ? std::optional(passOn(event)) : moved(desktop, list, current + 1);

@@ -22,6 +22,9 @@ struct ListControl {
   std::string heading;
   int lineCount = 0;
   LineFormatter formatLine;
+  // Keys the list hands on to its form rather than acting on them (a mode
+  // in which some keys mark lines); none when empty.
+  std::function<bool(keys::KeyCode)> handsOn;
 };
 
 // The first visible line lies 330 units below the top and 100 right of the

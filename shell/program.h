@@ -21,6 +21,7 @@
 namespace kestril {
 
 struct RegisterSession;
+struct ReportsState;
 
 struct Program {
   Program(Machine& m, Desktop& d) : machine(m), desktop(d), windows(d), files(m.dos(), windows, &m.bios()),
@@ -38,6 +39,7 @@ struct Program {
   SettingsBlock settings;  // K.CNF, read at start and written at exit
   AccountState accounts;   // the account directory and where the open account lives
   std::shared_ptr<RegisterSession> registerSession;  // the register's state while an account is open
+  std::shared_ptr<ReportsState> reports;              // the reports' options and print engine, for the run
 
   std::string programPath;       // as DOS gave it, upper case
   std::string programDirectory;  // up to and including its last "\"

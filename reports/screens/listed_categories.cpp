@@ -1,0 +1,19 @@
+#include "reports/screens/listed_categories.h"
+
+namespace kestril {
+
+std::vector<ListedCategory> listed_categories(const MemorizedList* list) {
+  std::vector<ListedCategory> categories;
+  if (!list) return categories;
+  for (auto at = list->firstListEntry(EntryKind::Category); at; at = list->stepListEntry(*at, 1, EntryKind::Category))
+    categories.push_back({*at, CategoryEntry::decode(list->entryAt(*at))});
+  return categories;
+}
+
+CategoryCatalog category_catalog_of(const MemorizedList* list) {
+  std::vector<CategoryEntry> entries;
+  for (ListedCategory& category : listed_categories(list)) entries.push_back(std::move(category.entry));
+  return CategoryCatalog(std::move(entries));
+}
+
+}  // namespace kestril

@@ -1,0 +1,21 @@
+#pragma once
+// The @Categories of the open account's memorized list as the reports and
+// their dialogs use them.
+#include <vector>
+
+#include "reports/category_catalog.h"
+#include "storage/memorized_list.h"
+#include "storage/memorized_list_entries.h"
+
+namespace kestril {
+
+struct ListedCategory {
+  ListPosition position = 0;
+  CategoryEntry entry;
+};
+
+// In list order (by name); none for no list.
+[[nodiscard]] std::vector<ListedCategory> listed_categories(const MemorizedList* list);
+[[nodiscard]] CategoryCatalog category_catalog_of(const MemorizedList* list);
+
+}  // namespace kestril
