@@ -9,13 +9,10 @@
 namespace kestril {
 namespace {
 
-// "< OK >", or "<Install>" where the button is too narrow for the blanks;
-// "[ OK ]" while it looks pressed.
-std::string buttonLabel(const Control& button, int width) {
-  const std::string open = button.pressedLook ? "[" : "<", close = button.pressedLook ? "]" : ">";
-  const std::string spaced = open + " " + button.text + " " + close;
-  if (static_cast<int>(spaced.size()) <= width) return spaced;
-  return open + button.text + close;
+// "<OK>", "<Cancel>": every button in the same style, whatever its width;
+// "[OK]" while it looks pressed.
+std::string buttonLabel(const Control& button) {
+  return button.pressedLook ? "[" + button.text + "]" : "<" + button.text + ">";
 }
 
 std::string checkBoxLabel(const Control& box) { return (box.checked ? "[X] " : "[ ] ") + box.text; }
@@ -52,7 +49,7 @@ void Desktop::drawControl(const Control& control, bool focused) {
   screen_.fill(clip, Cell{' ', plain});
   switch (control.kind) {
     case ControlKind::PushButton: {
-      const std::string label = buttonLabel(control, width);
+      const std::string label = buttonLabel(control);
       const int column = cells.column + std::max(0, (width - static_cast<int>(label.size())) / 2);
       screen_.put(column, cells.row, label, active || control.pressedLook ? attr::Highlight : plain, clip);
       break;

@@ -130,17 +130,24 @@ TEST_F(DesktopDrawing, ButtonsAndCheckBoxesShowTheirState) {
   button.text = "OK";
   button.rect = {0, 220, 1000, 220};
   desktop->drawControl(button, false);
-  EXPECT_EQ(screenRow(1).substr(0, 10), "  < OK >  ");
-  EXPECT_EQ(attributesAt(2, 1), attr::Normal);
+  EXPECT_EQ(screenRow(1).substr(0, 10), "   <OK>   ");
+  EXPECT_EQ(attributesAt(3, 1), attr::Normal);
   desktop->drawControl(button, true);
-  EXPECT_EQ(attributesAt(2, 1), attr::Highlight);
+  EXPECT_EQ(attributesAt(3, 1), attr::Highlight);
   button.pressedLook = true;
   desktop->drawControl(button, false);
-  EXPECT_EQ(screenRow(1).substr(0, 10), "  [ OK ]  ");
+  EXPECT_EQ(screenRow(1).substr(0, 10), "   [OK]   ");
   button.pressedLook = false;
+  // Every label in the one style, whether or not blanks would fit beside it.
+  button.text = "Cancel";
+  button.rect = {0, 220, 900, 220};
+  desktop->drawControl(button, false);
+  EXPECT_EQ(screenRow(1).substr(0, 9), "<Cancel> ");
+  button.text = "OK";
+  button.rect = {0, 220, 1000, 220};
   button.state = 0;
   desktop->drawControl(button, true);
-  EXPECT_EQ(attributesAt(2, 1), attr::Dimmed);
+  EXPECT_EQ(attributesAt(3, 1), attr::Dimmed);
 
   Control box;
   box.kind = ControlKind::CheckBox;

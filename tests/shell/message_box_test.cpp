@@ -89,7 +89,7 @@ TEST_F(MessageBoxTest, TheBoxShowsItsTitleTextAndButtonsAndGoesAgain) {
   EXPECT_EQ(backend->row(9).substr(32, 16), " Account Copied ");
   EXPECT_EQ(backend->row(10).substr(29, 22), "     Account OK.      ");
   EXPECT_EQ(backend->row(11).substr(29, 10), "  Indented");
-  EXPECT_EQ(backend->row(13).substr(35, 9), " < OK >  ");
+  EXPECT_EQ(backend->row(13).substr(35, 9), "  <OK>   ");
   EXPECT_EQ(row(11), before);
 }
 
@@ -103,14 +103,14 @@ TEST_F(MessageBoxTest, MessageBlocksAndProblemBoxes) {
   problemBox(*ring, "Disk is Full.");
   EXPECT_TRUE(someWaitShowed(" P R O B L E M "));
   EXPECT_TRUE(someWaitShowed("Disk is Full."));
-  EXPECT_TRUE(someWaitShowed("< OK >"));
+  EXPECT_TRUE(someWaitShowed("<OK>"));
 }
 
 TEST_F(MessageBoxTest, CustomButtonsWithOkAndNoCancelAnswerEscWithOk) {
   customButtons(*ring, {"OK", "Retry"});
   backend->pushKey(keys::Esc);
   EXPECT_EQ(messageBox(*ring, buttonset::OkCancel, "P R O B L E M", {"Drive not ready."}), kAnswerOk);
-  EXPECT_TRUE(someWaitShowed("< Retry >"));
+  EXPECT_TRUE(someWaitShowed("<Retry>"));
   EXPECT_FALSE(someWaitShowed("Cancel"));
 
   customButtons(*ring, {"Retry", "Cancel"});

@@ -192,7 +192,7 @@ TEST_F(WindowRingTest, PreparedControlsGetScreenPositionsAndCommandCodes) {
   EXPECT_EQ(window->form->field(2).control.rect, (Rect{1062 + 200, 1428 + 880, 800, 220}));
   EXPECT_EQ(window->extraHeight, 1100 - 660) << "the button row reaches below the given height";
   EXPECT_TRUE(screenShows("Name:"));
-  EXPECT_TRUE(screenShows("< OK >"));
+  EXPECT_TRUE(screenShows("<OK>"));
 }
 
 }  // namespace
