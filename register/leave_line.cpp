@@ -59,12 +59,19 @@ LeaveResult leaveCurrentLine(RegisterSession& s, Window& window, LeaveTrigger tr
   }
   if (isNew) {
     s.engine.keepNewLine(form, s.line);
+    if (trigger != LeaveTrigger::AccountClosing || !s.engine.newLineInProgress()) return stay;
+  } else if (!s.engine.line_changed(form, s.line)) {
     return stay;
   }
-  if (!s.engine.line_changed(form, s.line)) return stay;
   switch (confirmLeave(s.program.windows, s.options, s.engine.clearedChangeDue())) {
     case LeaveChoice::ReturnToEditing: return {};
-    case LeaveChoice::Discard: restoreCurrentLine(s, window); return stay;
+    case LeaveChoice::Discard:
+      if (isNew) {
+        s.engine.clear_line(form, s.line);
+      } else {
+        restoreCurrentLine(s, window);
+      }
+      return stay;
     case LeaveChoice::Save: break;
   }
   return validateAndRecord(s, window);
