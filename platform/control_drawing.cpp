@@ -46,7 +46,12 @@ void Desktop::drawControl(const Control& control, bool focused) {
   const int width = std::max(cells.columns, 1);
   const bool active = focused && control.enabled();
   const std::uint8_t plain = control.enabled() ? attr::Normal : attr::Dimmed;
-  screen_.fill(clip, Cell{' ', plain});
+  // Edit fields and buttons show where they are and how wide, in their own
+  // colours; the other controls lie on their window.
+  if (control.kind == ControlKind::EditField || control.kind == ControlKind::PushButton)
+    screen_.fill(clip, Cell{' ', plain, control.kind == ControlKind::EditField ? Surface::Field : Surface::Button});
+  else
+    screen_.blank(clip, plain);
   switch (control.kind) {
     case ControlKind::PushButton: {
       const std::string label = buttonLabel(control);
