@@ -24,6 +24,7 @@ std::unique_ptr<Machine> Machine::create(const MachineStart& start, std::unique_
   machine->impl_->backend = std::move(backend);
   machine->impl_->dos = std::make_unique<Dos>(*machine);
   machine->impl_->bios = std::make_unique<Bios>(*machine);
+  machine->impl_->diskDrives = std::make_unique<DiskDrives>(machine->impl_->profile, *machine->impl_->dos);
   if (machine->impl_->backend) machine->impl_->backend->showVideo(&machine->impl_->bios->video());
   return machine;
 }
@@ -79,26 +80,10 @@ std::optional<std::array<std::uint8_t, 8>> Machine::interruptFcSignature() const
   return impl_->profile.installStarterSignature;
 }
 
+DiskDrives& Machine::diskDrives() { return *impl_->diskDrives; }
+
 std::optional<std::string> Machine::insertDisk(char drive, const std::string& disk) {
-  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
-  MachineProfile& profile = impl_->profile;
-  auto found = profile.drives.find(letter);
-  if (found == profile.drives.end() || found->second.type != DriveType::Floppy)
-    return std::string("no floppy drive ") + letter + ": on this machine";
-  if (!disk.empty() && !isValidDiskName(disk)) return "not a disk name: \"" + disk + "\"";
-  // A disk the profile does not know yet is a blank one.
-  if (!disk.empty() && !profile.disks.contains(disk)) {
-    profile.disks[disk].label = defaultDiskLabel(disk);
-    std::error_code ignored;
-    std::filesystem::create_directories(profile.diskFolder(disk), ignored);
-  }
-  found->second.disk = disk;
-  std::string error;
-  // The disk is in the drive for this program even when the next one
-  // cannot be told.
-  if (!saveProfile(profile, error)) std::fprintf(stderr, "%s\n", error.c_str());
-  dos().diskChanged(letter);
-  return std::nullopt;
+  return impl_->diskDrives->insert(drive, disk);
 }
 
 void Machine::handOver() {

@@ -29,6 +29,7 @@ inline constexpr const char* kEnvProgram = "KESTRIL_PROGRAM";      // DOS path o
 inline constexpr const char* kEnvTail = "KESTRIL_TAIL";            // its command tail
 inline constexpr const char* kEnvDirectory = "KESTRIL_DIRECTORY";  // current drive and directory, "C:\KESTRIL"
 
+class DiskDrives;
 class ResidentBus;
 
 enum class BackendKind : std::uint8_t { Terminal, Headless };
@@ -76,6 +77,8 @@ class Machine {
   // starter has hooked it.
   std::optional<std::array<std::uint8_t, 8>> interruptFcSignature() const;
 
+  // The floppy drives and disks, as a person at the machine handles them.
+  DiskDrives& diskDrives();
   // Puts the disk folder `disk` into floppy drive `drive` ("" empties it).
   // Nothing when it went in; else why not (no such floppy drive, not a
   // disk name), and nothing changed.

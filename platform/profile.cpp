@@ -42,6 +42,16 @@ std::string defaultDiskLabel(const std::string& disk) {
   return label;
 }
 
+std::optional<std::string> volumeLabelText(std::string_view text) {
+  std::string label(text.substr(0, 11));
+  for (char& c : label) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (static_cast<unsigned char>(c) < 0x20 || std::string_view("\"*+,./:;<=>?[\\]|").find(c) != std::string_view::npos)
+      return std::nullopt;
+  }
+  return label;
+}
+
 MachineProfile defaultProfile(const fs::path& folder) {
   MachineProfile profile;
   profile.folder = folder;

@@ -84,9 +84,9 @@ class RowPainter {
 
   void drawRow(int row, std::size_t position) {
     const int y = rowY(row);
-    const Rect area{left_, top_ + y, kRowsWidth, kLinesPerRow * kUnitsPerRow};
-    desktop_.fillRect(area);
-    desktop_.setUnderline(area, false);
+    desktop_.fillRect({left_, top_ + y, kRowsWidth, kLinesPerRow * kUnitsPerRow});
+    // The rule under a row reaches over the last column line.
+    desktop_.setUnderline({left_, top_ + y, kRowsWidth + kUnitsPerColumn, kLinesPerRow * kUnitsPerRow}, false);
     const bool current = row == s_.row;
     for (int line = 0; line < kLinesPerRow; ++line)
       for (int x : kColumnLines) text(x, y + lineY(line), std::string(1, current ? kDoubleLine : kLine));
@@ -99,7 +99,8 @@ class RowPainter {
     // row's fields, keep it.
     const bool lastBeforePostdated =
         !texts.postdated && position < count && isPostdated(s_.engine.account().index(), position + 1, s_.program.today);
-    if (lastBeforePostdated) desktop_.setUnderline({left_, top_ + y + lineY(1), kRowsWidth, kUnitsPerRow}, true);
+    if (lastBeforePostdated)
+      desktop_.setUnderline({left_, top_ + y + lineY(1), kRowsWidth + kUnitsPerColumn, kUnitsPerRow}, true);
     if (!current) drawTexts(y, texts);
     if (texts.split) text(kNumX, y + lineY(1), "SPLIT", kHighlightColour);
     if (position > count) return;
