@@ -23,8 +23,9 @@ std::vector<DiskDrives::Disk> DiskDrives::disks() const {
   std::error_code failure;
   for (const fs::directory_entry& entry : fs::directory_iterator(profile_.folder / "disks", failure)) {
     const std::string name = entry.path().filename().string();
-    if (entry.is_directory(failure) && isValidDiskName(name) && !found.contains(name))
-      found[name] = {name, defaultDiskLabel(name), false};
+    if (!entry.is_directory(failure) || !isValidDiskName(name) || found.contains(name)) continue;
+    const DiskProfile described = describeNewDisk(profile_, name);
+    found[name] = {name, described.label, described.writeProtected};
   }
   std::vector<Disk> disks;
   for (auto& [name, disk] : found) disks.push_back(std::move(disk));
@@ -42,19 +43,8 @@ void DiskDrives::save() {
 }
 
 std::optional<std::string> DiskDrives::insert(char drive, const std::string& disk) {
-  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
-  auto found = profile_.drives.find(letter);
-  if (found == profile_.drives.end() || found->second.type != DriveType::Floppy)
-    return std::string("no floppy drive ") + letter + ": on this machine";
-  if (!disk.empty() && !isValidDiskName(disk)) return "not a disk name: \"" + disk + "\"";
-  if (!disk.empty() && !profile_.disks.contains(disk)) {
-    profile_.disks[disk].label = defaultDiskLabel(disk);
-    std::error_code ignored;
-    fs::create_directories(profile_.diskFolder(disk), ignored);
-  }
-  found->second.disk = disk;
-  save();
-  dos_.diskChanged(letter);
+  if (auto refused = insertDiskInto(profile_, drive, disk)) return refused;
+  dos_.diskChanged(static_cast<char>(std::toupper(static_cast<unsigned char>(drive))));
   return std::nullopt;
 }
 

@@ -77,7 +77,12 @@ std::optional<std::string> Machine::environmentVariable(std::string_view name) c
 }
 
 std::optional<std::array<std::uint8_t, 8>> Machine::interruptFcSignature() const {
+  if (impl_->start.interruptFcHook) return impl_->start.interruptFcHook;
   return impl_->profile.installStarterSignature;
+}
+
+void Machine::hookInterruptFc(const std::array<std::uint8_t, 8>& signature) {
+  impl_->start.interruptFcHook = signature;
 }
 
 DiskDrives& Machine::diskDrives() { return *impl_->diskDrives; }

@@ -110,6 +110,7 @@ bool setEnabled(MenuItem& item, bool enabled) {
 }
 
 bool applyRule(MenuItem& item, const MenuFacts& facts) {
+  if (!facts.settingsRead) return setEnabled(item, false);
   if (item.commandId == command::Print) return setLook(item, printLook(facts));
   if (item.commandId == command::Exit) return setLook(item, exitLook(facts));
   for (const EnableRule& rule : kEnableRules)
@@ -138,6 +139,7 @@ MenuFacts gatherMenuFacts(Program& program) {
   WindowRing& windows = program.windows;
   const Screens& screens = program.screens;
   MenuFacts facts;
+  facts.settingsRead = program.settingsRead;
   facts.accountOpen = program.accounts.account.isOpen();
   facts.desktopActive = &windows.activeWindow() == &windows.root();
   facts.replacementVideoDriver = program.replacementVideoDriver;

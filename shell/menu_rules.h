@@ -11,6 +11,7 @@ class WindowRing;
 
 // What the rules look at, gathered before each refresh.
 struct MenuFacts {
+  bool settingsRead = true;  // false before the start has read the settings (and in the installer): every item off
   bool accountOpen = false;
   bool desktopActive = true;  // no window in front of the bare desktop
   bool replacementVideoDriver = false;

@@ -62,6 +62,9 @@ struct Program {
   bool mainRecoveryArmed = false;
   bool redrawRequested = false;
   bool reminderPending = false;  // set once the start sequence is through
+  // The start sequence has read the settings: until then (and while the
+  // installer runs) the menus offer nothing.
+  bool settingsRead = false;
 
   char programDrive() const { return programPath.empty() ? 'C' : programPath[0]; }
 };
