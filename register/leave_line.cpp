@@ -18,8 +18,10 @@ constexpr std::array<std::string_view, 6> kItemIsBlank = {
     "the next field, use tab instead of", "Enter.)  Do you really want to record", "a blank item?"};
 constexpr std::string_view kCouldNotRecord = "Could not record item.";
 
+// No has the focus: Enter, pressed again, goes back to editing.
 bool recordingBlankAgreed(RegisterSession& s, const Form& form) {
   if (!s.options.requestConfirmation || !lineIsBlank(form)) return true;
+  s.program.windows.messages().initialButton = 1;
   return messageBlockBox(s.program.windows, kItemIsBlank, buttonset::YesNo) == kAnswerYes;
 }
 

@@ -37,6 +37,8 @@ const NewUserCase kCases[] = {
      "Deleting Transaction"},
     {"Enter on the highlighted Yes leaves Kestril", "key Esc\nkey Esc\nsnap\nkey Enter\n", 0, {kOpening},
      "Do you want to exit Kestril?", ""},
+    {"Enter on a blank new line asks, and Enter on the highlighted No goes back to editing",
+     "key Enter\nkey Enter\nsnap\n", 3, {kOpening}, "Ending Balance:  $123.45", "Item is Blank"},
     {"Enter on the highlighted Yes saves the changed line",
      "key Ctrl+R\nkey Up\nkey Tab\nkey Tab\ntype Start\nkey Ctrl+End\nkey Enter\nsnap\n", 3, {{"Start", 12345}},
      "Start", "Leaving Transaction"},
