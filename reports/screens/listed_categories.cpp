@@ -16,4 +16,12 @@ CategoryCatalog category_catalog_of(const MemorizedList* list) {
   return CategoryCatalog(std::move(entries));
 }
 
+ReportFilter report_filter_for(ReportKind kind, const ReportOptions& options, const MemorizedList* list) {
+  std::vector<std::string> excluded;
+  if (kind == ReportKind::Category && options.selectCategories)
+    for (const ListedCategory& category : listed_categories(list))
+      if (category.entry.reportFlag) excluded.push_back(category.entry.name);
+  return make_report_filter(options, std::move(excluded));
+}
+
 }  // namespace kestril

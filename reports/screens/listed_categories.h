@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "reports/category_catalog.h"
+#include "reports/report_filter.h"
 #include "storage/memorized_list.h"
 #include "storage/memorized_list_entries.h"
 
@@ -17,5 +18,10 @@ struct ListedCategory {
 // In list order (by name); none for no list.
 [[nodiscard]] std::vector<ListedCategory> listed_categories(const MemorizedList* list);
 [[nodiscard]] CategoryCatalog category_catalog_of(const MemorizedList* list);
+
+// The filter of a report of `kind`: the @Category report with "Select
+// @Categories to include" on leaves out the categories whose report flag
+// is set.
+[[nodiscard]] ReportFilter report_filter_for(ReportKind kind, const ReportOptions& options, const MemorizedList* list);
 
 }  // namespace kestril

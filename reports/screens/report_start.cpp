@@ -41,14 +41,6 @@ void tell(ReportServices& services, std::string_view title, const std::vector<st
   (void)messageBox(services.windows, 0, title, lines);
 }
 
-// The names of the @Categories whose report flag is set.
-std::vector<std::string> excluded_categories(const MemorizedList* list) {
-  std::vector<std::string> names;
-  for (const ListedCategory& category : listed_categories(list))
-    if (category.entry.reportFlag) names.push_back(category.entry.name);
-  return names;
-}
-
 }  // namespace
 
 bool start_report(ReportServices services, ReportKind kind) {
@@ -65,7 +57,7 @@ bool start_report(ReportServices services, ReportKind kind) {
   const Timing timing(services);
   openStatusBox(services.windows, kCancelOnly, "", {"Searching check register..."});
   auto shown = std::make_shared<ShownReport>(services.account);
-  const ReportFilter filter = make_report_filter(options, selecting ? excluded_categories(services.list) : std::vector<std::string>{});
+  const ReportFilter filter = report_filter_for(kind, options, services.list);
   const CategoryCatalog categories = category_catalog_of(services.list);
   BuildResult result = BuildResult::Stopped;
   try {
