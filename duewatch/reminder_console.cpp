@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine.h"
-#include "platform/screen.h"
-#include "platform/text_console.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/screen.h"
+#include "platform/machine/text_console.h"
 
 namespace kestril::duewatch {
 

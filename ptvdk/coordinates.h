@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/video_driver_state.h"
+#include "platform/desktop/video_driver_state.h"
 #include "ptvdk/screen_memory.h"
 
 namespace kestril::ptvdk {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/machine_bus.h"
-#include "platform/video_driver_state.h"
+#include "platform/machine/machine_bus.h"
+#include "platform/desktop/video_driver_state.h"
 #include "ptvdk/coordinates.h"
 #include "ptvdk/screen_memory.h"
 

@@ -1,6 +1,6 @@
 #include "ptvdk/text_output.h"
 
-#include "platform/graphics_picture.h"
+#include "platform/machine/graphics_picture.h"
 #include "ptvdk/sections.h"
 
 namespace kestril::ptvdk {

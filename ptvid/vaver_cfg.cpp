@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/dos.h"
-#include "platform/machine.h"
+#include "platform/machine/dos.h"
+#include "platform/machine/machine.h"
 
 namespace kestril::ptvid {
 

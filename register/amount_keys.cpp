@@ -1,7 +1,7 @@
 #include "register/amount_keys.h"
 
 #include "common/characters.h"
-#include "platform/edit_field.h"
+#include "platform/desktop/edit_field.h"
 #include "register/amount_mask.h"
 #include "register/field_access.h"
 #include "shell/form_focus.h"

@@ -2,8 +2,8 @@
 // What the full date and the register's month/day fields share: the "/"
 // key, the keys they drop, and their refusals.
 #include "common/packed_date.h"
-#include "platform/control.h"
-#include "platform/keys.h"
+#include "platform/desktop/control.h"
+#include "platform/machine/keys.h"
 #include "shell/window_ring.h"
 
 namespace kestril {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "common/padding.h"
-#include "platform/dos_paths.h"
+#include "platform/machine/dos_paths.h"
 #include "register/field_access.h"
 #include "register/field_messages.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The speaker signals of recording, memorizing and deleting, governed by
 // "Beep when recording and memorizing".
-#include "platform/bios.h"
+#include "platform/machine/bios.h"
 #include "register/entry_options.h"
 
 namespace kestril {

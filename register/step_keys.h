@@ -1,7 +1,7 @@
 #pragma once
 // The keys that step a value: "+" and "=" one up, "-" and "_" one down
 // (each pair shares a key, with and without Shift).
-#include "platform/keys.h"
+#include "platform/machine/keys.h"
 
 namespace kestril {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/desktop.h"
+#include "platform/desktop/desktop.h"
 
 namespace kestril {
 

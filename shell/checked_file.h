@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/dos.h"
+#include "platform/machine/dos.h"
 #include "shell/recovery.h"
 
 namespace kestril {

@@ -1,7 +1,7 @@
 // The command hook: each menu command goes to the work that carries it out.
 #include <string_view>
 
-#include "platform/keys.h"
+#include "platform/machine/keys.h"
 #include "register/register_screen.h"
 #include "shell/event_loop.h"
 #include "shell/kestril_status.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/bios.h"
+#include "platform/machine/bios.h"
 #include "shell/button_sets.h"
 #include "shell/message_box.h"
 #include "shell/recovery.h"

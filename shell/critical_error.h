@@ -4,7 +4,7 @@
 // with a single floppy drive.
 #include <string_view>
 
-#include "platform/dos.h"
+#include "platform/machine/dos.h"
 #include "shell/checked_file.h"
 
 namespace kestril {

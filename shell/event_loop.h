@@ -1,6 +1,6 @@
 #pragma once
 // The event loop of the main program and the command hook it feeds.
-#include "platform/event.h"
+#include "platform/machine/event.h"
 
 namespace kestril {
 

@@ -4,9 +4,9 @@
 #include <span>
 #include <string>
 
-#include "platform/control.h"
-#include "platform/geometry.h"
-#include "platform/keys.h"
+#include "platform/desktop/control.h"
+#include "platform/machine/geometry.h"
+#include "platform/machine/keys.h"
 #include "shell/list_control.h"
 #include "shell/window.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Focus and field queries of a form. These change only the form's records;
 // the window ring redraws what changed (form_run.h).
-#include "platform/event.h"
-#include "platform/keys.h"
+#include "platform/machine/event.h"
+#include "platform/machine/keys.h"
 #include "shell/window.h"
 
 namespace kestril {

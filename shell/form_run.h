@@ -3,7 +3,7 @@
 // of events, modal dialogs and validation.
 #include <optional>
 
-#include "platform/event.h"
+#include "platform/machine/event.h"
 #include "shell/window.h"
 #include "shell/window_ring.h"
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "platform/cp437.h"
+#include "platform/machine/cp437.h"
 #include "shell/text_packing.h"
 
 namespace kestril {

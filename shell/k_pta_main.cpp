@@ -1,5 +1,5 @@
-#include "platform/desktop.h"
-#include "platform/machine.h"
+#include "platform/desktop/desktop.h"
+#include "platform/machine/machine.h"
 #include "shell/program.h"
 #include "shell/start_sequence.h"
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/desktop.h"
-#include "platform/event.h"
-#include "platform/geometry.h"
+#include "platform/desktop/desktop.h"
+#include "platform/machine/event.h"
+#include "platform/machine/geometry.h"
 
 namespace kestril {
 

@@ -1,7 +1,7 @@
 #include "shell/machine_facts.h"
 
-#include "platform/bios.h"
-#include "platform/dos.h"
+#include "platform/machine/bios.h"
+#include "platform/machine/dos.h"
 
 namespace kestril {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The enable and text rules of the menu bar: which items can be chosen and
 // what Exit and Print say, given the windows and the account.
-#include "platform/menu_bar.h"
+#include "platform/desktop/menu_bar.h"
 
 namespace kestril {
 

@@ -1,6 +1,6 @@
 #include "shell/menu_table.h"
 
-#include "platform/keys.h"
+#include "platform/machine/keys.h"
 
 namespace kestril {
 

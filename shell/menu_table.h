@@ -2,7 +2,7 @@
 // The main program's menu bar as data, and the command ids of its items.
 #include <cstdint>
 
-#include "platform/menu_bar.h"
+#include "platform/desktop/menu_bar.h"
 
 namespace kestril {
 

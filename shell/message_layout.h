@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/geometry.h"
+#include "platform/machine/geometry.h"
 
 namespace kestril {
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "common/packed_date.h"
-#include "platform/desktop.h"
-#include "platform/machine.h"
-#include "platform/menu_bar.h"
+#include "platform/desktop/desktop.h"
+#include "platform/machine/machine.h"
+#include "platform/desktop/menu_bar.h"
 #include "shell/checked_file.h"
 #include "shell/help_index.h"
 #include "shell/screens.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "common/packed_date.h"
-#include "platform/install_starter.h"
+#include "platform/machine/install_starter.h"
 #include "shell/event_loop.h"
 #include "shell/help_index.h"
 #include "shell/internal_error.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/packed_date.h"
-#include "platform/dos_types.h"
+#include "platform/machine/dos_types.h"
 
 namespace kestril {
 

@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "platform/bios.h"
-#include "platform/machine.h"
+#include "platform/machine/bios.h"
+#include "platform/machine/machine.h"
 #include "shell/box_window.h"
 #include "shell/form_focus.h"
 #include "shell/message_layout.h"

@@ -2,7 +2,7 @@
 // The desktop's system events: redraw, desk-accessory requests (help
 // among them), task switch. The event loop and every form hand them here
 // through the window ring's system hook.
-#include "platform/event.h"
+#include "platform/machine/event.h"
 
 namespace kestril {
 

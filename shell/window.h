@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/control.h"
-#include "platform/desktop.h"
-#include "platform/event.h"
-#include "platform/geometry.h"
+#include "platform/desktop/control.h"
+#include "platform/desktop/desktop.h"
+#include "platform/machine/event.h"
+#include "platform/machine/geometry.h"
 #include "shell/list_control.h"
 
 namespace kestril {

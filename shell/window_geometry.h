@@ -3,7 +3,7 @@
 // rectangle its creator gives, its title and its flags.
 #include <cstdint>
 
-#include "platform/geometry.h"
+#include "platform/machine/geometry.h"
 
 namespace kestril {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/bios.h"
+#include "platform/machine/bios.h"
 #include "shell/button_sets.h"
 #include "shell/critical_error.h"
 #include "shell/message_box.h"

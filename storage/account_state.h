@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/bios.h"
-#include "platform/dos.h"
+#include "platform/machine/bios.h"
+#include "platform/machine/dos.h"
 #include "storage/account_list.h"
 #include "storage/change_clock.h"
 #include "storage/open_account.h"

@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "platform/bios.h"
-#include "platform/dos.h"
+#include "platform/machine/bios.h"
+#include "platform/machine/dos.h"
 
 namespace kestril {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/bios.h"
+#include "platform/machine/bios.h"
 #include "shell/button_sets.h"
 #include "shell/checked_file.h"
 #include "shell/critical_error.h"

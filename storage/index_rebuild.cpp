@@ -12,7 +12,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/desktop.h"
+#include "platform/desktop/desktop.h"
 #include "shell/button_sets.h"
 #include "shell/draw_text.h"
 #include "shell/message_box.h"

@@ -1,7 +1,7 @@
 // Opening, saving and closing an account.
 #include "storage/open_account.h"
 
-#include "platform/bios.h"
+#include "platform/machine/bios.h"
 #include "shell/button_sets.h"
 #include "shell/message_box.h"
 #include "storage/change_clock.h"

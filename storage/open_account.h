@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/profile.h"
+#include "platform/machine/profile.h"
 #include "storage/account_data_file.h"
 #include "storage/address_block.h"
 #include "storage/list_store.h"

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_paths.h"
-#include "platform/machine.h"
-#include "platform/machine_files.h"
-#include "platform/profile_fields.h"
-#include "platform/program_start.h"
+#include "platform/machine/dos_paths.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/machine_files.h"
+#include "platform/machine/profile_fields.h"
+#include "platform/machine/program_start.h"
 
 namespace fs = std::filesystem;
 using namespace kestril;

@@ -1,7 +1,7 @@
 #include "tools/tool_machine.h"
 
-#include "platform/keys.h"
-#include "platform/screen.h"
+#include "platform/machine/keys.h"
+#include "platform/machine/screen.h"
 
 namespace kestril {
 

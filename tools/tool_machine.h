@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/backend.h"
-#include "platform/desktop.h"
-#include "platform/machine.h"
+#include "platform/machine/backend.h"
+#include "platform/desktop/desktop.h"
+#include "platform/machine/machine.h"
 #include "shell/checked_file.h"
 #include "shell/window_ring.h"
 #include "storage/change_clock.h"

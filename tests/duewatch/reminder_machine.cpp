@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "common/day_number.h"
-#include "platform/cp437.h"
+#include "platform/machine/cp437.h"
 
 namespace kestril::duewatch::test {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/calculator.h"
+#include "platform/desktop/calculator.h"
 
 namespace kestril {
 namespace {

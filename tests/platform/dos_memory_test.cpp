@@ -2,7 +2,7 @@
 // resizing, and bytes only within a block.
 #include <gtest/gtest.h>
 
-#include "platform/dos_memory.h"
+#include "platform/machine/dos_memory.h"
 
 namespace kestril {
 namespace {

@@ -2,7 +2,7 @@
 // drive's folder.
 #include <gtest/gtest.h>
 
-#include "platform/dos_paths.h"
+#include "platform/machine/dos_paths.h"
 #include "tests/platform/machine_fixture.h"
 
 namespace kestril::test {

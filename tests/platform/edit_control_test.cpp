@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/edit_field.h"
+#include "platform/desktop/edit_field.h"
 
 namespace kestril {
 namespace {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/backend.h"
+#include "platform/machine/backend.h"
 #include "tests/platform/backend_test_support.h"
 #include "tests/support/test_support.h"
 

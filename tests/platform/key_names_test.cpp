@@ -1,4 +1,4 @@
-#include "platform/backends/key_names.h"
+#include "platform/machine/backends/key_names.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "tests/support/hooked_backend.h"
 #include "tests/support/test_support.h"
 

@@ -2,7 +2,7 @@
 // disk folder is refused, whatever its name, and never runs.
 #include <gtest/gtest.h>
 
-#include "platform/machine_files.h"
+#include "platform/machine/machine_files.h"
 #include "tests/platform/machine_fixture.h"
 
 namespace kestril::test {

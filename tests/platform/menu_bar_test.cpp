@@ -2,7 +2,7 @@
 // and the mouse.
 #include <string>
 
-#include "platform/menu_view.h"
+#include "platform/desktop/menu_view.h"
 #include "tests/platform/desktop_fixture.h"
 
 namespace kestril::test {

@@ -2,8 +2,8 @@
 // hand-written files and the errors for bad lines.
 #include <gtest/gtest.h>
 
-#include "platform/profile.h"
-#include "platform/profile_ini.h"
+#include "platform/machine/profile.h"
+#include "platform/machine/profile_ini.h"
 #include "tests/support/test_support.h"
 
 namespace kestril::test {

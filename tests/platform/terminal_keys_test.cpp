@@ -1,4 +1,4 @@
-#include "platform/backends/terminal_keys.h"
+#include "platform/terminal/terminal_keys.h"
 
 #include <curses.h>
 #include <gtest/gtest.h>

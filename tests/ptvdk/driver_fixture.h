@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/graphics_picture.h"
-#include "platform/resident_bus.h"
-#include "platform/video_driver_link.h"
+#include "platform/machine/graphics_picture.h"
+#include "platform/machine/resident_bus.h"
+#include "platform/desktop/video_driver_link.h"
 #include "tests/platform/machine_fixture.h"
 
 namespace kestril::ptvdk::test {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/bios_font.h"
+#include "platform/machine/bios_font.h"
 #include "tests/ptvdk/driver_fixture.h"
 
 namespace kestril::ptvdk::test {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/edit_mask.h"
-#include "platform/edit_field.h"
+#include "platform/desktop/edit_field.h"
 #include "register/amount_keys.h"
 #include "register/amount_mask.h"
 

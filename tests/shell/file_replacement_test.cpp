@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/dos_paths.h"
+#include "platform/machine/dos_paths.h"
 #include "shell/file_replacement.h"
 #include "tests/shell/checked_file_fixture.h"
 

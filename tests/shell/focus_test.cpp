@@ -1,7 +1,7 @@
 // Moving the focus within a form: Tab order, arrows, and which fields take it.
 #include <gtest/gtest.h>
 
-#include "platform/keys.h"
+#include "platform/machine/keys.h"
 #include "shell/field_table.h"
 #include "shell/form_focus.h"
 #include "tests/shell/shell_fixture.h"

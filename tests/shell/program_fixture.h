@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop.h"
+#include "platform/desktop/desktop.h"
 #include "shell/help_file.h"
 #include "shell/program.h"
 #include "shell/system_events.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop.h"
+#include "platform/desktop/desktop.h"
 #include "shell/field_table.h"
 #include "shell/window_ring.h"
 #include "tests/platform/desktop_fixture.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/backend.h"
+#include "platform/machine/backend.h"
 
 namespace kestril::test {
 
