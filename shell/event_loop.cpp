@@ -7,7 +7,7 @@
 #include "shell/not_built_yet.h"
 #include "shell/program.h"
 #include "shell/program_end.h"
-#include "shell/recovery.h"
+#include "storage/recovery.h"
 #include "shell/start_sequence.h"
 #include "storage/account_command.h"
 

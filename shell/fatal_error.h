@@ -9,8 +9,6 @@ namespace kestril {
 struct Program;
 class WindowRing;
 
-inline constexpr std::string_view kTooManyFilesOpen = "Too many files open.  Please increase FILES= in CONFIG.SYS.";
-
 // Shows "P R O B L E M" with `text` and the support line, then throws
 // FatalError for the recovery point to catch.
 [[noreturn]] void showFatalError(WindowRing& ring, std::string_view text);

@@ -11,11 +11,12 @@
 #include "platform/desktop/desktop.h"
 #include "platform/machine/machine.h"
 #include "platform/desktop/menu_bar.h"
-#include "shell/checked_file.h"
 #include "shell/help_index.h"
+#include "shell/problem_boxes.h"
 #include "shell/screens.h"
 #include "shell/window_ring.h"
 #include "storage/account_state.h"
+#include "storage/checked_file.h"
 #include "storage/settings_block.h"
 
 namespace kestril {
@@ -23,7 +24,8 @@ namespace kestril {
 struct RegisterSession;
 
 struct Program {
-  Program(Machine& m, Desktop& d) : machine(m), desktop(d), windows(d), files(m.dos(), windows, &m.bios()),
+  Program(Machine& m, Desktop& d)
+      : machine(m), desktop(d), windows(d), problems(windows), files(m.dos(), problems, &m.bios()),
         accounts(files, m.bios(), m.dos()) {
     accounts.account.dataFile().useCommitSwitch(settings.headerCommitsOn);
   }
@@ -31,6 +33,7 @@ struct Program {
   Machine& machine;
   Desktop& desktop;
   WindowRing windows;
+  ProblemBoxes problems;    // how storage tells the user of problems
   CheckedFileAccess files;  // every file operation of the program
   HelpIndex help;           // of K.HLP, for the whole run
   MenuBar menuBar;

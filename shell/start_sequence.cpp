@@ -15,7 +15,7 @@
 #include "shell/not_built_yet.h"
 #include "shell/program.h"
 #include "shell/program_end.h"
-#include "shell/recovery.h"
+#include "storage/recovery.h"
 #include "shell/system_events.h"
 #include "shell/video_driver_check.h"
 #include "storage/account_directory_entry.h"

@@ -69,9 +69,9 @@ void bringOpenAccountUpToDate(Program& program) {
   if (account.index().changed() || list.changed() || data.writesPending()) {
     if (!data.verifyDataDisk()) return;
     if (data.writesPending() && !data.writeHeaderAndClose()) return;
-    readDirectory(program);
+    readDirectory(program.accounts, program.settings);
     updateOpenAccountEntry(program);
-    (void)writeDirectory(program);
+    (void)writeDirectory(program.accounts, program.settings);
   }
   if (account.saveIndexNow()) (void)list.save(program.files, data.companionPath("ml"));
 }
@@ -165,7 +165,7 @@ bool accountCommand(Program& program, AccountCommand command) {
         !changeDisksBeforeOpen(program))
       return false;
   }
-  readDirectory(program);
+  readDirectory(program.accounts, program.settings);
   updateOpenAccountEntry(program);
   switch (command) {
     case AccountCommand::Open: (void)openFromChooser(program); break;
@@ -173,7 +173,7 @@ bool accountCommand(Program& program, AccountCommand command) {
     case AccountCommand::OpenAtStart: (void)openAtStart(program); break;
     case AccountCommand::Close: break;
   }
-  if (accounts.directoryChanged) (void)writeDirectory(program);
+  if (accounts.directoryChanged) (void)writeDirectory(program.accounts, program.settings);
   accounts.account.dataFile().checkDiskNextTime();
   program.settings.currentAccount = accounts.account.isOpen() ? directoryName(openAccountName(program)) : "";
   const bool changed = accounts.account.isOpen() != wasOpen || accounts.basePath != before;
@@ -190,9 +190,9 @@ void closeOpenAccount(Program& program) {
   const OpenAccountFigures figures = directoryFigures(program);
   const std::string name = openAccountName(program);
   if (!accounts.account.saveAndCloseAccount()) return;
-  readDirectory(program);
+  readDirectory(program.accounts, program.settings);
   if (updateAccountEntry(accounts.list, name, figures)) accounts.directoryChanged = true;
-  (void)writeDirectory(program);
+  (void)writeDirectory(program.accounts, program.settings);
 }
 
 }  // namespace kestril

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/checked_file.h"
+#include "storage/checked_file.h"
 #include "storage/account_header.h"
 #include "storage/record_bytes.h"
 

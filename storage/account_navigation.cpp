@@ -70,13 +70,13 @@ bool badDrive(Program& program, std::string_view text) {
 }  // namespace
 
 void enterDataDirectory(Program& program, const std::string& directory) {
-  if (program.accounts.directoryChanged) (void)writeDirectory(program);
+  if (program.accounts.directoryChanged) (void)writeDirectory(program.accounts, program.settings);
   program.settings.dataDirectory = directory;
   Dos& dos = program.machine.dos();
   dos.selectDrive(directory[0] - 'A');
   (void)program.files.guarded(directory[0] - 'A' + 1, false,
                               [&] { return dos.changeDirectory(directory).ok(); });
-  readDirectory(program);
+  readDirectory(program.accounts, program.settings);
 }
 
 TypedResolution resolveChosenText(Program& program, std::string_view text) {

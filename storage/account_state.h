@@ -16,11 +16,15 @@
 namespace kestril {
 
 struct AccountState {
-  AccountState(CheckedFileAccess& files, Bios& bios, const Dos& dos)
-      : clock(ChangeClock::start(dos, bios)),
-        memorizedList(files.windows()),
+  AccountState(CheckedFileAccess& files, Bios& bios, Dos& dos)
+      : files(files),
+        dos(dos),
+        clock(ChangeClock::start(dos, bios)),
+        memorizedList(files.problems()),
         account(files, bios, clock, memorizedList) {}
 
+  CheckedFileAccess& files;     // every file operation of the account commands
+  Dos& dos;                     // for the drives and directories they list and enter
   ChangeClock clock;            // the change stamps of this run
   MemorizedListStore memorizedList;  // the open account's memorized list
   OpenAccount account;          // its data file, index and cache

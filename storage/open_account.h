@@ -177,7 +177,7 @@ class OpenAccount {
   // first link that is not a further split detail record (reported).
   [[nodiscard]] std::vector<RecordNumber> splitChainRecords(RecordNumber first, std::size_t count);
   [[nodiscard]] MemoryFigures liveFigures() const;
-  WindowRing& ring() { return files_.windows(); }
+  ProblemReport& problems() { return files_.problems(); }
 
   CheckedFileAccess& files_;
   Bios& bios_;

@@ -16,7 +16,7 @@
 
 namespace kestril {
 
-class WindowRing;
+class ProblemReport;
 
 inline constexpr std::uint8_t kBusySlot = kBusyKindBit;
 inline constexpr std::uint8_t kReclaimableSlot = 5;
@@ -35,7 +35,7 @@ inline constexpr std::string_view kIndexNeedsRebuilding = "Index needs rebuildin
 
 class RecordCache {
  public:
-  RecordCache(AccountDataFile& data, SpeedupIndex& index, WindowRing& ring);
+  RecordCache(AccountDataFile& data, SpeedupIndex& index, ProblemReport& problems);
 
   // Empties the cache and gives it `slots` slots; `visibleRows` is the
   // number of register rows on either side of the last eviction searched
@@ -109,7 +109,7 @@ class RecordCache {
 
   AccountDataFile& data_;
   SpeedupIndex& index_;
-  WindowRing& ring_;
+  ProblemReport& problems_;
   std::vector<RecordBytes> slots_;
   std::size_t slotLimit_ = 0;  // slots not lent out
   std::size_t slotsUsed_ = 0;  // slots taken in order until all were used once

@@ -69,7 +69,7 @@ bool createTypedAccount(Program& program, const std::string& typed, Amount balan
   const NewAccount account{.basePath = basePath, .openingBalance = balance, .date = program.today};
   AccountState& accounts = program.accounts;
   if (!createAccountFiles(program.files, program.machine.bios(), accounts.clock, account)) return false;
-  readDirectory(program);
+  readDirectory(program.accounts, program.settings);
   (void)openAccountByName(program, resolved.name);
   return true;
 }

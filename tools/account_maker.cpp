@@ -146,7 +146,7 @@ std::optional<std::size_t> recordTransaction(OpenAccount& account, PlannedTransa
 
 bool makeAccount(ToolMachine& tool, std::string_view basePath, const AccountRecipe& recipe, std::string& error) {
   const auto failed = [&](std::string_view what) {
-    error = std::string(what) + "\n" + tool.lastScreenText();
+    error = std::string(what) + "\n" + tool.lastMessage();
     return false;
   };
   const DayNumber lastDay = date_to_day_number(recipe.lastDate);
@@ -159,7 +159,7 @@ bool makeAccount(ToolMachine& tool, std::string_view basePath, const AccountReci
                            .mayReplace = true};
   if (!createAccountFiles(tool.files(), tool.bios(), tool.clock(), created)) return failed("cannot create the account");
 
-  MemorizedListStore store(tool.ring());
+  MemorizedListStore store(tool.problems());
   OpenAccount account(tool.files(), tool.bios(), tool.clock(), store);
   Planner planner(recipe, firstDay, lastDay);
   std::size_t made = 0;

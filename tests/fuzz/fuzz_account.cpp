@@ -80,7 +80,7 @@ void FuzzAccount::restoreAllBut(std::string_view input) {
 std::uint32_t FuzzAccount::stamp() const { return getU32(dataFile_, 0); }
 
 void FuzzAccount::openAndUse() {
-  MemorizedListStore store(machine_.ring());
+  MemorizedListStore store(machine_.problems());
   OpenAccount account(machine_.files(), machine_.tool().bios(), machine_.tool().clock(), store);
   try {
     if (account.openAccount(kAccountBase, AccountOptions{})) useRegister(account);

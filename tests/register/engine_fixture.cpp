@@ -11,7 +11,8 @@ namespace kestril::test {
 
 EngineTest::EngineTest() {
   (void)machine->dos().makeDirectory("C:\\DATA");
-  files = std::make_unique<CheckedFileAccess>(machine->dos(), *ring, &machine->bios());
+  problems = std::make_unique<ProblemBoxes>(*ring);
+  files = std::make_unique<CheckedFileAccess>(machine->dos(), *problems, &machine->bios());
   clock = std::make_unique<ChangeClock>(ChangeClock::start(machine->dos(), machine->bios()));
   account = std::make_unique<OpenAccount>(*files, machine->bios(), *clock, list);
   EXPECT_TRUE(createAccountFiles(*files, machine->bios(), *clock,

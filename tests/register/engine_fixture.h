@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "register/register_engine.h"
+#include "shell/problem_boxes.h"
 #include "storage/change_clock.h"
 #include "tests/support/plain_list_store.h"
 #include "tests/shell/shell_fixture.h"
@@ -49,6 +50,7 @@ class EngineTest : public ShellTest {
 
   PackedDate today = make_packed_date(2026, 12, 22);
   EntryOptions options{.beepOnRecord = false};
+  std::unique_ptr<ProblemBoxes> problems;
   std::unique_ptr<CheckedFileAccess> files;
   std::unique_ptr<ChangeClock> clock;
   PlainListStore list;

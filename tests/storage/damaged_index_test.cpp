@@ -101,7 +101,7 @@ TEST_F(DamagedIndexTest, EntriesBeyondTheTransactionsAreRebuiltAndNotSavedAgain)
     Bytes bad = good;
     c.damage(bad);
     writeHostBytes("KIX", bad);
-    ASSERT_TRUE(openAnswering(keys::Enter, c.options)) << c.name;
+    ASSERT_TRUE(openAnswering(Answer::Ok, c.options)) << c.name;
     EXPECT_TRUE(someWaitShowed("Missing Speedup File")) << c.name;
     EXPECT_TRUE(someWaitShowed(c.status)) << c.name;
     SpeedupIndex& index = account->index();
@@ -111,7 +111,7 @@ TEST_F(DamagedIndexTest, EntriesBeyondTheTransactionsAreRebuiltAndNotSavedAgain)
     ASSERT_TRUE(account->saveAndCloseAccount()) << c.name;
     EXPECT_EQ(liveEntriesOf(hostBytes("KIX")), contents.transactions) << c.name;
     reboot();
-    ASSERT_TRUE(openAnswering(keys::Esc, c.options)) << c.name;
+    ASSERT_TRUE(openAnswering(Answer::Cancel, c.options)) << c.name;
     EXPECT_FALSE(someWaitShowed("Missing Speedup File")) << c.name;
     account->closeAccountFiles();
   }

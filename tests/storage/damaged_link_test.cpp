@@ -60,9 +60,9 @@ TEST_F(DamagedLinkTest, DeletingKeepsWhatABadLinkNamesAndTellsTheUser) {
     writeHostBytes("KCH", data);
     writeHostBytes("KIX", index);
     writeHostBytes("KML", list);
-    ASSERT_TRUE(openAnswering(keys::Esc)) << c.name;
+    ASSERT_TRUE(openAnswering(Answer::Cancel)) << c.name;
     EXPECT_FALSE(someWaitShowed("Missing Speedup File")) << c.name;
-    pushKeys(keys::Enter);
+    answer(Answer::Ok);
     ASSERT_TRUE(account->deleteTransaction(positionOf("Check")).has_value()) << c.name;
     EXPECT_TRUE(someWaitShowed(internalErrorText(kGeneralRoutine, c.warning))) << c.name;
     EXPECT_EQ(readAll(), kept) << c.name;
@@ -76,7 +76,7 @@ TEST_F(DamagedLinkTest, DeletingKeepsWhatABadLinkNamesAndTellsTheUser) {
     EXPECT_EQ(readAll(), now) << c.name;
     ASSERT_TRUE(account->saveAndCloseAccount()) << c.name;
     reboot();
-    ASSERT_TRUE(openAnswering(keys::Esc)) << c.name;
+    ASSERT_TRUE(openAnswering(Answer::Cancel)) << c.name;
     EXPECT_FALSE(someWaitShowed("Missing Speedup File")) << c.name;
     EXPECT_EQ(readAll(), now) << c.name;
     account->closeAccountFiles();

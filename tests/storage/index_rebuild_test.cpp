@@ -119,7 +119,7 @@ TEST_F(IndexRebuildTest, ARebuildDropsTheFreeListsAndShowsItsProgress) {
   std::filesystem::remove(hostPath("KIX"));
   reboot();
   ASSERT_TRUE(openAcceptingRebuild());
-  EXPECT_TRUE(someWaitShowed("Reconstructing Speedup File") || backend->lastPresented.rowText(12).size() > 0);
+  EXPECT_TRUE(someWaitShowed("Reconstructing Speedup File"));
   EXPECT_EQ(account->index().entryCount(), 2u);
   EXPECT_EQ(decodeAccountHeader(hostBytes("KCH")).freeRecordHead, 0);
   EXPECT_EQ(account->dataFile().header().freeRecordHead, 0);
@@ -128,12 +128,12 @@ TEST_F(IndexRebuildTest, ARebuildDropsTheFreeListsAndShowsItsProgress) {
 TEST_F(IndexRebuildTest, EscDuringTheRebuildEndsTheOpen) {
   ASSERT_TRUE(create(0, kDay));
   (void)writeRandomAccount(50, 3);
-  desktop->putBackEvent(Event::key(keys::Enter));
-  desktop->putBackEvent(Event::key(keys::Esc));
+  answer(Answer::Ok);  // "Missing Speedup File"
+  problems.requestStop();
   EXPECT_FALSE(open());
   EXPECT_FALSE(account->isOpen());
   EXPECT_FALSE(std::filesystem::exists(hostPath("KIX")));
-  backend->events.clear();
+  problems.answers.clear();
   ASSERT_TRUE(openAcceptingRebuild());
   EXPECT_EQ(account->index().entryCount(), 50u);
 }

@@ -39,7 +39,7 @@ TEST_F(OpenAccountTest, NewAccountFilesHoldHeaderOpeningBalanceAndIndexEntry) {
 
 TEST_F(OpenAccountTest, ExistingAccountIsNotReplacedUnlessAllowed) {
   ASSERT_TRUE(create());
-  pushKeys(keys::Enter);
+  answer(Answer::Ok);
   EXPECT_FALSE(create());
   EXPECT_TRUE(someWaitShowed("it already exists."));
   EXPECT_TRUE(createAccountFiles(*files, machine->bios(), *clock,
@@ -48,13 +48,13 @@ TEST_F(OpenAccountTest, ExistingAccountIsNotReplacedUnlessAllowed) {
 
 TEST_F(OpenAccountTest, ADriveNotReadyAsksAgainAndOtherFailuresLeaveNoFiles) {
   faults().notReady['C'] = true;
-  pushKeys(keys::Esc, 2);  // the critical-error box, then "Drive not ready."
+  answer(Answer::Cancel, 2);  // the critical-error box, then "Drive not ready."
   EXPECT_FALSE(create());
   EXPECT_TRUE(someWaitShowed("Drive not ready."));
   faults().notReady['C'] = false;
-  backend->events.clear();
+  problems.answers.clear();
   faults().freeBytes['C'] = 100;
-  pushKeys(keys::Esc, 3);
+  answer(Answer::Cancel, 3);
   EXPECT_FALSE(create());
   EXPECT_TRUE(someWaitShowed("Could not set up account."));
   EXPECT_FALSE(std::filesystem::exists(hostPath("KCH")));

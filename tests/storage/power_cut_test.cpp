@@ -153,7 +153,7 @@ TEST_F(RebuildPowerCutTest, ACutDuringARebuildLeavesAnAccountThatRebuildsAgain) 
     } catch (const PowerCut&) {
       cut = true;
     }
-    backend->events.clear();
+    problems.answers.clear();
     reboot();
     ASSERT_TRUE(openAcceptingRebuild()) << "cut " << k;
     EXPECT_EQ(readAll(), model) << "cut " << k;

@@ -69,13 +69,13 @@ TEST_F(RecordCacheTest, LendingTheTailGivesItsTransactionsBackAndKeepsTwentySlot
   account->returnCacheTail();
   EXPECT_EQ(account->cache().slotCount(), slots);
   EXPECT_EQ(readAll(), model);
-  pushKeys(keys::Enter);
+  answer(Answer::Ok);
   EXPECT_THROW((void)account->borrowCacheTail(slots - kFewestSlots + 1), FatalError);
   EXPECT_TRUE(someWaitShowed(internalErrorText(kGeneralRoutine, 503)));
 }
 
 TEST_F(RecordCacheTest, TooLittleMemoryIsNotEnoughMemoryToLoadThisAccount) {
-  pushKeys(keys::Enter, 3);
+  answer(Answer::Ok, 3);
   AccountOptions tiny;
   tiny.freeMemoryKb = 4;
   EXPECT_FALSE(open(tiny));
@@ -85,7 +85,7 @@ TEST_F(RecordCacheTest, TooLittleMemoryIsNotEnoughMemoryToLoadThisAccount) {
 
 TEST_F(RecordCacheTest, TooLittleMemoryToRebuildIsReported) {
   std::filesystem::remove(hostPath("KIX"));
-  pushKeys(keys::Enter, 3);
+  answer(Answer::Ok, 3);
   AccountOptions none;
   none.freeMemoryKb = 0;
   EXPECT_FALSE(open(none));

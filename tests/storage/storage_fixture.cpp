@@ -19,13 +19,9 @@ TransactionRecord transaction(const std::string& payee, Amount amount, PackedDat
 }
 
 void StorageTest::boot() {
-  auto scripted = std::make_unique<ScriptedBackend>();
-  backend = scripted.get();
-  tool = ToolMachine::start(folder.path().string(), std::move(scripted), "C:\\KESTRIL");
+  tool = ToolMachine::start(folder.path().string(), problems, "C:\\KESTRIL");
   ASSERT_NE(tool, nullptr);
   machine = &tool->machine();
-  desktop = &tool->desktop();
-  ring = &tool->ring();
   files = &tool->files();
   clock = &tool->clock();
   (void)machine->dos().makeDirectory("C:\\DATA");
@@ -36,8 +32,6 @@ void StorageTest::shutDown() {
   if (account) account->closeAccountFiles();
   account.reset();
   machine = nullptr;
-  desktop = nullptr;
-  ring = nullptr;
   files = nullptr;
   clock = nullptr;
   tool.reset();
@@ -50,17 +44,16 @@ bool StorageTest::create(Amount opening, PackedDate date) {
 bool StorageTest::open(AccountOptions options) { return account->openAccount(kBasePath, options); }
 
 bool StorageTest::openAcceptingRebuild(bool* asked, AccountOptions options) {
-  const bool opened = openAnswering(keys::Enter, options);
+  const bool opened = openAnswering(Answer::Ok, options);
   if (asked) *asked = someWaitShowed("Missing Speedup File");
   return opened;
 }
 
-bool StorageTest::openAnswering(keys::KeyCode key, AccountOptions options) {
-  backend->events.clear();
-  backend->waitedScreens.clear();
-  pushKeys(key, 5);
+bool StorageTest::openAnswering(Answer answer, AccountOptions options) {
+  problems.forgetAll();
+  problems.answer(answer, 5);
   const bool opened = open(options);
-  backend->events.clear();
+  problems.answers.clear();
   return opened;
 }
 

@@ -32,7 +32,7 @@ class MadeAccount : public ::testing::Test {
  protected:
   MadeAccount()
       : tool(madeAccount(folder, {.transactions = 1200, .seed = 5})),
-        store(tool->ring()),
+        store(tool->problems()),
         account(tool->files(), tool->bios(), tool->clock(), store) {
     EXPECT_TRUE(account.openAccount(kBase, {}));
   }

@@ -34,12 +34,15 @@ constexpr int kSizes[] = {100, 30000};
 constexpr Amount kCheckAmount = 4321;
 
 // An account of one size in its own profile with the main program's
-// context around it and the register open on it.
+// context around it and the register open on it. The register screen is
+// timed with its drawing, so this benchmark has a desktop of its own on the
+// profile's machine; the account itself was made without one.
 class BenchRegister {
  public:
   explicit BenchRegister(std::size_t transactions)
       : profile_("register-bench", transactions),
-        program_(std::make_unique<Program>(profile_.tool().machine(), profile_.tool().desktop())) {
+        desktop_(std::make_unique<Desktop>(profile_.tool().machine())),
+        program_(std::make_unique<Program>(profile_.tool().machine(), *desktop_)) {
     program_->today = make_packed_date(2026, 12, 22);
     program_->settings.beepOnRecord = false;
     program_->settings.requestConfirmation = false;
@@ -101,6 +104,7 @@ class BenchRegister {
   }
 
   BenchProfile profile_;
+  std::unique_ptr<Desktop> desktop_;
   std::unique_ptr<Program> program_;
 };
 

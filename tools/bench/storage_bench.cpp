@@ -33,7 +33,7 @@ class BenchAccount {
  public:
   explicit BenchAccount(std::size_t transactions)
       : profile_("storage-bench", transactions),
-        store_(std::make_unique<MemorizedListStore>(tool().ring())),
+        store_(std::make_unique<MemorizedListStore>(tool().problems())),
         account_(std::make_unique<OpenAccount>(tool().files(), tool().bios(), tool().clock(), *store_)) {}
 
   ToolMachine& tool() { return profile_.tool(); }

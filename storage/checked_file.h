@@ -3,7 +3,8 @@
 // through here. Each operation arms the disk-error recovery for its drive,
 // performs the DOS call and fails (false) after any problem: a critical
 // error the user did not retry, an error DOS reported, or fewer bytes moved
-// than asked. By the time a caller sees false the user has been told.
+// than asked. By the time a caller sees false the user has been told,
+// through the ProblemReport the access was made with.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -11,12 +12,12 @@
 #include <string_view>
 
 #include "platform/machine/dos.h"
-#include "shell/recovery.h"
+#include "storage/problem_report.h"
+#include "storage/recovery.h"
 
 namespace kestril {
 
 class Bios;
-class WindowRing;
 
 // The handle of a file opened through the checked access.
 struct CheckedFile {
@@ -42,13 +43,16 @@ enum class SharedOpen : std::uint8_t {
   Failed,  // any other failure, reported as for checkedOpen
 };
 
+// The fatal error of an open that found no handle free.
+inline constexpr std::string_view kTooManyFilesOpen = "Too many files open.  Please increase FILES= in CONFIG.SYS.";
+
 // Internal error 100: an operation was given a file that is not open.
 inline constexpr int kNoFileGiven = 100;
 
 class CheckedFileAccess {
  public:
   // Without a BIOS there are no single-floppy disk prompts.
-  CheckedFileAccess(Dos& dos, WindowRing& windows, Bios* bios = nullptr);
+  CheckedFileAccess(Dos& dos, ProblemReport& problems, Bios* bios = nullptr);
   ~CheckedFileAccess();
   CheckedFileAccess(const CheckedFileAccess&) = delete;
   CheckedFileAccess& operator=(const CheckedFileAccess&) = delete;
@@ -61,7 +65,7 @@ class CheckedFileAccess {
   bool installed() const { return installed_; }
 
   // Called for the fatal errors of file access (too many open files); it
-  // must not return. By default it shows the error and throws FatalError.
+  // must not return. By default it is ProblemReport::fatal.
   using FatalErrorHandler = std::function<void(std::string_view text)>;
   void setFatalErrorHandler(FatalErrorHandler handler) { fatalError_ = std::move(handler); }
 
@@ -119,7 +123,7 @@ class CheckedFileAccess {
   std::optional<DirEntry> checkedFindNext(FindState& state);
 
   CriticalErrorState& criticalState() { return state_; }
-  WindowRing& windows() { return windows_; }
+  ProblemReport& problems() { return problems_; }
   bool diskFull() const { return state_.diskFull; }
   void clearDiskFull() { state_.diskFull = false; }
   Dos& dos() { return dos_; }
@@ -136,7 +140,7 @@ class CheckedFileAccess {
                               const std::function<DosResult<std::size_t>()>& move, bool writing);
 
   Dos& dos_;
-  WindowRing& windows_;
+  ProblemReport& problems_;
   Bios* bios_;
   CriticalErrorState state_;
   Dos::CriticalErrorHandler previousHandler_;

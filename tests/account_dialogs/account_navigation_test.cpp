@@ -7,7 +7,7 @@
 #include "storage/account_directory.h"
 #include "storage/account_navigation.h"
 #include "storage/account_paths.h"
-#include "tests/storage/data_directory_fixture.h"
+#include "tests/account_dialogs/data_directory_fixture.h"
 
 namespace kestril::test {
 namespace {
@@ -18,7 +18,7 @@ class AccountNavigationTest : public DataDirectoryTest {
     for (const char* folder : {"C:\\DATA\\OLD", "C:\\OTHER"}) (void)machine->dos().makeDirectory(folder);
     for (const char* file : {"C:\\DATA\\HOME.KCH", "C:\\DATA\\OLD\\ARCHIVE.KCH", "C:\\OTHER\\WORK.KCH"})
       writeDosFile(file, 96);
-    readDirectory(*program);
+    readDirectory(program->accounts, program->settings);
   }
 
   // Resolves `text`, answering any box with Enter; the box's lines, if one came.
@@ -47,7 +47,7 @@ TEST_F(AccountNavigationTest, SubdirectoriesAndPathsAreEnteredAndListed) {
                {"\\OTHER", "C:\\OTHER", "WORK"}};
   for (const auto& c : cases) {
     program->settings.dataDirectory = "C:\\DATA";
-    readDirectory(*program);
+    readDirectory(program->accounts, program->settings);
     const TypedResolution r = resolve(c.typed);
     EXPECT_EQ(r.target, TypedTarget::Directory) << c.typed;
     EXPECT_EQ(dataDirectory(), c.directory) << c.typed;

@@ -1,13 +1,11 @@
-#include "shell/critical_error.h"
+#include "storage/critical_error.h"
 
 #include <array>
 #include <string>
 
 #include "platform/machine/bios.h"
-#include "shell/button_sets.h"
-#include "shell/message_box.h"
-#include "shell/recovery.h"
-#include "shell/window_ring.h"
+#include "storage/problem_report.h"
+#include "storage/recovery.h"
 
 namespace kestril {
 
@@ -41,19 +39,14 @@ std::string_view criticalErrorMessage(int storedCode, bool printerMode) {
   return kOtherDiskError;
 }
 
-CriticalAction handleCriticalError(WindowRing& ring, Dos& dos, CriticalErrorState& state, const CriticalError& error) {
+CriticalAction handleCriticalError(ProblemReport& report, Dos& dos, CriticalErrorState& state,
+                                   const CriticalError& error) {
   state.code = storedCriticalCode(error.code);
   if (state.boxesOn) {
     const bool printer = state.printerMode || error.isPrinter;
-    if (state.mayCancel) {
-      customButtons(ring, {"Retry", "Cancel"});
-    } else {
-      customButtons(ring, {"Retry"});
-    }
-    (void)messageBox(ring, buttonset::Ok, "P R O B L E M", {std::string(criticalErrorMessage(state.code, printer))});
-    // Without Cancel every answer retries: Enter on the focused Retry, Esc
-    // as in other boxes without Cancel, Alt+R.
-    if (!state.mayCancel || ring.messages().lastKey == keys::alt('R')) {
+    const bool retried = report.retry(criticalErrorMessage(state.code, printer), state.mayCancel);
+    // Without Cancel every answer retries.
+    if (!state.mayCancel || retried) {
       state.code = 0;
       return CriticalAction::Retry;
     }
@@ -62,7 +55,7 @@ CriticalAction handleCriticalError(WindowRing& ring, Dos& dos, CriticalErrorStat
   throw DiskErrorRecovery{};
 }
 
-bool askForSingleFloppyDisk(WindowRing& ring, Bios& bios, Dos& dos, int drive, bool mayCancel) {
+bool askForSingleFloppyDisk(ProblemReport& report, Bios& bios, Dos& dos, int drive, bool mayCancel) {
   const std::uint16_t equipment = bios.equipmentWord();
   const int floppies = (equipment & 1) ? 1 + ((equipment >> 6) & 3) : 0;
   const int wanted = (drive == 0 ? dos.currentDrive() + 1 : drive) - 1;  // 0 = A:
@@ -70,8 +63,7 @@ bool askForSingleFloppyDisk(WindowRing& ring, Bios& bios, Dos& dos, int drive, b
   if (floppies == 0 && !dos.driveExists(wanted)) return true;  // no floppy to ask for
   if (bios.byteAt(kFloppyByteSegment, kFloppyByteOffset) == wanted) return true;
   const std::string prompt = std::string("Insert disk for drive ") + char('A' + wanted) + ".";
-  const int set = mayCancel ? buttonset::OkCancel : buttonset::Ok;
-  if (messageBox(ring, set, "", {prompt}) != kAnswerOk) return false;
+  if (!report.ask({"", {prompt}}, mayCancel)) return false;
   bios.writeByte(kFloppyByteSegment, kFloppyByteOffset, static_cast<std::uint8_t>(wanted));
   return true;
 }

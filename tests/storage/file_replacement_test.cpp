@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "platform/machine/dos_paths.h"
-#include "shell/file_replacement.h"
-#include "tests/shell/checked_file_fixture.h"
+#include "storage/file_replacement.h"
+#include "tests/storage/disk_fixture.h"
 
 namespace kestril::test {
 namespace {
@@ -29,7 +29,7 @@ TEST(TemporaryPath, IsAValidNameBesideTheFileWithItsExtensionMarked) {
   }
 }
 
-class FileReplacementTest : public CheckedFileTest {
+class FileReplacementTest : public DiskTest {
  protected:
   static constexpr const char* kPath = "C:\\KESTRIL\\K.CNF";
   static constexpr const char* kTemporary = "C:\\KESTRIL\\K.CN$";
@@ -48,7 +48,7 @@ TEST_F(FileReplacementTest, NewContentsTakeThePlaceOfTheOldAndNoTemporaryFileSta
   EXPECT_FALSE(files->fileExists(kTemporary));
   ASSERT_TRUE(replaceWith("C:\\KESTRIL\\K.DIR", "first"));
   EXPECT_EQ(readDos("C:\\KESTRIL\\K.DIR"), "first");
-  EXPECT_TRUE(backend->waitedScreens.empty());
+  EXPECT_TRUE(problems.messages.empty());
 }
 
 TEST_F(FileReplacementTest, AFailedWriteLeavesTheOldFileAndRemovesTheTemporaryOne) {
@@ -56,19 +56,19 @@ TEST_F(FileReplacementTest, AFailedWriteLeavesTheOldFileAndRemovesTheTemporaryOn
     const char* name;
     const char* directory;
     std::function<void(Dos&)> fault;
-    keys::KeyCode answer;
+    Answer answer;
     const char* message;  // "" for a failure DOS reports without a box
   } cases[] = {
-      {"full disk", "C:\\KESTRIL", [](Dos& dos) { dos.faults().freeBytes['C'] = 5; }, keys::Enter,
+      {"full disk", "C:\\KESTRIL", [](Dos& dos) { dos.faults().freeBytes['C'] = 5; }, Answer::Ok,
        "Disk is Full."},
-      {"full floppy", "A:", [](Dos& dos) { dos.faults().freeBytes['A'] = 5; }, keys::Enter, "Disk is Full."},
-      {"write fault", "C:\\KESTRIL", [](Dos& dos) { dos.faults().failWriteNumber = 1; }, keys::Esc,
+      {"full floppy", "A:", [](Dos& dos) { dos.faults().freeBytes['A'] = 5; }, Answer::Ok, "Disk is Full."},
+      {"write fault", "C:\\KESTRIL", [](Dos& dos) { dos.faults().failWriteNumber = 1; }, Answer::Cancel,
        "Disk unreadable or not formatted."},
       {"write-protected disk", "C:\\KESTRIL", [](Dos& dos) { dos.faults().writeProtected['C'] = true; },
-       keys::Esc, "Remove write-protect tab."},
+       Answer::Cancel, "Remove write-protect tab."},
       {"read-only file", "C:\\KESTRIL",
        [](Dos& dos) { ASSERT_TRUE(dos.setAttributes("C:\\KESTRIL\\K.CNF", fileattr::ReadOnly).ok()); },
-       keys::Esc, ""},
+       Answer::Cancel, ""},
   };
   machine->insertDisk('A', "WORK");
   for (const auto& c : cases) {
@@ -76,9 +76,8 @@ TEST_F(FileReplacementTest, AFailedWriteLeavesTheOldFileAndRemovesTheTemporaryOn
     ASSERT_TRUE(writeDos(path, "old contents")) << c.name;
     FaultPlan saved = faults();
     c.fault(dos());
-    backend->waitedScreens.clear();
-    backend->events.clear();
-    backend->pushKey(c.answer);
+    problems.forgetAll();
+    answer(c.answer);
     EXPECT_FALSE(replaceWith(path, "new contents, longer than the old")) << c.name;
     faults() = saved;
     EXPECT_TRUE(!*c.message || someWaitShowed(c.message)) << c.name;

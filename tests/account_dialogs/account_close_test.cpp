@@ -7,7 +7,7 @@
 #include "storage/account_command.h"
 #include "storage/account_directory.h"
 #include "storage/create_account.h"
-#include "tests/storage/data_directory_fixture.h"
+#include "tests/account_dialogs/data_directory_fixture.h"
 
 namespace kestril::test {
 namespace {
@@ -20,7 +20,7 @@ class AccountCloseTest : public DataDirectoryTest {
   AccountCloseTest() {
     const NewAccount home{.basePath = "C:\\DATA\\HOME", .openingBalance = 500, .date = kOpened};
     EXPECT_TRUE(createAccountFiles(program->files, machine->bios(), program->accounts.clock, home));
-    readDirectory(*program);
+    readDirectory(program->accounts, program->settings);
   }
 };
 

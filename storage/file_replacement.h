@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/checked_file.h"
+#include "storage/checked_file.h"
 
 namespace kestril {
 

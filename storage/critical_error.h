@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "platform/machine/dos.h"
-#include "shell/checked_file.h"
+#include "storage/checked_file.h"
 
 namespace kestril {
 
 class Bios;
-class WindowRing;
+class ProblemReport;
 
 // The drive number that arms a printer operation.
 inline constexpr int kPrinterDrive = 255;
@@ -27,12 +27,13 @@ inline constexpr int kPrinterNotReadyCode = storedCriticalCode(CriticalCode::Wri
 std::string_view criticalErrorMessage(int storedCode, bool printerMode);
 
 // The critical-error handler: stores the code + 1 in `state`; with boxes
-// on, shows "P R O B L E M" with the message and Retry (and Cancel when the
-// operation may cancel). Alt+R clears the code and answers Retry, and so
-// does every answer when the operation may not cancel; anything else (and
-// boxes off) settles DOS with a harmless call and throws DiskErrorRecovery,
-// which the armed operation catches.
-CriticalAction handleCriticalError(WindowRing& ring, Dos& dos, CriticalErrorState& state, const CriticalError& error);
+// on, reports the message for a retry (ProblemReport::retry, with Cancel
+// when the operation may cancel). A retry clears the code and answers
+// Retry, and so does every answer when the operation may not cancel;
+// anything else (and boxes off) settles DOS with a harmless call and
+// throws DiskErrorRecovery, which the armed operation catches.
+CriticalAction handleCriticalError(ProblemReport& report, Dos& dos, CriticalErrorState& state,
+                                   const CriticalError& error);
 
 // On a machine with at most one floppy drive, an operation on A: or B:
 // (`drive` 1 or 2, or 0 when the current drive is one of them) first needs
@@ -40,6 +41,6 @@ CriticalAction handleCriticalError(WindowRing& ring, Dos& dos, CriticalErrorStat
 // letter, asks "Insert disk for drive X." (OK, and Cancel when the
 // operation may cancel). False on Cancel. The BIOS data-area byte 0050:0004
 // records which letter the drive stands for (0 = A:, 1 = B:).
-[[nodiscard]] bool askForSingleFloppyDisk(WindowRing& ring, Bios& bios, Dos& dos, int drive, bool mayCancel);
+[[nodiscard]] bool askForSingleFloppyDisk(ProblemReport& report, Bios& bios, Dos& dos, int drive, bool mayCancel);
 
 }  // namespace kestril

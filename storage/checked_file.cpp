@@ -1,13 +1,12 @@
-#include "shell/checked_file.h"
+#include "storage/checked_file.h"
 
 #include <algorithm>
 #include <cctype>
 #include <utility>
 
-#include "shell/critical_error.h"
-#include "shell/fatal_error.h"
-#include "shell/internal_error.h"
-#include "shell/message_box.h"
+#include "storage/critical_error.h"
+#include "storage/problem_report.h"
+#include "storage/recovery.h"
 
 namespace kestril {
 
@@ -24,17 +23,16 @@ int driveOfPath(std::string_view path) {
 
 }  // namespace
 
-CheckedFileAccess::CheckedFileAccess(Dos& dos, WindowRing& windows, Bios* bios)
-    : dos_(dos), windows_(windows), bios_(bios), fatalError_([&windows](std::string_view text) {
-        showFatalError(windows, text);
-      }) {}
+CheckedFileAccess::CheckedFileAccess(Dos& dos, ProblemReport& problems, Bios* bios)
+    : dos_(dos), problems_(problems), bios_(bios),
+      fatalError_([&problems](std::string_view text) { problems.fatal(text); }) {}
 
 CheckedFileAccess::~CheckedFileAccess() { uninstall(); }
 
 void CheckedFileAccess::install() {
   if (installed_) return;
   previousHandler_ = dos_.setCriticalErrorHandler(
-      [this](const CriticalError& error) { return handleCriticalError(windows_, dos_, state_, error); });
+      [this](const CriticalError& error) { return handleCriticalError(problems_, dos_, state_, error); });
   installed_ = true;
 }
 
@@ -51,7 +49,7 @@ bool CheckedFileAccess::armDiskErrorRecovery(int drive, bool mayCancel) {
   state_.printerMode = drive == kPrinterDrive;
   state_.drive = drive;
   if (state_.printerMode || !bios_) return true;
-  return askForSingleFloppyDisk(windows_, *bios_, dos_, drive, mayCancel);
+  return askForSingleFloppyDisk(problems_, *bios_, dos_, drive, mayCancel);
 }
 
 bool CheckedFileAccess::hasFile(const CheckedFile& file) {
@@ -113,7 +111,7 @@ bool CheckedFileAccess::transfer(CheckedFile& file, std::size_t count, bool mayC
   });
   if (writing && shortWithoutError && state_.code == 0) {
     state_.diskFull = true;
-    problemBox(windows_, "Disk is Full.");
+    reportProblem(problems_, "Disk is Full.");
   }
   return moved;
 }

@@ -1,4 +1,4 @@
-#include "shell/file_replacement.h"
+#include "storage/file_replacement.h"
 
 namespace kestril {
 
