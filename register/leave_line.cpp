@@ -3,11 +3,11 @@
 #include <array>
 #include <string_view>
 
-#include "register/confirmations.h"
-#include "shell/button_sets.h"
-#include "shell/form_run.h"
-#include "shell/message_box.h"
-#include "shell/program.h"
+#include "register/fields/confirmations.h"
+#include "shell/framework/button_sets.h"
+#include "shell/framework/form_run.h"
+#include "shell/framework/message_box.h"
+#include "shell/app/program.h"
 
 namespace kestril {
 

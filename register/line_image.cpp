@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "register/field_access.h"
-#include "shell/internal_error.h"
+#include "register/fields/field_access.h"
+#include "shell/framework/internal_error.h"
 
 namespace kestril {
 

@@ -3,12 +3,12 @@
 #include <array>
 #include <string_view>
 
-#include "register/check_number_field.h"
+#include "register/fields/check_number_field.h"
 #include "register/register_engine.h"
 #include "register/register_positions.h"
-#include "register/signal_tones.h"
-#include "shell/button_sets.h"
-#include "shell/message_box.h"
+#include "register/fields/signal_tones.h"
+#include "shell/framework/button_sets.h"
+#include "shell/framework/message_box.h"
 
 namespace kestril {
 

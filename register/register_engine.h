@@ -15,7 +15,7 @@
 #include "common/packed_date.h"
 #include "common/wide_amount.h"
 #include "platform/machine/bios.h"
-#include "register/entry_options.h"
+#include "register/fields/entry_options.h"
 #include "register/line_image.h"
 #include "register/recording_status.h"
 #include "register/register_line.h"

@@ -1,10 +1,10 @@
 #include "register/register_keys.h"
 
-#include "register/field_access.h"
+#include "register/fields/field_access.h"
 #include "register/leave_line.h"
 #include "register/register_layout.h"
 #include "register/register_view.h"
-#include "shell/program.h"
+#include "shell/app/program.h"
 
 namespace kestril {
 

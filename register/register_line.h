@@ -8,9 +8,9 @@
 #include "common/amount.h"
 #include "common/packed_date.h"
 #include "common/transaction_flags.h"
-#include "register/entry_options.h"
-#include "shell/window.h"
-#include "shell/window_ring.h"
+#include "register/fields/entry_options.h"
+#include "shell/framework/window.h"
+#include "shell/framework/window_ring.h"
 #include "storage/record_bytes.h"
 
 namespace kestril {

@@ -6,9 +6,9 @@
 #include "common/date_text.h"
 #include "register/register_balances.h"
 #include "register/register_layout.h"
-#include "shell/draw_text.h"
-#include "shell/message_box.h"
-#include "shell/program.h"
+#include "shell/framework/draw_text.h"
+#include "shell/framework/message_box.h"
+#include "shell/app/program.h"
 
 namespace kestril {
 

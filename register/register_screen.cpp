@@ -2,16 +2,16 @@
 
 #include <memory>
 
-#include "register/confirmations.h"
+#include "register/fields/confirmations.h"
 #include "register/leave_line.h"
 #include "register/register_keys.h"
 #include "register/register_layout.h"
 #include "register/register_rows.h"
 #include "register/register_view.h"
-#include "register/signal_tones.h"
-#include "shell/help_numbers.h"
-#include "shell/message_box.h"
-#include "shell/program.h"
+#include "register/fields/signal_tones.h"
+#include "shell/framework/help_numbers.h"
+#include "shell/framework/message_box.h"
+#include "shell/app/program.h"
 
 namespace kestril {
 

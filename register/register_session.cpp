@@ -1,6 +1,6 @@
 #include "register/register_session.h"
 
-#include "shell/program.h"
+#include "shell/app/program.h"
 
 namespace kestril {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "register/entry_options.h"
+#include "register/fields/entry_options.h"
 #include "register/register_engine.h"
 #include "register/register_line.h"
 

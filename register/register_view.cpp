@@ -4,8 +4,8 @@
 
 #include "register/register_layout.h"
 #include "register/register_rows.h"
-#include "shell/form_focus.h"
-#include "shell/program.h"
+#include "shell/framework/form_focus.h"
+#include "shell/app/program.h"
 
 namespace kestril {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "storage/account_command.h"
+#include "storage/dialogs/account_command.h"
 #include "storage/account_directory.h"
 #include "storage/create_account.h"
 #include "tests/account_dialogs/data_directory_fixture.h"

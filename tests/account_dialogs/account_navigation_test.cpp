@@ -5,7 +5,7 @@
 #include <string>
 
 #include "storage/account_directory.h"
-#include "storage/account_navigation.h"
+#include "storage/dialogs/account_navigation.h"
 #include "storage/account_paths.h"
 #include "tests/account_dialogs/data_directory_fixture.h"
 

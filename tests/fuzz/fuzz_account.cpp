@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/internal_error.h"
+#include "shell/framework/internal_error.h"
 #include "storage/memorized_list_store.h"
 #include "storage/record_bytes.h"
 #include "tools/account_maker.h"

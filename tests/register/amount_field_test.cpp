@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "common/edit_mask.h"
-#include "register/amount_keys.h"
-#include "register/amount_validators.h"
+#include "register/fields/amount_keys.h"
+#include "register/fields/amount_validators.h"
 #include "tests/register/field_fixture.h"
 
 namespace kestril::test {

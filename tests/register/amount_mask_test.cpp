@@ -6,8 +6,8 @@
 
 #include "common/edit_mask.h"
 #include "platform/desktop/edit_field.h"
-#include "register/amount_keys.h"
-#include "register/amount_mask.h"
+#include "register/fields/amount_keys.h"
+#include "register/fields/amount_mask.h"
 
 namespace kestril::test {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/edit_mask.h"
-#include "register/check_number_field.h"
+#include "register/fields/check_number_field.h"
 #include "tests/register/field_fixture.h"
 
 namespace kestril::test {

@@ -1,10 +1,10 @@
 #include "tests/register/engine_fixture.h"
 
 #include "common/date_text.h"
-#include "register/amount_mask.h"
-#include "register/amount_validators.h"
-#include "register/check_number_field.h"
-#include "register/field_access.h"
+#include "register/fields/amount_mask.h"
+#include "register/fields/amount_validators.h"
+#include "register/fields/check_number_field.h"
+#include "register/fields/field_access.h"
 #include "storage/create_account.h"
 
 namespace kestril::test {

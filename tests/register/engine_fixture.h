@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "register/register_engine.h"
-#include "shell/problem_boxes.h"
+#include "shell/framework/problem_boxes.h"
 #include "storage/change_clock.h"
 #include "tests/support/plain_list_store.h"
 #include "tests/shell/shell_fixture.h"

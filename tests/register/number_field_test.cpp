@@ -1,7 +1,7 @@
 // Numbers within a range, and entries that must not be empty.
 #include <gtest/gtest.h>
 
-#include "register/number_fields.h"
+#include "register/fields/number_fields.h"
 #include "tests/register/field_fixture.h"
 
 namespace kestril::test {

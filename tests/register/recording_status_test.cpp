@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "register/recording_status.h"
-#include "shell/button_sets.h"
-#include "shell/status_box.h"
+#include "shell/framework/button_sets.h"
+#include "shell/framework/status_box.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace kestril::test {

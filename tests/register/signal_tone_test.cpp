@@ -1,7 +1,7 @@
 // The signal tones, with "Beep when recording and memorizing" on and off.
 #include <gtest/gtest.h>
 
-#include "register/signal_tones.h"
+#include "register/fields/signal_tones.h"
 #include "tests/register/field_fixture.h"
 
 namespace kestril::test {

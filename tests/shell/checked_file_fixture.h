@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/problem_boxes.h"
+#include "shell/framework/problem_boxes.h"
 #include "storage/checked_file.h"
 #include "tests/shell/shell_fixture.h"
 

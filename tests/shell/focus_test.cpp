@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/machine/keys.h"
-#include "shell/field_table.h"
-#include "shell/form_focus.h"
+#include "shell/framework/field_table.h"
+#include "shell/framework/form_focus.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace kestril::test {

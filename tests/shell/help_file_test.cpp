@@ -1,9 +1,9 @@
 // The layout of K.HLP and its readable sources.
 #include <gtest/gtest.h>
 
-#include "shell/help_file.h"
-#include "shell/help_source.h"
-#include "shell/text_packing.h"
+#include "shell/framework/help_file.h"
+#include "shell/framework/help_source.h"
+#include "shell/framework/text_packing.h"
 
 namespace kestril::test {
 namespace {

@@ -1,6 +1,6 @@
 // Help: the index at start, the problem windows, and paging through a screen.
-#include "shell/help_index.h"
-#include "shell/help_window.h"
+#include "shell/framework/help_index.h"
+#include "shell/framework/help_window.h"
 #include "tests/shell/program_fixture.h"
 
 namespace kestril::test {

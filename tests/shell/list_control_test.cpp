@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "shell/form_run.h"
-#include "shell/list_control.h"
+#include "shell/framework/form_run.h"
+#include "shell/framework/list_control.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace kestril::test {

@@ -2,11 +2,11 @@
 // clipboard commands on the current field, and the menu refresh around them.
 #include <gtest/gtest.h>
 
-#include "shell/event_loop.h"
-#include "shell/field_table.h"
-#include "shell/menu_rules.h"
-#include "shell/menu_table.h"
-#include "shell/program.h"
+#include "shell/app/event_loop.h"
+#include "shell/framework/field_table.h"
+#include "shell/app/menu_rules.h"
+#include "shell/app/menu_table.h"
+#include "shell/app/program.h"
 #include "tests/platform/machine_fixture.h"
 
 namespace kestril::test {

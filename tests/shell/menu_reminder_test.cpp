@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/day_number.h"
-#include "shell/reminder.h"
+#include "shell/app/reminder.h"
 
 namespace kestril {
 namespace {

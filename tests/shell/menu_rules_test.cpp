@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "shell/menu_rules.h"
-#include "shell/menu_table.h"
+#include "shell/app/menu_rules.h"
+#include "shell/app/menu_table.h"
 
 namespace kestril {
 namespace {

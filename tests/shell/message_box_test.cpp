@@ -2,9 +2,9 @@
 // buttons, the values handed on to the next box, and internal errors.
 #include <gtest/gtest.h>
 
-#include "shell/button_sets.h"
-#include "shell/internal_error.h"
-#include "shell/message_box.h"
+#include "shell/framework/button_sets.h"
+#include "shell/framework/internal_error.h"
+#include "shell/framework/message_box.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace kestril::test {

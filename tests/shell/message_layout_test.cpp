@@ -1,7 +1,7 @@
 // The layout of message boxes: layout codes, sizes and button positions.
 #include <gtest/gtest.h>
 
-#include "shell/message_layout.h"
+#include "shell/framework/message_layout.h"
 
 namespace kestril::test {
 namespace {

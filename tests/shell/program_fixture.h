@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/desktop/desktop.h"
-#include "shell/help_file.h"
-#include "shell/program.h"
-#include "shell/system_events.h"
+#include "shell/framework/help_file.h"
+#include "shell/app/program.h"
+#include "shell/app/system_events.h"
 #include "tests/platform/machine_fixture.h"
 
 namespace kestril::test {

@@ -1,8 +1,8 @@
 // The current field's run: key handlers, validators and the event left pending.
 #include <gtest/gtest.h>
 
-#include "shell/form_focus.h"
-#include "shell/form_run.h"
+#include "shell/framework/form_focus.h"
+#include "shell/framework/form_run.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace kestril::test {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/desktop/desktop.h"
-#include "shell/field_table.h"
-#include "shell/window_ring.h"
+#include "shell/framework/field_table.h"
+#include "shell/framework/window_ring.h"
 #include "tests/platform/desktop_fixture.h"
 
 namespace kestril::test {

@@ -1,6 +1,6 @@
 // The start sequence once its recovery point is armed: a fatal error
 // before the event loop runs ends the program.
-#include "shell/start_sequence.h"
+#include "shell/app/start_sequence.h"
 #include "tests/shell/program_fixture.h"
 
 namespace kestril::test {

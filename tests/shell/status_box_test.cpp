@@ -1,8 +1,8 @@
 // Status boxes: they nest, close newest first, and tell when the user stops the work.
 #include <gtest/gtest.h>
 
-#include "shell/button_sets.h"
-#include "shell/status_box.h"
+#include "shell/framework/button_sets.h"
+#include "shell/framework/status_box.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace kestril::test {

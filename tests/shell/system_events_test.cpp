@@ -1,5 +1,5 @@
 // System events: redraw, task switch answers, desk accessories.
-#include "shell/system_events.h"
+#include "shell/app/system_events.h"
 #include "tests/shell/program_fixture.h"
 
 namespace kestril::test {

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "shell/help_source.h"
-#include "shell/text_packing.h"
+#include "shell/framework/help_source.h"
+#include "shell/framework/text_packing.h"
 #include "tests/support/test_support.h"
 
 namespace kestril::test {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/draw_text.h"
-#include "shell/window_geometry.h"
+#include "shell/framework/draw_text.h"
+#include "shell/framework/window_geometry.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace kestril::test {

@@ -2,7 +2,7 @@
 // foreign data file, bad free lists, broken split chains and speedup files
 // that do not fit the data file.
 #include "common/padding.h"
-#include "shell/internal_error.h"
+#include "shell/framework/internal_error.h"
 #include "tests/storage/storage_fixture.h"
 
 namespace kestril::test {

@@ -17,13 +17,13 @@
 
 #include "common/amount.h"
 #include "common/date_text.h"
-#include "register/amount_mask.h"
-#include "register/field_access.h"
+#include "register/fields/amount_mask.h"
+#include "register/fields/field_access.h"
 #include "register/leave_line.h"
 #include "register/register_rows.h"
 #include "register/register_screen.h"
 #include "register/register_view.h"
-#include "shell/program.h"
+#include "shell/app/program.h"
 #include "tools/account_maker.h"
 #include "tools/bench/bench_profile.h"
 

@@ -1,0 +1,30 @@
+#pragma once
+// The help index of K.HLP, read once at start and kept for the run.
+#include <vector>
+
+#include "shell/framework/help_file.h"
+
+namespace kestril {
+
+struct Program;
+
+struct HelpIndex {
+  int count = -1;  // screens in the file; -1 when there is no usable help file
+  std::vector<HelpIndexEntry> entries;  // count + 1 entries
+  bool windowOpen = false;              // a help window is on screen
+
+  // REQUIRES: 0 <= number < count.
+  const HelpIndexEntry& screen(int number) const { return entries[static_cast<std::size_t>(number)]; }
+  std::uint32_t screenLength(int number) const {
+    return entries[static_cast<std::size_t>(number) + 1].offset - screen(number).offset;
+  }
+};
+
+// The program directory's K.HLP. Without the file there is no help
+// (count -1, nothing shown); a file whose index cannot be read, or whose
+// offsets run backwards, is "Help file damaged." and gives no help either;
+// a disk error while reading it is "Could not read the help file from
+// drive C:." (the program directory's drive) instead.
+void loadHelpIndex(Program& program);
+
+}  // namespace kestril
