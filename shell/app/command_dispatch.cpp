@@ -36,14 +36,26 @@ bool later(Program& program, const Event&, std::string_view work) {
   return false;
 }
 
+// The commands that close every window wait while a dialog runs: its code
+// is still on the stack. They come back once the dialogs have ended.
+template <Action Work>
+bool onceDialogsEnd(Program& program, const Event& e, std::string_view work) {
+  if (program.windows.holdWhileDialogRuns(e)) return false;
+  return Work(program, e, work);
+}
+
+bool setUpAccount(Program& program, const Event&, std::string_view) {
+  (void)accountCommand(program, AccountCommand::SetUp);
+  return false;
+}
+
 // Ctrl+Z is New's hidden shortcut: the status box.
-bool newAccount(Program& program, const Event& e, std::string_view) {
+bool newAccount(Program& program, const Event& e, std::string_view work) {
   if (e.code == keys::ctrl('z')) {
     showStatus(program);
     return false;
   }
-  (void)accountCommand(program, AccountCommand::SetUp);
-  return false;
+  return onceDialogsEnd<setUpAccount>(program, e, work);
 }
 
 bool openAccount(Program& program, const Event&, std::string_view) {
@@ -127,15 +139,15 @@ bool afterClosingAll(Program& program, const Event& e, std::string_view work) {
 
 const CommandRow kCommands[] = {
     {command::New, newAccount, ""},
-    {command::Open, openAccount, ""},
+    {command::Open, onceDialogsEnd<openAccount>, ""},
     {command::Copy, later, "Copying an account"},
     {command::Delete, later, "Deleting an account"},
     {command::Rename, later, "Renaming an account"},
     {command::PageSetup, later, "Page Setup"},
     {command::Print, print, ""},
     {command::OtherSettings, later, "Other Settings"},
-    {command::Exit, exitCommand, ""},
-    {command::Run, runFile, ""},
+    {command::Exit, onceDialogsEnd<exitCommand>, ""},
+    {command::Run, onceDialogsEnd<runFile>, ""},
     {command::Cut, changeField<&Desktop::cutField>, ""},
     {command::CopyText, copyField, ""},
     {command::Paste, changeField<&Desktop::pasteField>, ""},
@@ -152,12 +164,12 @@ const CommandRow kCommands[] = {
     {command::MemorizeCategory, later, "Memorize @Category"},
     {command::ExecuteGroup, asScreenKey, ""},
     {command::SetUpGroup, later, "Set Up Transaction Group"},
-    {command::WriteChecks, afterClosingAll, "Write Checks"},
-    {command::CheckRegister, checkRegister, ""},
-    {command::Reconcile, afterClosingAll, "Reconcile"},
-    {command::TransactionReport, afterClosingAll, "Transaction Report"},
-    {command::CategoryReport, afterClosingAll, "@Category Report"},
-    {command::BudgetReport, afterClosingAll, "Budget Report"},
+    {command::WriteChecks, onceDialogsEnd<afterClosingAll>, "Write Checks"},
+    {command::CheckRegister, onceDialogsEnd<checkRegister>, ""},
+    {command::Reconcile, onceDialogsEnd<afterClosingAll>, "Reconcile"},
+    {command::TransactionReport, onceDialogsEnd<afterClosingAll>, "Transaction Report"},
+    {command::CategoryReport, onceDialogsEnd<afterClosingAll>, "@Category Report"},
+    {command::BudgetReport, onceDialogsEnd<afterClosingAll>, "Budget Report"},
     {command::OrderSupplies, later, "Order Supplies"},
     {command::Help, help, ""},
 };

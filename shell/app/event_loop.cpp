@@ -49,6 +49,8 @@ void runOnce(Program& program) {
     }
     refreshMenus(program);
   }
+  // A request kept while a dialog ran comes before anything new.
+  if (!pending) pending = windows.takeHeldRequest();
   Event e = pending ? *pending : program.desktop.waitEvent();
   if (e.kind == EventKind::System || e.kind == EventKind::Help) {
     windows.runSystemEventHook(e);

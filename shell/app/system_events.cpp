@@ -87,6 +87,10 @@ bool setupAccessoryAvailable(Program& program) {
 }
 
 void runDeskAccessoryRequest(Program& program, int subcode) {
+  // The accessory closes every window: it waits while a dialog runs.
+  if (program.windows.holdWhileDialogRuns(
+          {EventKind::System, static_cast<std::uint16_t>(SystemEvent::DeskAccessory), 0, 0, 0, subcode}))
+    return;
   if (!program.windows.closeAllWindows(0)) return;
   if (subcode == kDeskAccessorySetup && !setupAccessoryAvailable(program)) return;
   // The accessory runs with the handlers from before the program; a fatal

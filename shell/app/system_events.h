@@ -22,9 +22,11 @@ void handleSystemEvent(Program& program, const Event& event);
 // After a task switch: redraw, nothing, or "Application yield failed.".
 void answerTaskSwitch(Program& program, int answer);
 
-// Closes every window (a refusal ends the request), makes sure the Setup
-// accessory's file is there, runs the accessory with the handlers that
-// were in place before the program started, and redraws.
+// While a dialog runs, keeps the request until the dialogs have ended
+// (WindowRing::holdWhileDialogRuns). Otherwise closes every window (a
+// refusal ends the request), makes sure the Setup accessory's file is
+// there, runs the accessory with the handlers that were in place before
+// the program started, and redraws.
 void runDeskAccessoryRequest(Program& program, int subcode);
 
 // The Setup accessory's file "ptsetup.acc": there at once unless the

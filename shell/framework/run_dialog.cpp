@@ -27,6 +27,7 @@ std::optional<Event> nextEvent(WindowRing& ring, Window& window) {
 }  // namespace
 
 Event runDialog(WindowRing& ring) {
+  const WindowRing::DialogScope running(ring);
   Window& window = ring.activeWindow();
   while (ring.isActive(window)) {
     std::optional<Event> event = nextEvent(ring, window);

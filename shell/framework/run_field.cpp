@@ -67,6 +67,8 @@ std::optional<Event> runField(WindowRing& ring, Window& window) {
 
   std::optional<Event> approved;
   for (;;) {
+    // A request kept while a dialog ran (a validator's message, say) ends the field's run.
+    if (std::optional<Event> held = ring.takeHeldRequest()) return held;
     Field& field = form.currentField();
     const ControlResult result =
         field.list ? runListField(ring.desktop(), *field.list)

@@ -1,6 +1,7 @@
 #include "shell/framework/window_ring.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "shell/framework/window_geometry.h"
 
@@ -110,6 +111,17 @@ bool WindowRing::closeAllWindows(int argument) {
   }
   repaintDesktop();
   return true;
+}
+
+bool WindowRing::holdWhileDialogRuns(const Event& request) {
+  if (runningDialogs_ == 0) return false;
+  heldRequest_ = request;
+  return true;
+}
+
+std::optional<Event> WindowRing::takeHeldRequest() {
+  if (runningDialogs_ > 0) return std::nullopt;
+  return std::exchange(heldRequest_, std::nullopt);
 }
 
 void WindowRing::redrawAllWindows() {

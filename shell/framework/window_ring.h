@@ -91,6 +91,26 @@ class WindowRing {
     if (systemHook_) systemHook_(event);
   }
 
+  // While a dialog runs, the code that runs it is on the stack and needs
+  // its windows. A request that closes every window (a desk accessory, a
+  // command that replaces the screens) made meanwhile waits until no dialog
+  // runs: true when `request` was kept for then (the last one kept wins).
+  [[nodiscard]] bool holdWhileDialogRuns(const Event& request);
+  // The request kept, once no dialog runs any more; the event loop and the
+  // current field take it as their next event.
+  [[nodiscard]] std::optional<Event> takeHeldRequest();
+  // Marks a dialog as running for its lifetime (runDialog).
+  class DialogScope {
+   public:
+    explicit DialogScope(WindowRing& ring) : ring_(ring) { ++ring_.runningDialogs_; }
+    ~DialogScope() { --ring_.runningDialogs_; }
+    DialogScope(const DialogScope&) = delete;
+    DialogScope& operator=(const DialogScope&) = delete;
+
+   private:
+    WindowRing& ring_;
+  };
+
  private:
   void link(Window& window);
   void unlink(Window& window);
@@ -109,6 +129,8 @@ class WindowRing {
   CommandHook commandHook_;
   SystemEventHook systemHook_;
   std::function<void()> activeChangedHook_;
+  int runningDialogs_ = 0;
+  std::optional<Event> heldRequest_;
 };
 
 }  // namespace kestril

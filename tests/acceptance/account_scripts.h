@@ -14,11 +14,13 @@ inline const std::string kSetUpHome =
 inline const std::string kOpenByMenu = "key F10\nkey Down\nkey Enter\n";
 inline const std::string kExitByMenu = "key F10\nkey End\nkey Enter\n";
 
-// Has the account maker make the account `name` with `transactions`
-// transactions in the profile's program directory.
-inline bool makeAccount(const std::filesystem::path& profile, const std::string& name, int transactions) {
+// The account maker's account NAME with `transactions` transactions, made
+// from `seed`, in C:\KESTRIL of the profile (made when missing).
+inline bool makeAccount(const std::filesystem::path& profile, const std::string& name, int transactions,
+                        int seed = 1) {
   const std::string command = (binDir() / "make-account").string() + " --profile " + profile.string() +
-                              " --account " + name + " --transactions " + std::to_string(transactions) + " >/dev/null";
+                              " --account " + name + " --transactions " + std::to_string(transactions) + " --seed " +
+                              std::to_string(seed) + " >/dev/null";
   return std::system(command.c_str()) == 0;
 }
 

@@ -26,7 +26,8 @@ TEST(LongRegister, PagesToItsEndAndShowsTheEndingBalanceOfTheRecords) {
   for (const DiskTransaction& t : transactionsOnDisk(kestrilFolder(profile) / "LONG.KCH")) sum += t.amount;
   const std::string ending = "Ending Balance:  $" + format_amount_fixed(sum, 0);
 
-  std::string script = kOpenByMenu + "type long\nkey Enter\nkey Ctrl+R\nsnap\nkey Ctrl+Home\nsnap\n";
+  // Past the welcome box of the first run, File / Open.
+  std::string script = "key Enter\n" + kOpenByMenu + "type long\nkey Enter\nkey Ctrl+R\nsnap\nkey Ctrl+Home\nsnap\n";
   for (int i = 0; i < kMonthSteps; ++i) script += "key PgDn\n";
   script += "snap\nkey Esc\n" + kExitByMenu;
   const RunResult run = runHeadless(profile, script, {"--date", "2026-12-22"});

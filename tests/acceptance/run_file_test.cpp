@@ -49,6 +49,7 @@ TEST_F(RunFile, AHostFileThatIsNoProgramOfTheMachineIsRefusedAndNeverRuns) {
   fs::create_symlink(outside.path() / "evil.sh", profile / "disks" / "FOREIGN" / "EVIL.EXE");
   fs::create_symlink("/bin/sh", profile / "disks" / "FOREIGN" / "SH.EXE");
   for (const std::string program : {"C:\\TOOLS\\EVIL.EXE", "A:\\EVIL.EXE", "A:\\SH.EXE"}) {
+    fs::remove(cnfPath());  // each run a first one, its welcome box answered by Enter
     const RunResult run = this->run("key Enter\ndisk A: FOREIGN\n" + kChooseRun + "type " + program + "\nkey Enter\n",
                                     "2026-12-22");
     EXPECT_NE(run.output.find("Cannot start " + program + ": it is not one of the machine's programs\n"),

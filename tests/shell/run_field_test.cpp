@@ -3,6 +3,7 @@
 
 #include "shell/framework/form_focus.h"
 #include "shell/framework/form_run.h"
+#include "shell/framework/message_box.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace kestril::test {
@@ -156,6 +157,30 @@ TEST_F(RunFieldTest, AFormWithoutFocusableFieldsRunsNothing) {
   openDialog(table);
   EXPECT_EQ(run(), std::nullopt);
   EXPECT_FALSE(dialog->form->hasCurrent());
+}
+
+// A request that closes every window, made while a validator's message is
+// up, is kept until the message is answered; then it ends the field's run
+// and the field is not validated again.
+TEST_F(RunFieldTest, ARequestKeptDuringTheValidatorsMessageEndsTheRunAfterIt) {
+  const Event request{EventKind::System, static_cast<std::uint16_t>(SystemEvent::DeskAccessory), 0, 0, 0,
+                      kDeskAccessoryCalculator};
+  bool keptInTheMessage = false;
+  ring->setSystemEventHook([&](const Event& e) { keptInTheMessage = ring->holdWhileDialogRuns(e); });
+  const std::vector<FieldSpec> table = {editSpec(cellRect(2, 0, 10), "bad", [this](Form&, Field&) {
+    ++validatorCalls;
+    (void)messageBox(*ring, 0, "Refused", {"Not this."});
+    return false;
+  })};
+  openDialog(table);
+  backend->pushKey(keys::Tab);
+  backend->events.push_back(request);
+  EXPECT_FALSE(ring->holdWhileDialogRuns(request)) << "no dialog runs yet";
+  backend->pushKey(keys::Enter);  // answers the message
+  EXPECT_EQ(run(), request);
+  EXPECT_TRUE(keptInTheMessage);
+  EXPECT_EQ(validatorCalls, 1);
+  EXPECT_EQ(ring->takeHeldRequest(), std::nullopt);
 }
 
 }  // namespace

@@ -25,11 +25,7 @@ const RecordDamage kDamages[] = {
 class DamagedRecordTest : public StorageTest {
  public:
   void SetUp() override {
-    ASSERT_TRUE(create(10000, kDay));
-    ASSERT_TRUE(open());
-    ASSERT_TRUE(record(transaction("One", -100, make_packed_date(2026, 6, 2), "101")));
-    ASSERT_TRUE(record(transaction("Two", -200, make_packed_date(2026, 6, 3), "102")));
-    ASSERT_TRUE(record(transaction("Three", 300, make_packed_date(2026, 6, 4))));
+    ASSERT_NO_FATAL_FAILURE(createWithThreeTransactions(kDay));
     ASSERT_TRUE(record(transaction("Gone", -5, make_packed_date(2026, 6, 5))));
     ASSERT_TRUE(remove("Gone"));
     saved = readAll();

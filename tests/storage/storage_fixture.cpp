@@ -57,6 +57,14 @@ bool StorageTest::openAnswering(Answer answer, AccountOptions options) {
   return opened;
 }
 
+void StorageTest::createWithThreeTransactions(PackedDate day) {
+  ASSERT_TRUE(create(10000, day));
+  ASSERT_TRUE(open());
+  ASSERT_TRUE(record(transaction("One", -100, make_packed_date(2026, 6, 2), "101")));
+  ASSERT_TRUE(record(transaction("Two", -200, make_packed_date(2026, 6, 3), "102")));
+  ASSERT_TRUE(record(transaction("Three", 300, make_packed_date(2026, 6, 4))));
+}
+
 bool StorageTest::record(const TransactionRecord& t, const std::vector<SplitLine>& splits,
                          const std::optional<AddressBlock>& address) {
   TransactionRecord stored = t;

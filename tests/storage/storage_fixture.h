@@ -58,6 +58,11 @@ class StorageTest : public ::testing::Test {
   // messages it gave are kept for someWaitShowed.
   [[nodiscard]] bool openAnswering(Answer answer, AccountOptions options = {});
 
+  // Creates the account with $100.00 on `day`, opens it and records three
+  // transactions in June 2026: checks 101 "One" (-1.00) and 102 "Two"
+  // (-2.00), and the deposit "Three" (3.00).
+  void createWithThreeTransactions(PackedDate day);
+
   // The register engine's steps.
   [[nodiscard]] bool record(const TransactionRecord& t, const std::vector<SplitLine>& splits = {},
                             const std::optional<AddressBlock>& address = std::nullopt);

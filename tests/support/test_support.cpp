@@ -73,11 +73,15 @@ static std::vector<std::vector<std::string>> parseScreens(const std::string& out
 }
 
 RunResult runHeadless(const fs::path& profile, const std::string& script,
-                      const std::vector<std::string>& extraArguments, const fs::path& buildFolder) {
+                      const std::vector<std::string>& extraArguments, const fs::path& buildFolder,
+                      int timeLimitSeconds) {
+  // timeout(1) stops the run's whole process group and then answers 124.
+  constexpr int kTimedOut = 124;
   const fs::path scriptFile = profile.parent_path() / (profile.filename().string() + ".script");
   writeFile(scriptFile, script);
   std::string command = "'" + (buildFolder / "kestril-machine").string() + "' --profile '" + profile.string() +
                         "' --headless '" + scriptFile.string() + "'";
+  if (timeLimitSeconds > 0) command = "timeout -k 5 " + std::to_string(timeLimitSeconds) + " " + command;
   const bool datesItself = std::find(extraArguments.begin(), extraArguments.end(), "--date") != extraArguments.end();
   if (!datesItself) command += std::string(" --date ") + kTestDay;
   for (const auto& argument : extraArguments) command += " '" + argument + "'";
@@ -90,6 +94,7 @@ RunResult runHeadless(const fs::path& profile, const std::string& script,
   while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.output.append(buffer.data(), n);
   const int status = pclose(pipe);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.timedOut = timeLimitSeconds > 0 && result.exitCode == kTimedOut;
   result.screens = parseScreens(result.output);
   fs::remove(scriptFile);
   return result;

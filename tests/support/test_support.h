@@ -24,6 +24,7 @@ struct RunResult {
   int exitCode = -1;
   std::string output;  // standard output: snapshots and console text
   std::vector<std::vector<std::string>> screens;  // each snapshot's 25 lines
+  bool timedOut = false;  // stopped at the run's time limit
   bool scriptEnded() const;
   // The last snapshot's lines joined with "\n", for failure messages.
   std::string lastScreen() const;
@@ -36,10 +37,12 @@ std::filesystem::path binDir();
 
 // Runs "kestril-machine --profile PROFILE --headless SCRIPT EXTRA..." with
 // `script` as the script file; "--date" is kTestDay unless EXTRA names one.
-// The runner is the one in `buildFolder`, whose programs it starts.
+// The runner is the one in `buildFolder`, whose programs it starts. With a
+// time limit (seconds, 0 for none) a run still going then is stopped, its
+// programs with it, and counts as timed out.
 RunResult runHeadless(const std::filesystem::path& profile, const std::string& script,
                       const std::vector<std::string>& extraArguments = {},
-                      const std::filesystem::path& buildFolder = binDir());
+                      const std::filesystem::path& buildFolder = binDir(), int timeLimitSeconds = 0);
 
 // A build folder of the test's own: the machine runner and the files of
 // the real build named, hard-linked (copied where the file system cannot
