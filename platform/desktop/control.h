@@ -3,6 +3,7 @@
 // static texts that forms place in windows. The desktop draws them and runs
 // the one that has the focus.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -68,8 +69,18 @@ enum class ControlStop : int {
   FocusForward = 6,
   Complete = 7,        // Enter
   Pressed = 8,         // a button was pressed, a check box toggled
-  KeyHandedBack = 11,  // a key the caller's filter must see first (filterKeys)
+  FocusMoved = 11,     // the key filter moved the focus: a key it kept is pending for the control that has it now
 };
+
+// What a control's key filter made of a key, which it may have rewritten.
+enum class KeyVerdict : std::uint8_t {
+  Take,    // the control acts on the key
+  Drop,    // the key is gone
+  PassOn,  // the filter moved the focus elsewhere: the run ends with the key pending (FocusMoved)
+  Leave,   // the filter moved the focus elsewhere and the key is gone: the run ends (FocusMoved)
+};
+// Called with each key before the control acts on it.
+using KeyFilter = std::function<KeyVerdict(Event& key)>;
 
 struct ControlResult {
   ControlStop reason = ControlStop::NoEvent;

@@ -73,14 +73,19 @@ Stop reactTo(Control& control, const Event& e, bool& overtype, bool& refused) {
 
 }  // namespace
 
-ControlResult Desktop::runControl(Control& control, bool filterKeys, std::optional<Event> approved) {
+ControlResult Desktop::runControl(Control& control, const KeyFilter& filter, std::optional<Event> given) {
   for (;;) {
     drawControl(control, true);
-    const bool wasApproved = approved.has_value();
-    const Event e = wasApproved ? *approved : waitEvent();
-    approved.reset();
+    const bool wasGiven = given.has_value();
+    Event e = wasGiven ? *given : waitEvent();
+    given.reset();
     if (e.kind == EventKind::None) continue;
-    if (filterKeys && !wasApproved && e.kind == EventKind::Key) return {ControlStop::KeyHandedBack, e};
+    if (filter && !wasGiven && e.kind == EventKind::Key) {
+      const KeyVerdict verdict = filter(e);
+      if (verdict == KeyVerdict::Drop) continue;
+      if (verdict == KeyVerdict::PassOn) return {ControlStop::FocusMoved, e};
+      if (verdict == KeyVerdict::Leave) return {ControlStop::FocusMoved, std::nullopt};
+    }
     bool refused = false;
     const Stop result = reactTo(control, e, impl_->overtype, refused);
     if (refused) beep();

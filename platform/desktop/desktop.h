@@ -127,10 +127,10 @@ class Desktop {
   // --- Controls -------------------------------------------------------------
   void drawControl(const Control& control, bool focused);
   // Runs the focused control until it stops (Control.h lists the reasons).
-  // With filterKeys, every key event stops the run as KeyHandedBack before
-  // the control acts on it; the caller then runs the control again with
-  // `approved` holding that event to let it act.
-  ControlResult runControl(Control& control, bool filterKeys, std::optional<Event> approved = std::nullopt);
+  // Every key goes through `filter` (when given) before the control acts
+  // on it. `given`, when set, is the first event, and the control acts on
+  // it unfiltered (a key another control's filter passed on).
+  ControlResult runControl(Control& control, const KeyFilter& filter = {}, std::optional<Event> given = std::nullopt);
   void setWindowTitle(std::string_view title);  // operation 186
 
   // The clipboard of text fields (operations 32-35). Each acts on the

@@ -57,7 +57,7 @@ class SetupDialog {
     std::optional<Event> approved;
     for (;;) {
       for (int i = 0; i < kSlots; ++i) desktop_.drawControl(controls_[i], i == focus_);
-      const ControlResult r = desktop_.runControl(controls_[focus_], false, std::exchange(approved, std::nullopt));
+      const ControlResult r = desktop_.runControl(controls_[focus_], {}, std::exchange(approved, std::nullopt));
       switch (r.reason) {
         case ControlStop::Escape: return std::nullopt;
         case ControlStop::Pressed:

@@ -65,21 +65,24 @@ std::optional<Event> runField(WindowRing& ring, Window& window) {
   removePressedLook(ring, window);
   if (!form.hasCurrent() && !focusFirstField(ring, window)) return std::nullopt;
 
-  std::optional<Event> approved;
+  std::optional<Event> passedOn;
   for (;;) {
     // A request kept while a dialog ran (a validator's message, say) ends the field's run.
     if (std::optional<Event> held = ring.takeHeldRequest()) return held;
     Field& field = form.currentField();
-    const ControlResult result =
-        field.list ? runListField(ring.desktop(), *field.list)
-                   : ring.desktop().runControl(field.control, static_cast<bool>(field.keyHandler),
-                                               std::exchange(approved, std::nullopt));
-    if (result.reason == ControlStop::KeyHandedBack) {
-      // The key handler may drop the key or rewrite it before the control acts on it.
-      if (!result.pending) continue;
-      Event key = *result.pending;
-      if (field.keyHandler && !field.keyHandler(form, field, key)) continue;
-      approved = key;
+    // The key handler sees each key first and may drop or rewrite it. When
+    // it moved the focus, or a dialog it ran kept a request, the field's run
+    // ends and a key it kept goes on to the field that has the focus now.
+    const KeyFilter filter = !field.keyHandler ? KeyFilter{} : [&](Event& key) {
+      const bool kept = field.keyHandler(form, field, key);
+      if (&form.currentField() != &field || ring.hasHeldRequest()) return kept ? KeyVerdict::PassOn : KeyVerdict::Leave;
+      return kept ? KeyVerdict::Take : KeyVerdict::Drop;
+    };
+    const ControlResult result = field.list ? runListField(ring.desktop(), *field.list)
+                                            : ring.desktop().runControl(field.control, filter,
+                                                                        std::exchange(passedOn, std::nullopt));
+    if (result.reason == ControlStop::FocusMoved) {
+      passedOn = result.pending;
       continue;
     }
     std::optional<Event> pending = result.pending;

@@ -99,6 +99,8 @@ class WindowRing {
   // The request kept, once no dialog runs any more; the event loop and the
   // current field take it as their next event.
   [[nodiscard]] std::optional<Event> takeHeldRequest();
+  // Whether takeHeldRequest would give one now.
+  [[nodiscard]] bool hasHeldRequest() const { return runningDialogs_ == 0 && heldRequest_.has_value(); }
   // Marks a dialog as running for its lifetime (runDialog).
   class DialogScope {
    public:
