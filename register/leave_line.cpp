@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "register/fields/confirmations.h"
+#include "register/line_recording.h"
 #include "shell/framework/button_sets.h"
 #include "shell/framework/form_run.h"
 #include "shell/framework/message_box.h"
@@ -28,7 +29,7 @@ LeaveResult validateAndRecord(RegisterSession& s, Window& window) {
   if (!validateForm(ring, window)) return {};
   const std::size_t position = s.current();
   const bool isNew = position > s.engine.count();
-  const RecordOutcome outcome = s.engine.record_transaction(*window.form, s.line, position);
+  const RecordOutcome outcome = recordLine(s.engine, *window.form, s.line, position);
   s.program.desktop.discardEvent();
   if (outcome.success) return {.proceed = true, .position = outcome.position, .recordedNew = isNew};
   problemBox(ring, kCouldNotRecord);

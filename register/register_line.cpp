@@ -121,6 +121,18 @@ ClearedStatus lineClearedStatus(const Form& form) {
   return decode_cleared_status(form.field(linefield::Cleared).control.text);
 }
 
+TransactionValues lineValues(const Form& form, const RegisterLine& line) {
+  const auto text = [&form](int field) { return form.field(field).control.text; };
+  return {.date = line.date,
+          .amount = line.amount,
+          .checkNumber = text(linefield::Num),
+          .payee = text(linefield::Payee),
+          .memo = text(linefield::Memo),
+          .cleared = lineClearedStatus(form),
+          .splitCount = line.split.lineCount,
+          .firstSplitRecord = line.split.firstRecord};
+}
+
 bool lineIsBlank(const Form& form) {
   constexpr std::array<int, 6> kChecked = {linefield::Num,     linefield::Payee,   linefield::Payment,
                                            linefield::Cleared, linefield::Deposit, linefield::Memo};

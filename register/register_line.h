@@ -12,6 +12,7 @@
 #include "shell/framework/window.h"
 #include "shell/framework/window_ring.h"
 #include "storage/record_bytes.h"
+#include "storage/transaction_changes.h"
 
 namespace kestril {
 
@@ -76,6 +77,10 @@ void placeLineFields(Form& form, int top);
 
 // The cleared status the field shows.
 [[nodiscard]] ClearedStatus lineClearedStatus(const Form& form);
+
+// What the line holds as a transaction's values: the texts of its fields
+// and the values its validators keep. The address link is left as stored.
+[[nodiscard]] TransactionValues lineValues(const Form& form, const RegisterLine& line);
 
 // True when Num, payee, payment, cleared, deposit and memo are all empty.
 [[nodiscard]] bool lineIsBlank(const Form& form);

@@ -102,15 +102,13 @@ int RecordCache::transactionAt(std::size_t position) {
   return static_cast<int>(chosen);
 }
 
-bool RecordCache::writeTransaction(std::size_t slotNumber, std::size_t position) {
+bool RecordCache::writeTransaction(std::size_t slotNumber, std::size_t position, TransactionRecord record) {
   RecordBytes& held = slots_[slotNumber];
   IndexEntry& entry = index_.entryAt(position);
-  held[transactionfield::kFlags] = entry.recordFlags();
-  putI32(held, transactionfield::kAmount, entry.entryAmount);
-  putU16(held, transactionfield::kDate, entry.entryDate);
-  held[recordfield::kKind] = static_cast<std::uint8_t>(RecordKind::Transaction);
-  putU16(held, recordfield::kUseStamp, 0);
   const RecordNumber number = ownNumberOf(held);
+  record.kind = RecordKind::Transaction;
+  record.recordNumber = number;
+  held = encodeTransaction(record);
   if (!data_.writeRecords(number, 1, held)) {
     entry.entryRecord = number;
     entry.entryFlags &= static_cast<std::uint8_t>(~kInCacheBit);

@@ -13,6 +13,7 @@
 #include "storage/account_data_file.h"
 #include "storage/record_bytes.h"
 #include "storage/speedup_index.h"
+#include "storage/transaction_record.h"
 
 namespace kestril {
 
@@ -71,11 +72,11 @@ class RecordCache {
   // record number) is the fatal error "Index needs rebuilding."
   // (FatalError thrown). -1 when the read failed.
   [[nodiscard]] int transactionAt(std::size_t position);
-  // Writes the transaction in `slotNumber` with the amount, date and flags
-  // of the entry at `position`. On failure the slot is dropped, so the
-  // record is read afresh next time; the caller puts the entry back as it
-  // was.
-  [[nodiscard]] bool writeTransaction(std::size_t slotNumber, std::size_t position);
+  // Puts `record`, encoded with the slot's record number, into `slotNumber`
+  // and writes it; the entry at `position` holds its amount, date and
+  // flags already. On failure the slot is dropped, so the record is read
+  // afresh next time; the caller puts the entry back as it was.
+  [[nodiscard]] bool writeTransaction(std::size_t slotNumber, std::size_t position, TransactionRecord record);
 
   // Any slot holding record `number` no longer counts as holding it.
   void forget(RecordNumber number);

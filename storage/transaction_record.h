@@ -26,9 +26,6 @@ inline constexpr std::size_t kMemoWidth = 31;
 inline constexpr std::size_t kSplitCount = 83;         // 2
 inline constexpr std::size_t kFirstSplitRecord = 85;   // 2
 inline constexpr std::size_t kAddressRecord = 87;      // 2
-// Bytes 7 .. 88 (texts and links) come from the image a new transaction is made of.
-inline constexpr std::size_t kImageFirst = kCheckNumber;
-inline constexpr std::size_t kImageEnd = 89;
 }  // namespace transactionfield
 
 // The flag bits that survive a rebuild: cleared status, split, last reconciliation.

@@ -42,14 +42,13 @@ void useRegister(OpenAccount& account) {
   }
   require(index.balanceThrough(index.entryCount()) == index.accountBalance().narrow_clamped());
   PlannedTransaction check;
-  check.record.date = index.entryCount() ? index.entryAt((index.entryCount() + 1) / 2).entryDate : make_packed_date(2026, 1, 1);
-  check.record.amount = -1234;
-  check.record.checkNumber = "777";
-  check.record.payee = "Fuzz Hardware";
-  check.record.flags = rebuiltFlags(0x01, check.record.amount, check.record.checkNumber);
+  check.values.date = index.entryCount() ? index.entryAt((index.entryCount() + 1) / 2).entryDate : make_packed_date(2026, 1, 1);
+  check.values.amount = -1234;
+  check.values.checkNumber = "777";
+  check.values.payee = "Fuzz Hardware";
   check.splits = {{.amount = -1000, .memo = "@Household"}, {.amount = -234, .memo = "@Auto"}};
   check.address = AddressBlock{.message = "Thanks", .lines = {"Fuzz Hardware", "1 Loop Road"}};
-  if (const auto position = recordTransaction(account, check)) (void)account.deleteTransaction(*position);
+  if (const auto position = enterTransaction(account, check)) (void)deleteTransaction(account, *position);
 }
 
 }  // namespace

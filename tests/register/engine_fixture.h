@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "register/line_recording.h"
 #include "register/register_engine.h"
 #include "shell/framework/problem_boxes.h"
 #include "storage/change_clock.h"
@@ -39,7 +40,7 @@ class EngineTest : public ShellTest {
   void load(std::size_t position);
   // Records a new line; the position it went to.
   std::size_t recordNew(const Entry& entry);
-  RecordOutcome recordAt(std::size_t position) { return engine->record_transaction(form, line, position); }
+  RecordOutcome recordAt(std::size_t position) { return recordLine(*engine, form, line, position); }
 
   // The payees in register order, the opening balance left out.
   std::vector<std::string> payees();

@@ -1,7 +1,7 @@
 #pragma once
 // A machine with a data folder and the checked file access reporting to a
-// RecordedProblems, and the open account under test, with the steps the register engine
-// takes to record, change and delete transactions.
+// RecordedProblems, and the open account under test, with its transactions
+// recorded, changed and deleted through the change protocol.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,6 +14,7 @@
 #include "storage/open_account.h"
 #include "tests/support/plain_list_store.h"
 #include "storage/split_detail.h"
+#include "storage/transaction_changes.h"
 #include "storage/transaction_record.h"
 #include "tests/support/recorded_problems.h"
 #include "tests/support/test_support.h"
@@ -34,6 +35,8 @@ struct Held {
 using Model = std::map<std::string, Held>;
 
 TransactionRecord transaction(const std::string& payee, Amount amount, PackedDate date, const std::string& number = "");
+// The values a stored record holds, its links but the split chain's left out.
+TransactionValues valuesOf(const TransactionRecord& t);
 
 class StorageTest : public ::testing::Test {
  public:
@@ -63,7 +66,7 @@ class StorageTest : public ::testing::Test {
   // (-2.00), and the deposit "Three" (3.00).
   void createWithThreeTransactions(PackedDate day);
 
-  // The register engine's steps.
+  // Changes through the change protocol.
   [[nodiscard]] bool record(const TransactionRecord& t, const std::vector<SplitLine>& splits = {},
                             const std::optional<AddressBlock>& address = std::nullopt);
   [[nodiscard]] std::size_t positionOf(const std::string& payee);

@@ -44,19 +44,17 @@ class BenchAccount {
   std::size_t recordInTheMiddle() {
     SpeedupIndex& index = account_->index();
     PlannedTransaction check;
-    check.record.date = index.entryAt(index.entryCount() / 2).entryDate;
-    check.record.amount = -4321;
-    check.record.checkNumber = "555";
-    check.record.payee = "Benchmark Hardware";
-    check.record.memo = "@Household";
-    check.record.flags = rebuiltFlags(static_cast<TransactionFlags>(ClearedStatus::NotCleared), -4321, "555");
-    const auto position = recordTransaction(*account_, check);
+    check.values.date = index.entryAt(index.entryCount() / 2).entryDate;
+    check.values.amount = -4321;
+    check.values.checkNumber = "555";
+    check.values.payee = "Benchmark Hardware";
+    check.values.memo = "@Household";
+    const auto position = enterTransaction(*account_, check);
     require(position.has_value(), "cannot record a transaction");
     return *position;
   }
   void remove(std::size_t position) {
-    require(account_->deleteTransaction(position).has_value(), "cannot delete a transaction");
-    (void)account_->commitChange();
+    require(deleteTransaction(*account_, position).has_value(), "cannot delete a transaction");
   }
 
  private:
