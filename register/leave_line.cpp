@@ -8,7 +8,6 @@
 #include "shell/framework/button_sets.h"
 #include "shell/framework/form_run.h"
 #include "shell/framework/message_box.h"
-#include "shell/app/program.h"
 
 namespace kestril {
 
@@ -21,16 +20,16 @@ constexpr std::string_view kCouldNotRecord = "Could not record item.";
 
 bool recordingBlankAgreed(RegisterSession& s, const Form& form) {
   if (!s.options.requestConfirmation || !lineIsBlank(form)) return true;
-  return messageBlockBox(s.program.windows, kItemIsBlank, buttonset::YesNo) == kAnswerYes;
+  return messageBlockBox(s.context.windows, kItemIsBlank, buttonset::YesNo) == kAnswerYes;
 }
 
 LeaveResult validateAndRecord(RegisterSession& s, Window& window) {
-  WindowRing& ring = s.program.windows;
+  WindowRing& ring = s.context.windows;
   if (!validateForm(ring, window)) return {};
   const std::size_t position = s.current();
   const bool isNew = position > s.engine.count();
   const RecordOutcome outcome = recordLine(s.engine, *window.form, s.line, position);
-  s.program.desktop.discardEvent();
+  s.context.desktop.discardEvent();
   if (outcome.success) return {.proceed = true, .position = outcome.position, .recordedNew = isNew};
   problemBox(ring, kCouldNotRecord);
   if (isNew) return {};
@@ -42,7 +41,7 @@ LeaveResult validateAndRecord(RegisterSession& s, Window& window) {
 
 void restoreCurrentLine(RegisterSession& s, Window& window) {
   s.engine.restore_line_image(*window.form, s.line);
-  for (int field = 0; field < linefield::EditFieldCount; ++field) s.program.windows.drawField(window, field);
+  for (int field = 0; field < linefield::EditFieldCount; ++field) s.context.windows.drawField(window, field);
 }
 
 LeaveResult leaveCurrentLine(RegisterSession& s, Window& window, LeaveTrigger trigger) {
@@ -55,7 +54,7 @@ LeaveResult leaveCurrentLine(RegisterSession& s, Window& window, LeaveTrigger tr
     // Recording with Enter asks nothing, but a change to the amount or the
     // mark of an "X" item still gets its warning before it is recorded.
     if (!isNew && s.engine.line_changed(form, s.line))
-      warnAboutClearedItem(s.program.windows, s.options, s.engine.clearedChangeDue());
+      warnAboutClearedItem(s.context.windows, s.options, s.engine.clearedChangeDue());
     return validateAndRecord(s, window);
   }
   if (isNew) {
@@ -63,7 +62,7 @@ LeaveResult leaveCurrentLine(RegisterSession& s, Window& window, LeaveTrigger tr
     return stay;
   }
   if (!s.engine.line_changed(form, s.line)) return stay;
-  switch (confirmLeave(s.program.windows, s.options, s.engine.clearedChangeDue())) {
+  switch (confirmLeave(s.context.windows, s.options, s.engine.clearedChangeDue())) {
     case LeaveChoice::ReturnToEditing: return {};
     case LeaveChoice::Discard: restoreCurrentLine(s, window); return stay;
     case LeaveChoice::Save: break;

@@ -8,7 +8,6 @@
 #include "register/register_layout.h"
 #include "shell/framework/draw_text.h"
 #include "shell/framework/message_box.h"
-#include "shell/app/program.h"
 
 namespace kestril {
 
@@ -46,7 +45,7 @@ class RowPainter {
  public:
   RowPainter(RegisterSession& session, Window& window)
       : s_(session),
-        desktop_(session.program.desktop),
+        desktop_(session.context.desktop),
         left_(window.inner.x),
         top_(window.inner.y) {}
 
@@ -100,7 +99,7 @@ class RowPainter {
     // The rule first: the texts of the second line, and the current row's
     // fields, go over it.
     const bool lastBeforePostdated =
-        !texts.postdated && position < count && isPostdated(s_.engine.account().index(), position + 1, s_.program.today);
+        !texts.postdated && position < count && isPostdated(s_.engine.account().index(), position + 1, s_.context.today);
     if (lastBeforePostdated) boundary(y + lineY(1), current);
     if (!current) drawTexts(y, texts);
     if (texts.split) text(kNumX, y + lineY(1), "SPLIT", kHighlightColour);
@@ -138,13 +137,13 @@ class RowPainter {
                .amount = entry.entryAmount,
                .cleared = cleared_status_mark(cleared_status_of(entry.recordFlags())),
                .split = (entry.entryFlags & kSplitFlag) != 0,
-               .postdated = entry.entryDate > s_.program.today};
+               .postdated = entry.entryDate > s_.context.today};
     const std::optional<TransactionRecord> record = s_.engine.account().readTransaction(position);
     if (!record) {
       // The box's own redraw may meet the same row again: one box at a time.
       if (!s_.readErrorShowing) {
         s_.readErrorShowing = true;
-        problemBox(s_.program.windows, kErrorReadingDisk);
+        problemBox(s_.context.windows, kErrorReadingDisk);
         s_.readErrorShowing = false;
       }
       return t;

@@ -70,9 +70,21 @@ def folder_of(path, folders):
     return best
 
 
+def listed_files(root):
+    """The files of the tree: git's list, or a walk that leaves out build folders where git cannot tell."""
+    try:
+        return subprocess.run(["git", "ls-files", "--cached", "--others", "--exclude-standard"], cwd=root,
+                              capture_output=True, text=True, check=True).stdout.split()
+    except (OSError, subprocess.CalledProcessError):
+        found = []
+        for folder, subfolders, files in os.walk(root):
+            subfolders[:] = [name for name in subfolders if not name.startswith((".", "build"))]
+            found.extend(os.path.relpath(os.path.join(folder, name), root) for name in files)
+        return found
+
+
 def source_files(root):
-    listed = subprocess.run(["git", "ls-files", "--cached", "--others", "--exclude-standard"], cwd=root,
-                            capture_output=True, text=True, check=True).stdout.split()
+    listed = listed_files(root)
     return sorted(path for path in listed
                   if path.endswith(SOURCE_SUFFIXES) and not path.startswith(UNCHECKED)
                   and os.path.isfile(os.path.join(root, path)))

@@ -1,10 +1,8 @@
 #include "shell/app/event_loop.h"
 
-#include "register/register_screen.h"
 #include "shell/framework/form_run.h"
 #include "shell/framework/internal_error.h"
 #include "shell/app/menu_rules.h"
-#include "shell/app/not_built_yet.h"
 #include "shell/app/program.h"
 #include "shell/app/program_end.h"
 #include "storage/recovery.h"
@@ -14,7 +12,7 @@
 namespace kestril {
 
 void recoverToDesktop(Program& program) {
-  recoverRegister(program);
+  program.registerScreen.recover();
   (void)program.windows.closeAllWindows(0);
   program.settings.headerCommitsOn = true;
   program.accounts.account.closeAccountFiles();
@@ -27,7 +25,7 @@ namespace {
 // Step 23: the account used last, or the one the command line named.
 void openFirstAccount(Program& program) {
   if (program.firstRun && !program.commandLineAccount) return;
-  (void)accountCommand(program, AccountCommand::OpenAtStart);
+  (void)accountCommand(program.accountCommands.context(), AccountCommand::OpenAtStart);
 }
 
 bool isFieldCommand(Window& window, const Event& e) {

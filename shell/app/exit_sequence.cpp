@@ -1,7 +1,7 @@
 #include <string>
 
 #include "shell/framework/message_box.h"
-#include "shell/app/not_built_yet.h"
+#include "shell/framework/not_available.h"
 #include "shell/app/program.h"
 #include "shell/app/program_end.h"
 #include "shell/app/start_sequence.h"
@@ -15,7 +15,7 @@ void exitProgram(Program& program, bool ask) {
   if (ask && messageBox(program.windows, 14, "Leaving Kestril", {"Do you want to exit Kestril?"}) != kAnswerYes) return;
   if (!program.windows.closeAllWindows(0)) return;
   program.exiting = true;
-  closeOpenAccount(program);
+  closeOpenAccount(program.accountCommands.context());
   (void)waitForProgramDisk(program, false);
   program.exiting = false;
   saveSettings(program);

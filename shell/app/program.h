@@ -1,34 +1,36 @@
 #pragma once
 // The main program's program-wide context: the machine and desktop it runs
-// on, its windows, and the state its start sequence establishes.
+// on, its windows, the state its start sequence establishes, and the
+// features it runs.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/packed_date.h"
 #include "platform/desktop/desktop.h"
 #include "platform/machine/machine.h"
 #include "platform/desktop/menu_bar.h"
+#include "register/register_screen.h"
+#include "shell/framework/edit_commands.h"
 #include "shell/framework/help_index.h"
 #include "shell/framework/problem_boxes.h"
-#include "shell/app/screens.h"
 #include "shell/framework/window_ring.h"
 #include "storage/account_state.h"
 #include "storage/checked_file.h"
+#include "storage/dialogs/account_commands.h"
 #include "storage/settings_block.h"
 
 namespace kestril {
 
-struct RegisterSession;
-
+// The main program's context. The features are built on the parts of it
+// they use (their contexts); only the application itself sees it whole.
 struct Program {
-  Program(Machine& m, Desktop& d)
-      : machine(m), desktop(d), windows(d), problems(windows), files(m.dos(), problems, &m.bios()),
-        accounts(files, m.bios(), m.dos()) {
-    accounts.account.dataFile().useCommitSwitch(settings.headerCommitsOn);
-  }
+  Program(Machine& m, Desktop& d);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
 
   Machine& machine;
   Desktop& desktop;
@@ -37,10 +39,8 @@ struct Program {
   CheckedFileAccess files;  // every file operation of the program
   HelpIndex help;           // of K.HLP, for the whole run
   MenuBar menuBar;
-  Screens screens;
   SettingsBlock settings;  // K.CNF, read at start and written at exit
   AccountState accounts;   // the account directory and where the open account lives
-  std::shared_ptr<RegisterSession> registerSession;  // the register's state while an account is open
 
   std::string programPath;       // as DOS gave it, upper case
   std::string programDirectory;  // up to and including its last "\"
@@ -66,7 +66,15 @@ struct Program {
   bool redrawRequested = false;
   bool reminderPending = false;  // set once the start sequence is through
 
+  // The features, and every command of theirs and of the program's own,
+  // bound for the dispatcher.
+  EditCommands edit;
+  AccountCommands accountCommands;
+  RegisterScreen registerScreen;
+  std::vector<BoundCommand> commands;
+
   char programDrive() const { return programPath.empty() ? 'C' : programPath[0]; }
+  [[nodiscard]] HelpSource helpSource() { return {windows, files, help, programDirectory, diskPrompts[0]}; }
 };
 
 }  // namespace kestril

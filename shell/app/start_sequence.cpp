@@ -12,7 +12,7 @@
 #include "shell/app/menu_rules.h"
 #include "shell/app/menu_table.h"
 #include "shell/framework/message_box.h"
-#include "shell/app/not_built_yet.h"
+#include "shell/framework/not_available.h"
 #include "shell/app/program.h"
 #include "shell/app/program_end.h"
 #include "storage/recovery.h"
@@ -139,11 +139,11 @@ void runMainProgram(Program& program, const std::vector<std::string>& arguments)
   try {
     program.mainRecoveryArmed = true;
     if (program.installMode) {
-      notAvailableYet(program, "Installing");
+      notAvailableYet(program.windows, "Installing");
       endProgram(program, 0);
     }
     checkMemory(program);
-    loadHelpIndex(program);
+    loadHelpIndex(program.helpSource());
     program.today = packDosDate(program.machine.dos().date());
     (void)loadSettings(program);
     if (program.today < make_packed_date(1987, 1, 1)) setDate(program);

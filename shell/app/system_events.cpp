@@ -8,7 +8,7 @@
 #include "shell/framework/internal_error.h"
 #include "shell/app/machine_facts.h"
 #include "shell/framework/message_box.h"
-#include "shell/app/not_built_yet.h"
+#include "shell/framework/not_available.h"
 #include "shell/app/program.h"
 #include "shell/app/program_end.h"
 
@@ -24,7 +24,7 @@ constexpr int kDesktopTaskSwitchAnswer = kTaskSwitchNothingToDo;
 
 constexpr std::string_view kStartupDiskName = "Pantile startup disk";
 
-void showActiveHelp(Program& program) { showHelp(program, program.windows.currentHelpNumber()); }
+void showActiveHelp(Program& program) { showHelp(program.helpSource(), program.windows.currentHelpNumber()); }
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "shell/framework/message_box.h"
-#include "shell/app/program.h"
 
 namespace kestril {
 
@@ -27,21 +26,22 @@ bool readIndex(CheckedFileAccess& files, CheckedFile& file, HelpIndex& help) {
 
 }  // namespace
 
-void loadHelpIndex(Program& program) {
-  HelpIndex& help = program.help;
+void loadHelpIndex(const HelpSource& source) {
+  HelpIndex& help = source.help;
   help.count = -1;
   help.entries.clear();
-  CheckedFileAccess& files = program.files;
+  CheckedFileAccess& files = source.files;
   CheckedFile file;
-  if (!files.checkedOpenMode(program.programDirectory + std::string(kHelpFileName), OpenMode::Read, file, true)) return;
+  if (!files.checkedOpenMode(source.helpFilePath(), OpenMode::Read, file, true)) return;
   const bool read = readIndex(files, file, help);
   // A disk error is no fault of the file: the drive is named instead.
   const bool diskError = !read && files.criticalState().code != 0;
   (void)files.checkedClose(file);
   if (diskError) {
-    problemBox(program.windows, std::string("Could not read the help file from drive ") + program.programDrive() + ":.");
+    const char drive = source.programDirectory.empty() ? 'C' : source.programDirectory[0];
+    problemBox(source.windows, std::string("Could not read the help file from drive ") + drive + ":.");
   } else if (!read) {
-    problemBox(program.windows, "Help file damaged.");
+    problemBox(source.windows, "Help file damaged.");
   }
 }
 

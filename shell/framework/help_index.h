@@ -2,11 +2,13 @@
 // The help index of K.HLP, read once at start and kept for the run.
 #include <vector>
 
+#include <string>
+
 #include "shell/framework/help_file.h"
+#include "shell/framework/window_ring.h"
+#include "storage/checked_file.h"
 
 namespace kestril {
-
-struct Program;
 
 struct HelpIndex {
   int count = -1;  // screens in the file; -1 when there is no usable help file
@@ -20,11 +22,24 @@ struct HelpIndex {
   }
 };
 
+// Where the help comes from: K.HLP of the program directory, read through
+// the checked access, and the prompt for the disk that holds it.
+// REQUIRES: every part outlives the help.
+struct HelpSource {
+  WindowRing& windows;
+  CheckedFileAccess& files;
+  HelpIndex& help;
+  const std::string& programDirectory;  // up to and including its last "\"
+  const std::string& diskPrompt;        // asks for the program disk
+
+  [[nodiscard]] std::string helpFilePath() const { return programDirectory + std::string(kHelpFileName); }
+};
+
 // The program directory's K.HLP. Without the file there is no help
 // (count -1, nothing shown); a file whose index cannot be read, or whose
 // offsets run backwards, is "Help file damaged." and gives no help either;
 // a disk error while reading it is "Could not read the help file from
 // drive C:." (the program directory's drive) instead.
-void loadHelpIndex(Program& program);
+void loadHelpIndex(const HelpSource& source);
 
 }  // namespace kestril

@@ -7,7 +7,6 @@
 #include "shell/framework/field_table.h"
 #include "shell/framework/form_run.h"
 #include "shell/framework/message_box.h"
-#include "shell/app/program.h"
 
 namespace kestril {
 
@@ -18,15 +17,15 @@ constexpr int kProblemRows = 6;
 
 // The screen's text, read from the help file; nothing when it cannot be
 // read or the user gave up asking for the program disk.
-std::optional<std::vector<std::uint8_t>> readScreenText(Program& program, int number) {
-  CheckedFileAccess& files = program.files;
-  const std::string path = program.programDirectory + std::string(kHelpFileName);
+std::optional<std::vector<std::uint8_t>> readScreenText(const HelpSource& source, int number) {
+  CheckedFileAccess& files = source.files;
+  const std::string path = source.helpFilePath();
   CheckedFile file;
   while (!files.checkedOpenMode(path, OpenMode::Read, file, true))
-    if (messageBox(program.windows, buttonset::OkCancel, "", {program.diskPrompts[0]}) == kAnswerCancel)
+    if (messageBox(source.windows, buttonset::OkCancel, "", {source.diskPrompt}) == kAnswerCancel)
       return std::nullopt;
-  std::vector<std::uint8_t> text(program.help.screenLength(number));
-  const bool read = files.checkedSeek(file, static_cast<std::int32_t>(program.help.screen(number).offset),
+  std::vector<std::uint8_t> text(source.help.screenLength(number));
+  const bool read = files.checkedSeek(file, static_cast<std::int32_t>(source.help.screen(number).offset),
                                       SeekOrigin::Start, true) &&
                     files.checkedReadLarge(file, text, true);
   (void)files.checkedClose(file);
@@ -65,8 +64,8 @@ void showHelpProblem(WindowRing& ring, bool titledHelp, const std::string& text)
   (void)ring.closeWindow(&window);
 }
 
-void showHelp(Program& program, int number) {
-  HelpIndex& help = program.help;
+void showHelp(const HelpSource& source, int number) {
+  HelpIndex& help = source.help;
   if (help.windowOpen) return;
   const OpenHelpWindow open(help);
   if (help.count < 1 || number < 0 || number >= help.count) {
@@ -76,13 +75,13 @@ void showHelp(Program& program, int number) {
     } else if (help.count >= 1) {
       text = "Help screen " + std::to_string(number) + " is missing.";
     }
-    showHelpProblem(program.windows, number < 0, text);
+    showHelpProblem(source.windows, number < 0, text);
     return;
   }
-  const auto text = readScreenText(program, number);
+  const auto text = readScreenText(source, number);
   if (!text) return;
   const HelpIndexEntry& entry = help.screen(number);
-  runHelpWindow(program.windows, decodeHelpText(*text), entry.visibleLines, entry.width);
+  runHelpWindow(source.windows, decodeHelpText(*text), entry.visibleLines, entry.width);
 }
 
 }  // namespace kestril

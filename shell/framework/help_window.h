@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "shell/framework/help_file.h"
+#include "shell/framework/help_index.h"
 
 namespace kestril {
 
-struct Program;
 class WindowRing;
 
 // Help screen `number` (the active window's; -1 for none).
-void showHelp(Program& program, int number);
+void showHelp(const HelpSource& source, int number);
 
 // The "Kestril Help" window over `lines`, `visibleLines` at a time:
 // Next/Alt+N and Prev/Alt+P page, Up and Down move a line, Ctrl+Home and

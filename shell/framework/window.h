@@ -82,6 +82,9 @@ using DrawHandler = std::function<void(Window&)>;
 // Asked before the window closes, with the closing argument; false refuses.
 using CloseHandler = std::function<bool(Window&, int argument)>;
 using EventHandler = std::function<EventAnswer(Window&, Event&)>;
+// Carries out a menu command while the window is the active one; false
+// when the window has no such command.
+using CommandHandler = std::function<bool(std::int16_t command)>;
 
 struct Window {
   // Ring links; both null while the window waits to be shown.
@@ -96,6 +99,7 @@ struct Window {
   DrawHandler drawHandler;
   CloseHandler closeHandler;
   EventHandler eventHandler;
+  CommandHandler commandHandler;
   int helpNumber = -1;
   int highlightedField = kNoField;  // a button whose pressed look goes at the next run
   int extraHeight = 0;

@@ -43,6 +43,7 @@ Window* WindowRing::createWindow(WindowSpec request) {
   window->drawHandler = std::move(request.draw);
   window->closeHandler = std::move(request.close);
   window->eventHandler = std::move(request.events);
+  window->commandHandler = std::move(request.commands);
   window->helpNumber = request.helpNumber;
   window->ownerSlot = request.owner;
   Window* created = window.get();

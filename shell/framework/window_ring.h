@@ -24,6 +24,7 @@ struct WindowSpec {
   DrawHandler draw{};
   CloseHandler close{};
   EventHandler events{};
+  CommandHandler commands{};
   int helpNumber = -1;
   std::optional<Form> form{};  // field rectangles relative to the client area
 };

@@ -9,9 +9,9 @@
 #include "shell/framework/field_table.h"
 #include "shell/framework/form_run.h"
 #include "shell/framework/help_numbers.h"
-#include "shell/app/menu_table.h"
+#include "shell/framework/commands.h"
 #include "shell/framework/message_box.h"
-#include "shell/app/program.h"
+#include "storage/dialogs/account_context.h"
 #include "storage/dialogs/account_navigation.h"
 
 namespace kestril {
@@ -47,7 +47,7 @@ bool upperCaseKey(Form&, Field&, Event& event) {
 }
 
 struct Chooser {
-  Program& program;
+  AccountContext& context;
   Window* window = nullptr;
   bool forceRebuild = false;
   bool setUpInstead = false;
@@ -57,23 +57,23 @@ struct Chooser {
 
   // The current line's name into the text field.
   void copyCurrentLine() {
-    const auto& entries = program.accounts.list.entries();
+    const auto& entries = context.accounts.list.entries();
     const int line = list().currentLine;
     if (line < 0 || line >= static_cast<int>(entries.size())) return;
     setFieldText(form().field(kNameField), entryName(entries[static_cast<std::size_t>(line)]));
-    redrawField(program.windows, form(), kNameField);
+    redrawField(context.windows, form(), kNameField);
   }
 
   // After the directory changed: its name, and the new list from the top.
   void showNewDirectory() {
     Field& directory = form().field(kDirectoryField);
-    directory.control.text = program.settings.dataDirectory;
+    directory.control.text = context.settings.dataDirectory;
     ListControl& shown = list();
-    shown.lineCount = static_cast<int>(program.accounts.list.size());
+    shown.lineCount = static_cast<int>(context.accounts.list.size());
     shown.topLine = 0;
     shown.currentLine = 0;
     setFieldText(form().field(kNameField), {});
-    for (int field : {kDirectoryField, kNameField, kListField}) redrawField(program.windows, form(), field);
+    for (int field : {kDirectoryField, kNameField, kListField}) redrawField(context.windows, form(), field);
   }
 
   EventAnswer onEvent(Event& event) {
@@ -92,19 +92,19 @@ struct Chooser {
 };
 
 Form buildChooserForm(Chooser& chooser) {
-  Program& program = chooser.program;
+  AccountContext& context = chooser.context;
   const std::vector<FieldSpec> table = {
-      {.kind = ControlKind::StaticText, .rect = cellRect(2, 0, 62), .text = program.settings.dataDirectory},
+      {.kind = ControlKind::StaticText, .rect = cellRect(2, 0, 62), .text = context.settings.dataDirectory},
       {.kind = ControlKind::StaticText, .rect = cellRect(2, 1, 14), .text = "Account name:"},
       {.kind = ControlKind::EditField, .rect = cellRect(16, 1, kNameWidth), .width = kNameWidth,
        .keyHandler = upperCaseKey},
       {.kind = ControlKind::Program,
        .rect = cellRect(1, 3, kClientColumns - 2, kListRows),
        .text = std::string(kAccountListHeading),
-       .lineCount = static_cast<int>(program.accounts.list.size()),
+       .lineCount = static_cast<int>(context.accounts.list.size()),
        .formatLine =
-           [&program](int index, std::string& text) {
-             text = program.accounts.list.entries()[static_cast<std::size_t>(index)].display;
+           [&context](int index, std::string& text) {
+             text = context.accounts.list.entries()[static_cast<std::size_t>(index)].display;
            },
        .keyHandler =
            [&chooser](Form&, Field&, Event&) {
@@ -121,44 +121,44 @@ Form buildChooserForm(Chooser& chooser) {
 
 }  // namespace
 
-void tellNoAccountSpecified(Program& program) {
-  (void)messageBox(program.windows, 0, "No Account Specified",
+void tellNoAccountSpecified(AccountContext& context) {
+  (void)messageBox(context.windows, 0, "No Account Specified",
                    {"No account was specified.", "Please enter an account name."});
 }
 
-ChooserEnd runAccountChooser(Program& program, ChooserPurpose purpose, const ChosenAccountAction& action) {
+ChooserEnd runAccountChooser(AccountContext& context, ChooserPurpose purpose, const ChosenAccountAction& action) {
   const PurposeText& text = kPurposes[static_cast<std::size_t>(purpose)];
-  Chooser chooser{program};
+  Chooser chooser{context};
   const int rows = kButtonRow + 2;
-  program.windows.createWindow({.owner = &chooser.window,
+  context.windows.createWindow({.owner = &chooser.window,
                                 .rect = {700, 600, columnToUnits(kClientColumns), rowToUnits(rows)},
                                 .title = std::string("Select Bank Account to ") + text.verb,
                                 .flags = windowflag::SaveScreen,
                                 .events = [&chooser](Window&, Event& e) { return chooser.onEvent(e); },
                                 .helpNumber = text.help,
                                 .form = buildChooserForm(chooser)});
-  const int start = program.accounts.list.startLine(program.settings.currentAccount);
-  (void)moveCurrentLine(program.desktop, chooser.list(), start);
+  const int start = context.accounts.list.startLine(context.settings.currentAccount);
+  (void)moveCurrentLine(context.windows.desktop(), chooser.list(), start);
   ChooserEnd end = ChooserEnd::Cancelled;
   while (chooser.window) {
     chooser.forceRebuild = false;
-    const Event ending = runDialog(program.windows);
+    const Event ending = runDialog(context.windows);
     if (!chooser.window || !ending.isKey(keys::Enter)) {
       if (chooser.setUpInstead) end = ChooserEnd::SetUpInstead;
       break;
     }
     const std::string typed = trimmedUpper(chooser.form().field(kNameField).control.text);
     if (typed.empty()) {
-      tellNoAccountSpecified(program);
+      tellNoAccountSpecified(context);
       continue;
     }
-    const TypedResolution resolved = resolveChosenText(program, typed);
+    const TypedResolution resolved = resolveChosenText(context, typed);
     if (resolved.target == TypedTarget::Directory) chooser.showNewDirectory();
     if (resolved.target != TypedTarget::Account || !action(resolved.name, chooser.forceRebuild)) continue;
     end = ChooserEnd::Done;
     break;
   }
-  (void)program.windows.closeWindow(&chooser.window);
+  (void)context.windows.closeWindow(&chooser.window);
   return end;
 }
 

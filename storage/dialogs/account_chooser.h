@@ -6,7 +6,7 @@
 
 namespace kestril {
 
-struct Program;
+struct AccountContext;
 
 enum class ChooserPurpose : std::uint8_t { Open, Delete, Rename };
 
@@ -21,14 +21,14 @@ enum class ChooserEnd : std::uint8_t {
 // open (the action has told the user why).
 using ChosenAccountAction = std::function<bool(const std::string& name, bool forceRebuild)>;
 
-// Runs the chooser on program.accounts.list (read already) until the action
+// Runs the chooser on context.accounts.list (read already) until the action
 // accepts a choice or the user leaves. An empty text gives "No Account
 // Specified"; other texts are read as resolveChosenText does, so the user
 // may move to other directories and drives meanwhile.
-ChooserEnd runAccountChooser(Program& program, ChooserPurpose purpose, const ChosenAccountAction& action);
+ChooserEnd runAccountChooser(AccountContext& context, ChooserPurpose purpose, const ChosenAccountAction& action);
 
 // "No Account Specified" / "No account was specified." / "Please enter an
 // account name.".
-void tellNoAccountSpecified(Program& program);
+void tellNoAccountSpecified(AccountContext& context);
 
 }  // namespace kestril

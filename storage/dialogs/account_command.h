@@ -5,7 +5,7 @@
 
 namespace kestril {
 
-struct Program;
+struct AccountContext;
 
 enum class AccountCommand : std::uint8_t {
   Open,         // File / Open: the chooser
@@ -21,22 +21,22 @@ enum class AccountCommand : std::uint8_t {
 // open account's name as the current account and, when the open account
 // changed, makes its directory the data directory. True when the open
 // account changed.
-bool accountCommand(Program& program, AccountCommand command);
+bool accountCommand(AccountContext& context, AccountCommand command);
 
 // Refreshes the list entry of the open account: its size, its earliest
 // check to print and its next group date. Nothing without an open account
 // or an entry for it.
-void updateOpenAccountEntry(Program& program);
+void updateOpenAccountEntry(AccountContext& context);
 
 // Saves and closes the open account (if any) and opens `name` of the data
 // directory; with `forceRebuild` its speedup file is rebuilt after the
 // "Missing Speedup File" box. Warns first when the listed drive is nearly
 // full. False after telling the user why; the current account name is then
 // cleared.
-[[nodiscard]] bool openAccountByName(Program& program, const std::string& name, bool forceRebuild = false);
+[[nodiscard]] bool openAccountByName(AccountContext& context, const std::string& name, bool forceRebuild = false);
 
 // At exit: saves and closes the open account and records its figures in
 // K.DIR. Nothing without an open account; a failed save skips K.DIR.
-void closeOpenAccount(Program& program);
+void closeOpenAccount(AccountContext& context);
 
 }  // namespace kestril

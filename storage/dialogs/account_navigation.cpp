@@ -1,7 +1,7 @@
 #include "storage/dialogs/account_navigation.h"
 
 #include "shell/framework/message_box.h"
-#include "shell/app/program.h"
+#include "storage/dialogs/account_context.h"
 #include "storage/account_directory.h"
 #include "storage/account_paths.h"
 
@@ -11,94 +11,94 @@ namespace {
 
 constexpr std::string_view kProblem = "P R O B L E M";
 
-void invalidDrive(Program& program) {
-  (void)messageBox(program.windows, 0, "Invalid Drive Name", {"Please enter a valid drive name."});
+void invalidDrive(AccountContext& context) {
+  (void)messageBox(context.windows, 0, "Invalid Drive Name", {"Please enter a valid drive name."});
 }
 
-bool driveExists(Program& program, char letter) { return program.machine.dos().driveExists(letter - 'A'); }
+bool driveExists(AccountContext& context, char letter) { return context.machine.dos().driveExists(letter - 'A'); }
 
 // The full DOS path `text` names: relative to the data directory unless it
 // carries a drive.
-std::optional<std::string> fullPathOf(Program& program, std::string_view text) {
+std::optional<std::string> fullPathOf(AccountContext& context, std::string_view text) {
   std::string path(text);
   if (!leadingDrive(text)) {
-    const std::string& data = program.settings.dataDirectory;
+    const std::string& data = context.settings.dataDirectory;
     path = !text.empty() && text[0] == '\\' ? data.substr(0, 2) + path : joinPath(data, text);
   }
-  const auto full = program.machine.dos().fullPath(path);
+  const auto full = context.machine.dos().fullPath(path);
   if (!full.ok()) return std::nullopt;
   return full.value;
 }
 
-bool isDirectory(Program& program, const std::string& full) {
-  if (full.size() == 3 && full.substr(1) == ":\\") return driveExists(program, full[0]);
+bool isDirectory(AccountContext& context, const std::string& full) {
+  if (full.size() == 3 && full.substr(1) == ":\\") return driveExists(context, full[0]);
   bool directory = false;
   const int drive = full[0] - 'A' + 1;
-  const bool looked = program.files.guarded(drive, false, [&] {
-    const auto attributes = program.machine.dos().attributes(full);
+  const bool looked = context.files.guarded(drive, false, [&] {
+    const auto attributes = context.machine.dos().attributes(full);
     directory = attributes.ok() && (attributes.value & fileattr::Directory);
     return true;
   });
   return looked && directory;
 }
 
-TypedResolution failWith(Program& program, std::string_view line, std::string_view text) {
-  (void)messageBox(program.windows, 0, kProblem, {std::string(line), std::string(text)});
+TypedResolution failWith(AccountContext& context, std::string_view line, std::string_view text) {
+  (void)messageBox(context.windows, 0, kProblem, {std::string(line), std::string(text)});
   return {};
 }
 
 // Enters the directory part of `text` (when there is one); false after a
 // reported failure.
-bool enterDirectoryOf(Program& program, std::string_view text, const std::string& directoryPart) {
+bool enterDirectoryOf(AccountContext& context, std::string_view text, const std::string& directoryPart) {
   if (directoryPart.empty()) return true;
-  const auto full = fullPathOf(program, directoryPart);
-  if (!full || !isDirectory(program, *full)) {
-    (void)failWith(program, "Error attempting to open directory:", text);
+  const auto full = fullPathOf(context, directoryPart);
+  if (!full || !isDirectory(context, *full)) {
+    (void)failWith(context, "Error attempting to open directory:", text);
     return false;
   }
-  enterDataDirectory(program, *full);
+  enterDataDirectory(context, *full);
   return true;
 }
 
-bool badDrive(Program& program, std::string_view text) {
+bool badDrive(AccountContext& context, std::string_view text) {
   const char drive = leadingDrive(text);
-  if (!drive || driveExists(program, drive)) return false;
-  invalidDrive(program);
+  if (!drive || driveExists(context, drive)) return false;
+  invalidDrive(context);
   return true;
 }
 
 }  // namespace
 
-void enterDataDirectory(Program& program, const std::string& directory) {
-  if (program.accounts.directoryChanged) (void)writeDirectory(program.accounts, program.settings);
-  program.settings.dataDirectory = directory;
-  Dos& dos = program.machine.dos();
+void enterDataDirectory(AccountContext& context, const std::string& directory) {
+  if (context.accounts.directoryChanged) (void)writeDirectory(context.accounts, context.settings);
+  context.settings.dataDirectory = directory;
+  Dos& dos = context.machine.dos();
   dos.selectDrive(directory[0] - 'A');
-  (void)program.files.guarded(directory[0] - 'A' + 1, false,
+  (void)context.files.guarded(directory[0] - 'A' + 1, false,
                               [&] { return dos.changeDirectory(directory).ok(); });
-  readDirectory(program.accounts, program.settings);
+  readDirectory(context.accounts, context.settings);
 }
 
-TypedResolution resolveChosenText(Program& program, std::string_view text) {
-  AccountList& list = program.accounts.list;
+TypedResolution resolveChosenText(AccountContext& context, std::string_view text) {
+  AccountList& list = context.accounts.list;
   const bool bare = text.find_first_of("\\:") == std::string_view::npos;
   if (bare && list.findAccount(text)) return {TypedTarget::Account, std::string(text)};
-  if (badDrive(program, text)) return {};
-  const auto full = fullPathOf(program, text);
-  if (full && isDirectory(program, *full)) {
-    enterDataDirectory(program, *full);
+  if (badDrive(context, text)) return {};
+  const auto full = fullPathOf(context, text);
+  if (full && isDirectory(context, *full)) {
+    enterDataDirectory(context, *full);
     return {TypedTarget::Directory, {}};
   }
   const SplitName split = splitTypedName(text);
-  if (!enterDirectoryOf(program, text, split.directory)) return {};
+  if (!enterDirectoryOf(context, text, split.directory)) return {};
   if (!split.name.empty() && list.findAccount(split.name)) return {TypedTarget::Account, split.name};
-  return failWith(program, "Unable to find bank account:", text);
+  return failWith(context, "Unable to find bank account:", text);
 }
 
-TypedResolution resolveNewAccountText(Program& program, std::string_view text) {
-  if (badDrive(program, text)) return {};
+TypedResolution resolveNewAccountText(AccountContext& context, std::string_view text) {
+  if (badDrive(context, text)) return {};
   const SplitName split = splitTypedName(text);
-  if (!enterDirectoryOf(program, text, split.directory)) return {};
+  if (!enterDirectoryOf(context, text, split.directory)) return {};
   return {TypedTarget::Account, split.name};
 }
 

@@ -8,7 +8,7 @@
 
 namespace kestril {
 
-struct Program;
+struct AccountContext;
 
 enum class TypedTarget : std::uint8_t {
   Account,    // `name` is an account of the (possibly new) data directory
@@ -27,16 +27,16 @@ struct TypedResolution {
 // does not exist); a path whose last name is no account gives "Unable to
 // find bank account:" and one whose directory cannot be entered "Error
 // attempting to open directory:".
-[[nodiscard]] TypedResolution resolveChosenText(Program& program, std::string_view text);
+[[nodiscard]] TypedResolution resolveChosenText(AccountContext& context, std::string_view text);
 
 // The new-account dialog's reading: a drive or directory in front of the
 // name is entered first (with the same messages); the name itself need not
 // exist. Failed when the directory could not be entered.
-[[nodiscard]] TypedResolution resolveNewAccountText(Program& program, std::string_view text);
+[[nodiscard]] TypedResolution resolveNewAccountText(AccountContext& context, std::string_view text);
 
 // Makes `directory` (a full DOS path) the data directory: writes K.DIR of
 // the one it leaves, changes the current drive and directory to it and
 // lists it.
-void enterDataDirectory(Program& program, const std::string& directory);
+void enterDataDirectory(AccountContext& context, const std::string& directory);
 
 }  // namespace kestril

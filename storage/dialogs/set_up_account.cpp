@@ -8,7 +8,7 @@
 #include "shell/framework/form_run.h"
 #include "shell/framework/help_numbers.h"
 #include "shell/framework/message_box.h"
-#include "shell/app/program.h"
+#include "storage/dialogs/account_context.h"
 #include "storage/dialogs/account_chooser.h"
 #include "storage/dialogs/account_command.h"
 #include "storage/account_directory.h"
@@ -24,31 +24,31 @@ constexpr int kNameWidth = 12;
 
 // The file-name rules, except that an empty name is left to the
 // "No Account Specified" box.
-FieldValidator nameValidator(Program& program, FileNameEntry& entry) {
-  const FileNameRules rules{.extensionAllowed = false, .singleFloppy = program.floppyCount == 1};
-  FieldValidator check = makeFileNameValidator(program.windows, rules, entry);
+FieldValidator nameValidator(AccountContext& context, FileNameEntry& entry) {
+  const FileNameRules rules{.extensionAllowed = false, .singleFloppy = context.floppyCount == 1};
+  FieldValidator check = makeFileNameValidator(context.windows, rules, entry);
   return [check, &entry](Form& form, Field& field) {
     entry.emptyAllowedOnce = true;
     return check(form, field);
   };
 }
 
-Form buildSetUpForm(Program& program, FileNameEntry& name, Amount& balance) {
+Form buildSetUpForm(AccountContext& context, FileNameEntry& name, Amount& balance) {
   const std::vector<FieldSpec> table = {
       {.kind = ControlKind::StaticText, .rect = cellRect(2, 0, 28), .text = "Name for this bank account:"},
       {.kind = ControlKind::StaticText, .rect = cellRect(2, 1, 28), .text = "(8 character DOS filename)"},
       {.kind = ControlKind::EditField,
        .rect = cellRect(2, 2, kNameWidth),
        .width = kNameWidth,
-       .validator = nameValidator(program, name)},
+       .validator = nameValidator(context, name)},
       {.kind = ControlKind::StaticText, .rect = cellRect(2, 4, 28), .text = "Opening Balance:"},
       {.kind = ControlKind::EditField,
        .rect = cellRect(2, 5, static_cast<int>(editmask::kOpeningBalance.size())),
        .text = "00",
        .mask = std::string(editmask::kOpeningBalance),
        .rightAligned = true,
-       .validator = makeSignedAmountValidator(program.windows, balance),
-       .keyHandler = makeSignedAmountKeyHandler(program.windows)},
+       .validator = makeSignedAmountValidator(context.windows, balance),
+       .keyHandler = makeSignedAmountKeyHandler(context.windows)},
       {.kind = ControlKind::PushButton, .rect = cellRect(3, 7, 8), .text = "OK", .answer = kAnswerOk,
        .isDefault = true},
       {.kind = ControlKind::PushButton, .rect = cellRect(17, 7, 10), .text = "Cancel", .answer = kAnswerCancel},
@@ -58,46 +58,46 @@ Form buildSetUpForm(Program& program, FileNameEntry& name, Amount& balance) {
 
 // Creates the account named by the dialog's text and opens it; false when
 // no files were made (the user has been told why).
-bool createTypedAccount(Program& program, const std::string& typed, Amount balance) {
-  const TypedResolution resolved = resolveNewAccountText(program, typed);
+bool createTypedAccount(AccountContext& context, const std::string& typed, Amount balance) {
+  const TypedResolution resolved = resolveNewAccountText(context, typed);
   if (resolved.target != TypedTarget::Account) return false;
   if (resolved.name.empty()) {
-    tellNoAccountSpecified(program);
+    tellNoAccountSpecified(context);
     return false;
   }
-  const std::string basePath = joinPath(program.settings.dataDirectory, resolved.name);
-  const NewAccount account{.basePath = basePath, .openingBalance = balance, .date = program.today};
-  AccountState& accounts = program.accounts;
-  if (!createAccountFiles(program.files, program.machine.bios(), accounts.clock, account)) return false;
-  readDirectory(program.accounts, program.settings);
-  (void)openAccountByName(program, resolved.name);
+  const std::string basePath = joinPath(context.settings.dataDirectory, resolved.name);
+  const NewAccount account{.basePath = basePath, .openingBalance = balance, .date = context.today};
+  AccountState& accounts = context.accounts;
+  if (!createAccountFiles(context.files, context.machine.bios(), accounts.clock, account)) return false;
+  readDirectory(context.accounts, context.settings);
+  (void)openAccountByName(context, resolved.name);
   return true;
 }
 
 }  // namespace
 
-bool setUpBankAccount(Program& program) {
+bool setUpBankAccount(AccountContext& context) {
   FileNameEntry name;
   Amount balance = 0;
   Window* window = nullptr;
-  program.windows.createWindow({.owner = &window,
+  context.windows.createWindow({.owner = &window,
                                 .rect = {2300, 1500, columnToUnits(32), rowToUnits(9)},
                                 .title = "Set Up Bank Account",
                                 .flags = windowflag::SaveScreen,
                                 .helpNumber = help::kSetUpBankAccount,
-                                .form = buildSetUpForm(program, name, balance)});
+                                .form = buildSetUpForm(context, name, balance)});
   bool created = false;
   while (window && !created) {
-    const Event ending = runDialog(program.windows);
+    const Event ending = runDialog(context.windows);
     if (!window || !ending.isKey(keys::Enter)) break;
     if (name.name.empty()) {
-      tellNoAccountSpecified(program);
+      tellNoAccountSpecified(context);
       continue;
     }
-    created = createTypedAccount(program, name.name, balance);
+    created = createTypedAccount(context, name.name, balance);
   }
-  (void)program.windows.closeWindow(&window);
-  return created && program.accounts.account.isOpen();
+  (void)context.windows.closeWindow(&window);
+  return created && context.accounts.account.isOpen();
 }
 
 }  // namespace kestril

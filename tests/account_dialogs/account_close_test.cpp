@@ -25,7 +25,7 @@ class AccountCloseTest : public DataDirectoryTest {
 };
 
 TEST_F(AccountCloseTest, OpeningByNameMakesItTheCurrentAccount) {
-  ASSERT_TRUE(openAccountByName(*program, "HOME"));
+  ASSERT_TRUE(openAccountByName(context(), "HOME"));
   EXPECT_TRUE(program->accounts.account.isOpen());
   EXPECT_EQ(program->accounts.basePath, "C:\\DATA\\HOME");
   EXPECT_EQ(program->settings.currentAccount, "HOME    ");
@@ -34,20 +34,20 @@ TEST_F(AccountCloseTest, OpeningByNameMakesItTheCurrentAccount) {
 TEST_F(AccountCloseTest, ANearlyFullDiskIsWarnedAboutBeforeTheOpen) {
   program->accounts.freeSpace = 4999;
   backend->pushKey(keys::Enter);
-  ASSERT_TRUE(openAccountByName(*program, "HOME"));
+  ASSERT_TRUE(openAccountByName(context(), "HOME"));
   EXPECT_TRUE(someWaitShowed("This disk is nearly full.  Please delete unneeded"));
   EXPECT_TRUE(someWaitShowed("files or copy your account(s) to a new disk."));
 }
 
 TEST_F(AccountCloseTest, AFailedOpenClearsTheCurrentAccount) {
   backend->pushKey(keys::Enter);  // "Unable to load account"
-  EXPECT_FALSE(openAccountByName(*program, "NONE"));
+  EXPECT_FALSE(openAccountByName(context(), "NONE"));
   EXPECT_FALSE(program->accounts.account.isOpen());
   EXPECT_EQ(program->settings.currentAccount, "");
 }
 
 TEST_F(AccountCloseTest, ClosingRecordsTheSizeTheFirstCheckToPrintAndTheNextGroup) {
-  ASSERT_TRUE(openAccountByName(*program, "HOME"));
+  ASSERT_TRUE(openAccountByName(context(), "HOME"));
   OpenAccount& account = program->accounts.account;
   // The opening balance stands in for a check waiting to be printed.
   IndexEntry& entry = account.index().entryAt(1);
@@ -60,7 +60,7 @@ TEST_F(AccountCloseTest, ClosingRecordsTheSizeTheFirstCheckToPrintAndTheNextGrou
   list->setGroup(1, group);
   list->recomputeGroupDueDate();
 
-  closeOpenAccount(*program);
+  closeOpenAccount(context());
   EXPECT_FALSE(account.isOpen());
   const std::vector<DirectoryEntry> written = directoryOnDisk();
   ASSERT_EQ(written.size(), 1u);
@@ -73,7 +73,7 @@ TEST_F(AccountCloseTest, ClosingRecordsTheSizeTheFirstCheckToPrintAndTheNextGrou
 }
 
 TEST_F(AccountCloseTest, ClosingWithoutAnOpenAccountWritesNothing) {
-  closeOpenAccount(*program);
+  closeOpenAccount(context());
   EXPECT_FALSE(machine->dos().attributes("C:\\DATA\\K.DIR").ok());
 }
 

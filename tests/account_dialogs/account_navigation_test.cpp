@@ -24,7 +24,7 @@ class AccountNavigationTest : public DataDirectoryTest {
   // Resolves `text`, answering any box with Enter; the box's lines, if one came.
   TypedResolution resolve(const std::string& text, bool newAccount = false) {
     backend->pushKey(keys::Enter);
-    return newAccount ? resolveNewAccountText(*program, text) : resolveChosenText(*program, text);
+    return newAccount ? resolveNewAccountText(context(), text) : resolveChosenText(context(), text);
   }
   const std::string& dataDirectory() const { return program->settings.dataDirectory; }
 };

@@ -15,6 +15,9 @@ class DataDirectoryTest : public ProgramTest {
     program->settings.dataDirectory = kDataDirectory;
   }
 
+  // What the account commands are given of the program.
+  AccountContext& context() { return program->accountCommands.context(); }
+
   void writeDosFile(const std::string& path, std::size_t size) { test::writeDosFile(machine->dos(), path, size); }
   void writeDirectoryFile(const std::vector<DirectoryEntry>& entries) { test::writeDirectoryFile(machine->dos(), entries); }
   std::vector<DirectoryEntry> directoryOnDisk() { return test::directoryOnDisk(machine->dos()); }

@@ -49,13 +49,13 @@ class BenchRegister {
     require(program_->accounts.account.openAccount(kBenchAccountPath, profile_.accountOptions()),
             "cannot open the account");
     program_->accounts.basePath = kBenchAccountPath;
-    openCheckRegister(*program_);
-    require(program_->screens.checkRegister != nullptr, "cannot open the register");
+    program_->registerScreen.open();
+    require(program_->registerScreen.window() != nullptr, "cannot open the register");
   }
   ~BenchRegister() { program_->accounts.account.closeAccountFiles(); }
 
-  RegisterSession& session() { return *program_->registerSession; }
-  Window& window() { return *program_->screens.checkRegister; }
+  RegisterSession& session() { return program_->registerScreen.session(); }
+  Window& window() { return *program_->registerScreen.window(); }
 
   // The middle of the register, where the work of every measurement lies.
   std::size_t middle() { return std::max<std::size_t>(1, session().engine.count() / 2); }
