@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "shell/framework/internal_error.h"
+#include "storage/problem_report.h"
+#include "storage/recovery.h"
 #include "storage/memorized_list_store.h"
 #include "storage/record_bytes.h"
 #include "tools/account_maker.h"

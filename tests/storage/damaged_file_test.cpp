@@ -2,7 +2,8 @@
 // foreign data file, bad free lists, broken split chains and speedup files
 // that do not fit the data file.
 #include "common/padding.h"
-#include "shell/framework/internal_error.h"
+#include "storage/problem_report.h"
+#include "storage/recovery.h"
 #include "tests/storage/storage_fixture.h"
 
 namespace kestril::test {

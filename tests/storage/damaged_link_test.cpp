@@ -3,7 +3,7 @@
 // transactions, beyond the file or back into its own chain is reported,
 // and the records it names are kept.
 #include "common/padding.h"
-#include "shell/framework/internal_error.h"
+#include "storage/problem_report.h"
 #include "tests/storage/storage_fixture.h"
 
 namespace kestril::test {

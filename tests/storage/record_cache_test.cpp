@@ -1,7 +1,8 @@
 // The record cache and the memory budget: a small machine gets a small
 // cache that evicts and reloads without losing anything, the budget's
 // figures, and lending the cache tail.
-#include "shell/framework/internal_error.h"
+#include "storage/problem_report.h"
+#include "storage/recovery.h"
 #include "storage/memory_budget.h"
 #include "tests/storage/storage_fixture.h"
 
