@@ -110,6 +110,10 @@ class CheckedFileAccess {
   // the user has been told of already. False when it did not go.
   bool removeQuietly(std::string_view path);
 
+  // guarded() for the drive of `path` with critical-error boxes off: a
+  // critical error fails the operation without asking.
+  [[nodiscard]] bool quietly(std::string_view path, const std::function<bool()>& operation);
+
   // Probes without critical-error boxes: true when the file opens read-only.
   [[nodiscard]] bool fileExists(std::string_view path);
   // Probes the same way: true when anything has the name, a file, a
@@ -134,8 +138,6 @@ class CheckedFileAccess {
   // Opens or creates through `dosOpen`; frees the handle on failure.
   [[nodiscard]] bool openHandle(std::string_view path, CheckedFile& file, bool mayCancel,
                                 const std::function<DosResult<int>()>& dosOpen);
-  // guarded() for the drive of `path` with critical-error boxes off.
-  [[nodiscard]] bool quietly(std::string_view path, const std::function<bool()>& operation);
   [[nodiscard]] bool transfer(CheckedFile& file, std::size_t count, bool mayCancel,
                               const std::function<DosResult<std::size_t>()>& move, bool writing);
 

@@ -29,7 +29,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: kestril-machine [--profile DIR] [--headless SCRIPT] [--date YYYY-MM-DD]\n"
-    "                       [--run \"C:\\PATH\\PROGRAM.EXE ARGS\"] [--cd \"C:\\DIR\"] [-- ARGS]\n"
+    "                       [--run \"C:\\PATH\\PROGRAM.EXE ARGS\"] [--cd \"C:\\DIR\"] [--disk D:NAME]... [-- ARGS]\n"
     "  SCRIPT is a file, or - for standard input.\n";
 
 struct Options {
@@ -38,6 +38,7 @@ struct Options {
   std::optional<std::string> date;
   std::string run;  // "C:\PATH\PROGRAM.EXE ARGS"
   std::string directory;
+  std::vector<std::pair<char, std::string>> disks;  // floppy drive, disk folder name
   std::vector<std::string> arguments;
 };
 
@@ -78,6 +79,11 @@ Options parseOptions(int argc, char** argv) {
        }},
       {"--run", [&](const std::string& v) { options.run = v; }},
       {"--cd", [&](const std::string& v) { options.directory = v; }},
+      {"--disk",
+       [&](const std::string& v) {
+         if (v.size() < 3 || v[1] != ':') usage("--disk wants a floppy drive and a disk as D:NAME");
+         options.disks.emplace_back(v[0], v.substr(2));
+       }},
   };
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
@@ -137,6 +143,8 @@ int main(int argc, char** argv) {
   std::string error;
   auto profile = loadProfile(options.profile, error);
   if (!profile) fail(error);
+  for (const auto& [drive, disk] : options.disks)
+    if (auto refused = insertDiskInto(*profile, drive, disk)) badOption("--disk " + std::string(1, drive) + ":" + disk + ": " + *refused);
   linkMachineFiles(makeDirectory(*profile, absolutePath(profile->programDirectory)));
 
   const std::string run = options.run.empty() ? profile->programDirectory + "\\K.EXE" : options.run;

@@ -16,7 +16,8 @@ enum class ControlKind : std::uint8_t {
   PushButton,
   EditField,
   CheckBox,
-  StaticText,  // never takes the focus
+  RadioButton,  // one of a group: pressing it chooses it; the form clears the others
+  StaticText,   // never takes the focus
   Program,     // drawn and run by the program itself (the list control)
 };
 
@@ -45,7 +46,7 @@ struct Control {
   bool isDefault = false;        // Enter presses it
   bool pressedLook = false;
 
-  // Check boxes.
+  // Check boxes and radio buttons.
   bool checked = false;
 
   std::int16_t command = 0;  // the command code a click on it arrives with

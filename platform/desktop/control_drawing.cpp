@@ -19,6 +19,8 @@ std::string buttonLabel(const Control& button, int width) {
 }
 
 std::string checkBoxLabel(const Control& box) { return (box.checked ? "[X] " : "[ ] ") + box.text; }
+// The chosen one of a group shows the bullet (character 7).
+std::string radioButtonLabel(const Control& button) { return (button.checked ? "(\x07) " : "( ) ") + button.text; }
 
 // The cells of the edit field to highlight: the selection, or the cursor
 // cell when nothing is selected.
@@ -58,8 +60,12 @@ void Desktop::drawControl(const Control& control, bool focused) {
       break;
     }
     case ControlKind::CheckBox:
-      screen_.put(cells.column, cells.row, checkBoxLabel(control), active ? attr::Highlight : plain, clip);
+    case ControlKind::RadioButton: {
+      const std::string label =
+          control.kind == ControlKind::CheckBox ? checkBoxLabel(control) : radioButtonLabel(control);
+      screen_.put(cells.column, cells.row, label, active ? attr::Highlight : plain, clip);
       break;
+    }
     case ControlKind::EditField:
       screen_.put(cells.column, cells.row, editfield::viewOf(control).cells, plain, clip);
       if (active) markEditField(screen_, control, cells.column, cells.row, clip);

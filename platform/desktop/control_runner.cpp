@@ -24,10 +24,11 @@ Stop commonKeyStop(const Control& control, const Event& e) {
 
 Stop pressOrToggle(Control& control, const Event& e) {
   if (control.kind == ControlKind::CheckBox) control.checked = !control.checked;
+  if (control.kind == ControlKind::RadioButton) control.checked = true;
   return stop(ControlStop::Pressed, e);
 }
 
-// Push buttons and check boxes.
+// Push buttons, check boxes and radio buttons.
 Stop buttonKey(Control& control, const Event& e) {
   switch (e.code) {
     case keys::Space: return pressOrToggle(control, e);

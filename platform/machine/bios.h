@@ -11,6 +11,7 @@
 namespace kestril {
 
 class Machine;
+class PrinterOutput;
 
 // Printer status bits as interrupt 17h reports them.
 namespace printerstatus {
@@ -61,11 +62,21 @@ class Bios {
   std::uint32_t timerTicks() const;
 
   // Interrupt 17h on port 0..2 (LPT1..LPT3): each returns the status byte.
+  // The profile's printer decides it: off line, out of paper, busy for the
+  // first status reads of each job, timing out on every byte; a port whose
+  // output failed during the job reports a time-out and an I/O error.
   std::uint8_t printerInitialize(int port);
-  std::uint8_t printerStatus(int port) const;
+  std::uint8_t printerStatus(int port);
   std::uint8_t printerWrite(int port, std::uint8_t byte);
-  // Ends the print jobs: output files are closed, printer commands get the
-  // end of their input and are waited for. The next byte starts a new job.
+  // The length of a sheet in lines (six to the inch) for the port's next
+  // job, as a printer driver sets it when a job begins; the PDF printer
+  // starts a new page after so many lines.
+  void setPrinterFormLength(int port, int lines);
+  // Ends the port's print job: an output file is closed, a printer command
+  // gets the end of its input and is waited for, the PDF printer writes its
+  // file. False when the job did not come out (the output failed, or the
+  // command ended with an error). The next byte starts a new job.
+  [[nodiscard]] bool finishPrintJob(int port);
   void finishPrintJobs();
 
   // The host machine's non-volatile configuration memory, 64 bytes, kept in the profile.
@@ -92,6 +103,7 @@ class Bios {
 
  private:
   struct PrinterConnections;
+  std::unique_ptr<PrinterOutput> openPrinterOutput(int port);
 
   Machine& machine_;
   VideoState video_;

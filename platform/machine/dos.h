@@ -69,6 +69,12 @@ class Dos {
   DosResult<std::uint32_t> seek(int handle, std::int32_t offset, SeekOrigin origin);
   DosStatus close(int handle);
   DosStatus truncate(int handle);  // a write of zero bytes: the file ends at the position
+  DosResult<DeviceInformation> deviceInformation(int handle);  // IOCTL function 4400h
+  // The open file's date and time of last change (function 5700h).
+  DosResult<FileStamp> fileStamp(int handle);
+  // Gives the open file its date and time (function 5701h): it keeps them
+  // when it is closed, instead of the machine's clock.
+  DosStatus setFileStamp(int handle, FileStamp stamp);
   DosStatus remove(std::string_view path);
   // As DOS: fails with AccessDenied when `to` exists.
   DosStatus rename(std::string_view from, std::string_view to);
@@ -86,6 +92,7 @@ class Dos {
   DosResult<DirEntry> findNext(FindState& state);
 
   DosResult<std::uint64_t> freeSpace(int drive);  // bytes; 0 = current drive, 1 = A: (as DOS)
+  DosResult<std::uint64_t> totalSpace(int drive);  // the drive's or disk's capacity; drives as freeSpace
   DosResult<std::string> volumeLabel(int drive);  // 0 = A:
   // Labels the disk (floppy) or drive; up to 11 characters, kept in the profile.
   DosStatus setVolumeLabel(int drive, std::string_view label);  // 0 = A:

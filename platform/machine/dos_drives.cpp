@@ -84,13 +84,16 @@ DosResult<std::string> Dos::currentDirectory(int drive) const {
   return {impl_->directoryOf(*letter)};
 }
 
-DosResult<std::uint64_t> Dos::freeSpace(int drive) {
-  auto letter = drive == 0 ? std::optional<char>(impl_->currentDrive) : impl_->letterOf(drive - 1);
+DosResult<std::uint64_t> Dos::Impl::space(int driveNumber, bool total) {
+  auto letter = driveNumber == 0 ? std::optional<char>(currentDrive) : letterOf(driveNumber - 1);
   if (!letter) return DosResult<std::uint64_t>::failure(DosError::InvalidDrive);
-  if (auto ready = impl_->guard(*letter, Access::Look); !ready.ok())
-    return DosResult<std::uint64_t>::failure(ready.error);
-  return {impl_->freeBytes(*letter)};
+  if (auto ready = guard(*letter, Access::Look); !ready.ok()) return DosResult<std::uint64_t>::failure(ready.error);
+  return {total ? capacity(*letter) : freeBytes(*letter)};
 }
+
+DosResult<std::uint64_t> Dos::freeSpace(int drive) { return impl_->space(drive, false); }
+DosResult<std::uint64_t> Dos::totalSpace(int drive) { return impl_->space(drive, true); }
+
 
 DosResult<std::string> Dos::volumeLabel(int drive) {
   auto letter = impl_->letterOf(drive);

@@ -24,6 +24,13 @@ std::uint16_t dosTime(const std::tm& t) {
   return static_cast<std::uint16_t>(t.tm_hour << 11 | t.tm_min << 5 | t.tm_sec / 2);
 }
 
+FileStamp stampOf(std::time_t seconds) {
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  if (local.tm_year + 1900 < 1980) return {1 << 5 | 1, 0};  // 1 January 1980, the earliest DOS date
+  return {dosDate(local), dosTime(local)};
+}
+
 }  // namespace
 
 std::optional<HostInfo> hostInfo(const dospath::HostEntry& entry) {
@@ -37,14 +44,9 @@ std::optional<HostInfo> hostInfo(const dospath::HostEntry& entry) {
   if (directory) info.attributes |= fileattr::Directory;
   if (!directory && (entry.linkedProgram || !(status.st_mode & S_IWUSR))) info.attributes |= fileattr::ReadOnly;
   if (!directory) info.size = static_cast<std::uint32_t>(std::min<std::uint64_t>(status.st_size, 0xFFFFFFFFu));
-  std::tm local{};
-  localtime_r(&status.st_mtime, &local);
-  if (local.tm_year + 1900 >= 1980) {
-    info.date = dosDate(local);
-    info.time = dosTime(local);
-  } else {
-    info.date = 1 << 5 | 1;  // 1 January 1980, the earliest DOS date
-  }
+  const FileStamp stamp = stampOf(status.st_mtime);
+  info.date = stamp.date;
+  info.time = stamp.time;
   return info;
 }
 
@@ -62,6 +64,20 @@ bool stampHostFile(int fd, const DosDate& date, const DosTime& time) {
   const struct timespec stamp {seconds, 0};
   const struct timespec both[2] = {stamp, stamp};
   return ::futimens(fd, both) == 0;
+}
+
+std::optional<FileStamp> hostFileStamp(int fd) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return std::nullopt;
+  return stampOf(status.st_mtime);
+}
+
+bool setHostFileStamp(int fd, FileStamp stamp) {
+  const int month = stamp.date >> 5 & 15, day = stamp.date & 31;
+  if (month < 1 || month > 12 || day < 1) return false;
+  const DosDate date{1980 + (stamp.date >> 9), month, day, 0};
+  const DosTime time{stamp.time >> 11, stamp.time >> 5 & 63, (stamp.time & 31) * 2, 0};
+  return stampHostFile(fd, date, time);
 }
 
 bool setHostAttributes(const std::filesystem::path& path, std::uint8_t attributes) {

@@ -27,6 +27,12 @@ std::optional<HostInfo> hostInfo(const dospath::HostEntry& entry);
 // when the host refuses.
 bool stampHostFile(int fd, const DosDate& date, const DosTime& time);
 
+// The open host file's time of last change as a DOS date and time.
+std::optional<FileStamp> hostFileStamp(int fd);
+// Gives the open host file the DOS date and time as its time of last
+// change. False when the host refuses or the stamp is no date.
+bool setHostFileStamp(int fd, FileStamp stamp);
+
 // False when the host cannot keep the attributes asked for.
 bool setHostAttributes(const std::filesystem::path& path, std::uint8_t attributes);
 

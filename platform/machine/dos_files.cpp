@@ -132,8 +132,9 @@ DosResult<std::size_t> Dos::write(int handle, std::span<const std::uint8_t> data
       return {data.size()};
     case OpenFile::Kind::Printer: {
       const int port = open->printerPort;
-      if (auto ready = impl_->guardPrinter(port); !ready.ok()) return DosResult<std::size_t>::failure(ready.error);
-      for (std::uint8_t byte : data) (void)impl_->machine.bios().printerWrite(port, byte);
+      for (std::uint8_t byte : data)
+        if (auto printed = impl_->printByte(port, byte); !printed.ok())
+          return DosResult<std::size_t>::failure(printed.error);
       return {data.size()};
     }
     case OpenFile::Kind::File:
@@ -182,7 +183,10 @@ DosResult<std::uint32_t> Dos::seek(int handle, std::int32_t offset, SeekOrigin o
 DosStatus Dos::close(int handle) {
   OpenFile* open = impl_->file(handle);
   if (!open) return {DosError::InvalidHandle};
-  if (open->changed) impl_->stamp(*open);
+  if (open->givenStamp)
+    (void)setHostFileStamp(open->fd, *open->givenStamp);
+  else if (open->changed)
+    impl_->stamp(*open);
   if (open->fd >= 0) ::close(open->fd);
   impl_->handles[static_cast<std::size_t>(handle)].reset();
   return {};
@@ -205,6 +209,22 @@ DosStatus Dos::truncate(int handle) {
   if (end > size) impl_->grew(drive, end - size);
   if (end < size) impl_->shrank(drive, size - end);
   open->changed = true;
+  return {};
+}
+
+DosResult<FileStamp> Dos::fileStamp(int handle) {
+  OpenFile* open = impl_->file(handle);
+  if (!open || open->kind != OpenFile::Kind::File) return DosResult<FileStamp>::failure(DosError::InvalidHandle);
+  if (open->givenStamp) return {*open->givenStamp};
+  auto stamp = hostFileStamp(open->fd);
+  if (!stamp) return DosResult<FileStamp>::failure(DosError::AccessDenied);
+  return {*stamp};
+}
+
+DosStatus Dos::setFileStamp(int handle, FileStamp stamp) {
+  OpenFile* open = impl_->file(handle);
+  if (!open || open->kind != OpenFile::Kind::File) return {DosError::InvalidHandle};
+  open->givenStamp = stamp;
   return {};
 }
 

@@ -29,6 +29,7 @@ struct OpenFile {
   int printerPort = 0;  // Printer: 0 = LPT1
   bool changed = false;  // File: created or written; stamped at close
   ShareMode share = ShareMode::Compatibility;  // File: what it denies other handles
+  std::optional<FileStamp> givenStamp;  // File: set by setFileStamp, kept at close
 };
 
 // A DOS path with the host entry it names.
@@ -69,7 +70,9 @@ struct Dos::Impl {
   DosStatus guard(char drive, Access access);
   // guard for one write of file data: also counts it for the write-fault plan.
   DosStatus guardFileWrite(char drive);
-  DosStatus guardPrinter(int port);
+  // Sends one byte to the printer port, through the critical-error
+  // protocol while the printer is not ready or does not take it.
+  DosStatus printByte(int port, std::uint8_t byte);
   // Every change of a file passes here first: it throws PowerCut when the
   // plan's cut has come.
   void passPowerCut();
@@ -84,6 +87,9 @@ struct Dos::Impl {
   std::uint64_t freeBytes(char drive);
   void grew(char drive, std::uint64_t bytes);
   void shrank(char drive, std::uint64_t bytes);
+  // Free bytes, or with `total` the capacity, of a drive numbered as DOS's
+  // space functions number it (0 = the current drive, 1 = A:).
+  DosResult<std::uint64_t> space(int driveNumber, bool total);
 
   // Sharing (dos_sharing.cpp). Gives a handle about to be opened on the
   // host descriptor `fd` its share mode, placing its locks on `fd`:

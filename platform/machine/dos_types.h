@@ -80,6 +80,31 @@ struct DirEntry {
   std::uint16_t time = 0;  // hour<<11 | minute<<5 | second/2
 };
 
+// What IOCTL function 4400h tells of a handle: the device information
+// word, and for a printer device which port it prints to.
+namespace deviceinfo {
+inline constexpr std::uint16_t ConsoleInput = 0x0001;
+inline constexpr std::uint16_t ConsoleOutput = 0x0002;
+inline constexpr std::uint16_t NullDevice = 0x0004;
+inline constexpr std::uint16_t CharacterDevice = 0x0080;
+}  // namespace deviceinfo
+
+struct DeviceInformation {
+  std::uint16_t word = 0;  // a file: its drive in bits 0-5 (0 = A:)
+  int printerPort = -1;    // a printer device: 0 = LPT1
+  bool isDevice() const { return (word & deviceinfo::CharacterDevice) != 0; }
+  bool isConsole() const {
+    return isDevice() && (word & (deviceinfo::ConsoleInput | deviceinfo::ConsoleOutput)) != 0;
+  }
+};
+
+// A file's DOS date and time of last change, as in its directory entry.
+struct FileStamp {
+  std::uint16_t date = 0;  // (year-1980)<<9 | month<<5 | day
+  std::uint16_t time = 0;  // hour<<11 | minute<<5 | second/2
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
 struct DosDate {
   int year = 1980, month = 1, day = 1;
   int weekday = 0;  // 0 = Sunday

@@ -76,28 +76,17 @@ std::optional<std::string> Machine::environmentVariable(std::string_view name) c
 }
 
 std::optional<std::array<std::uint8_t, 8>> Machine::interruptFcSignature() const {
+  if (impl_->start.interruptFcHook) return impl_->start.interruptFcHook;
   return impl_->profile.installStarterSignature;
 }
 
+void Machine::hookInterruptFc(const std::array<std::uint8_t, 8>& signature) {
+  impl_->start.interruptFcHook = signature;
+}
+
 std::optional<std::string> Machine::insertDisk(char drive, const std::string& disk) {
-  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
-  MachineProfile& profile = impl_->profile;
-  auto found = profile.drives.find(letter);
-  if (found == profile.drives.end() || found->second.type != DriveType::Floppy)
-    return std::string("no floppy drive ") + letter + ": on this machine";
-  if (!disk.empty() && !isValidDiskName(disk)) return "not a disk name: \"" + disk + "\"";
-  // A disk the profile does not know yet is a blank one.
-  if (!disk.empty() && !profile.disks.contains(disk)) {
-    profile.disks[disk].label = defaultDiskLabel(disk);
-    std::error_code ignored;
-    std::filesystem::create_directories(profile.diskFolder(disk), ignored);
-  }
-  found->second.disk = disk;
-  std::string error;
-  // The disk is in the drive for this program even when the next one
-  // cannot be told.
-  if (!saveProfile(profile, error)) std::fprintf(stderr, "%s\n", error.c_str());
-  dos().diskChanged(letter);
+  if (auto refused = insertDiskInto(impl_->profile, drive, disk)) return refused;
+  dos().diskChanged(static_cast<char>(std::toupper(static_cast<unsigned char>(drive))));
   return std::nullopt;
 }
 

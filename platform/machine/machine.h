@@ -28,6 +28,7 @@ inline constexpr const char* kEnvDate = "KESTRIL_DATE";            // YYYY-MM-DD
 inline constexpr const char* kEnvProgram = "KESTRIL_PROGRAM";      // DOS path of the program
 inline constexpr const char* kEnvTail = "KESTRIL_TAIL";            // its command tail
 inline constexpr const char* kEnvDirectory = "KESTRIL_DIRECTORY";  // current drive and directory, "C:\KESTRIL"
+inline constexpr const char* kEnvInterruptFc = "KESTRIL_INT_FC";  // a hooked interrupt FCh's signature, 16 hex digits
 
 class ResidentBus;
 
@@ -41,6 +42,9 @@ struct MachineStart {
   std::string programPath;   // DOS path, upper case
   std::string commandTail;
   std::string directory;     // "C:\KESTRIL"
+  // The signature behind interrupt FCh that a program hooking it left
+  // for the programs after it.
+  std::optional<std::array<std::uint8_t, 8>> interruptFcHook;
 };
 
 class Machine {
@@ -73,8 +77,11 @@ class Machine {
   std::vector<std::string> arguments() const;
   std::optional<std::string> environmentVariable(std::string_view name) const;
   // The 8 bytes at offset 5 of the interrupt FCh handler, when an install
-  // starter has hooked it.
+  // starter has hooked it: in this run of programs, or as the profile says.
   std::optional<std::array<std::uint8_t, 8>> interruptFcSignature() const;
+  // Hooks interrupt FCh with a handler that holds `signature` at offset 5;
+  // it stays for the programs this one starts.
+  void hookInterruptFc(const std::array<std::uint8_t, 8>& signature);
 
   // Puts the disk folder `disk` into floppy drive `drive` ("" empties it).
   // Nothing when it went in; else why not (no such floppy drive, not a

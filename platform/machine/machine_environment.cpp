@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "platform/machine/machine_impl.h"
+#include "platform/machine/profile_fields.h"
 
 namespace kestril {
 
@@ -28,6 +29,7 @@ std::unique_ptr<Machine> Machine::fromEnvironment(BackendMaker terminal) {
   start.programPath = variable(kEnvProgram);
   start.commandTail = variable(kEnvTail);
   start.directory = variable(kEnvDirectory);
+  start.interruptFcHook = profileini::parseSignatureText(variable(kEnvInterruptFc));
 
   auto machine = create(start, nullptr);
   if (!machine) std::exit(1);

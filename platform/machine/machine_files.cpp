@@ -14,8 +14,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr MachineFile kMachineFiles[] = {
-    {"K.PTA", true},      {"K.EXE", true},  {"DUEWATCH.EXE", true}, {"PTVID.EXE", true},
-    {"PTVDK.RES", false}, {"K.HLP", false}, {"KCHECKS.DAT", false},
+    {"K.PTA", true, true},      {"K.EXE", true, true},  {"DUEWATCH.EXE", true, true}, {"PTVID.EXE", true, true},
+    {"PTVDK.RES", false, true}, {"K.HLP", false, true}, {"KCHECKS.DAT", false, true},
+    {"INSTALL.COM", true, false}, {"KVID.EXE", true, false},
 };
 
 bool sameBytes(const fs::path& one, const fs::path& other) {
@@ -65,6 +66,7 @@ std::optional<fs::path> machineProgramOf(const fs::path& host) {
 
 void linkMachineFiles(const fs::path& programFolder) {
   for (const MachineFile& file : kMachineFiles) {
+    if (!file.inProgramDirectory) continue;
     const std::string name(file.name);
     const fs::path built = programsFolder() / name;
     std::error_code failure;

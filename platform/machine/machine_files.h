@@ -1,10 +1,10 @@
 #pragma once
 // The machine's own files: the programs and data files the build makes.
 // They live in the folder of the running program (the build's bin folder)
-// and the profile's program directory links to them. Only they start as
-// programs of the machine, and only they can be read through a link that
-// leaves a drive: any other host file, whatever its name, is no program of
-// the machine.
+// and the profile's program directory links to most of them; the rest are
+// only on the distribution disks. Only they start as programs of the
+// machine, and only they can be read through a link that leaves a drive:
+// any other host file, whatever its name, is no program of the machine.
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -13,11 +13,16 @@
 namespace kestril {
 
 struct MachineFile {
-  std::string_view name;  // in the programs folder and the program directory
+  std::string_view name;  // in the programs folder (and the program directory)
   bool isProgram;         // started as a program; else data a program reads
+  // Linked into the program directory. The install starter and the
+  // stand-in for the desktop's video loader are on the distribution disks
+  // only.
+  bool inProgramDirectory;
 };
 
-// K.PTA, K.EXE, DUEWATCH.EXE and PTVID.EXE; PTVDK.RES, K.HLP and KCHECKS.DAT.
+// K.PTA, K.EXE, DUEWATCH.EXE and PTVID.EXE; PTVDK.RES, K.HLP and
+// KCHECKS.DAT; INSTALL.COM and KVID.EXE.
 std::span<const MachineFile> machineFiles();
 
 // The folder of the running program, where the machine's files are.

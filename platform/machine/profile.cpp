@@ -1,6 +1,7 @@
 #include "platform/machine/profile.h"
 
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -40,6 +41,38 @@ std::string defaultDiskLabel(const std::string& disk) {
   std::string label = disk.substr(0, 11);
   for (char& c : label) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return label;
+}
+
+DiskProfile describeNewDisk(const MachineProfile& profile, const std::string& disk) {
+  DiskProfile blank;
+  blank.label = defaultDiskLabel(disk);
+  std::ifstream in(profile.folder / "disks" / (disk + ".ini"), std::ios::binary);
+  if (!in) return blank;
+  std::ostringstream text;
+  text << in.rdbuf();
+  MachineProfile described;
+  if (profileini::parseProfileText(text.str(), described)) return blank;
+  const auto found = described.disks.find(disk);
+  return found == described.disks.end() ? blank : found->second;
+}
+
+std::optional<std::string> insertDiskInto(MachineProfile& profile, char drive, const std::string& disk) {
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
+  auto found = profile.drives.find(letter);
+  if (found == profile.drives.end() || found->second.type != DriveType::Floppy)
+    return std::string("no floppy drive ") + letter + ": on this machine";
+  if (!disk.empty() && !isValidDiskName(disk)) return "not a disk name: \"" + disk + "\"";
+  if (!disk.empty() && !profile.disks.contains(disk)) {
+    profile.disks[disk] = describeNewDisk(profile, disk);
+    std::error_code ignored;
+    fs::create_directories(profile.diskFolder(disk), ignored);
+  }
+  found->second.disk = disk;
+  std::string error;
+  // The disk is in the drive for this program even when the next one
+  // cannot be told.
+  if (!saveProfile(profile, error)) std::fprintf(stderr, "%s\n", error.c_str());
+  return std::nullopt;
 }
 
 MachineProfile defaultProfile(const fs::path& folder) {
@@ -86,6 +119,9 @@ std::optional<MachineProfile> loadProfile(const fs::path& folder, std::string& e
       error = profile.iniPath().string() + " " + *problem;
       return std::nullopt;
     }
+    for (const auto& [letter, drive] : profile.drives)
+      if (!drive.disk.empty() && !profile.disks.contains(drive.disk))
+        profile.disks[drive.disk] = describeNewDisk(profile, drive.disk);
   }
   if (!createDriveFolders(profile, error)) return std::nullopt;
   return profile;

@@ -46,27 +46,6 @@ bool isProgramDirectoryText(std::string_view value) {
   return value.size() >= 3 && isDriveLetter(value[0]) && value[1] == ':' && value[2] == '\\';
 }
 
-std::string formatSignature(const std::array<std::uint8_t, 8>& signature) {
-  static const char digits[] = "0123456789ABCDEF";
-  std::string text;
-  for (std::uint8_t byte : signature) {
-    text += digits[byte >> 4];
-    text += digits[byte & 15];
-  }
-  return text;
-}
-
-std::optional<std::array<std::uint8_t, 8>> parseSignature(std::string_view value) {
-  if (value.size() != 16) return std::nullopt;
-  std::array<std::uint8_t, 8> signature{};
-  for (std::size_t i = 0; i < 8; ++i) {
-    auto byte = parseInteger("0x" + std::string(value.substr(2 * i, 2)));
-    if (!byte) return std::nullopt;
-    signature[i] = static_cast<std::uint8_t>(*byte);
-  }
-  return signature;
-}
-
 const std::vector<Field<MachineProfile>> kMachineFields = {
     choice("kind", &MachineProfile::kind,
            std::array<std::pair<const char*, MachineKind>, 2>{{{"varnel", MachineKind::Varnel}, {"pc", MachineKind::PlainPc}}}),
@@ -103,8 +82,8 @@ const std::vector<Field<MachineProfile>> kMachineFields = {
        return true;
      },
      [](const MachineProfile& p) { return std::optional<std::string>(p.programDirectory); }},
-    optionalValued("install_starter_signature", &MachineProfile::installStarterSignature, parseSignature,
-                   formatSignature),
+    optionalValued("install_starter_signature", &MachineProfile::installStarterSignature, parseSignatureText,
+                   signatureText),
 };
 
 // A key of fixed drives only: floppies leave it out of the file.
@@ -144,8 +123,11 @@ const std::vector<Field<DiskProfile>> kDiskFields = {
 const std::vector<Field<PrinterPortProfile>> kPrinterFields = {
     text("output", &PrinterPortProfile::output),
     text("command", &PrinterPortProfile::command),
+    text("pdf", &PrinterPortProfile::pdf),
     flag("out_of_paper", &PrinterPortProfile::outOfPaper),
     flag("offline", &PrinterPortProfile::offline),
+    integer("busy_reads", &PrinterPortProfile::busyReads, 0, 1000000),
+    flag("time_out", &PrinterPortProfile::timeOut),
 };
 
 const std::vector<Field<PrinterSettings>> kPrinterSettingsFields = {
@@ -186,6 +168,27 @@ const std::vector<Field<FaultPlan>> kFaultFields = {
 };
 
 }  // namespace
+
+std::string signatureText(const std::array<std::uint8_t, 8>& signature) {
+  static const char digits[] = "0123456789ABCDEF";
+  std::string text;
+  for (std::uint8_t byte : signature) {
+    text += digits[byte >> 4];
+    text += digits[byte & 15];
+  }
+  return text;
+}
+
+std::optional<std::array<std::uint8_t, 8>> parseSignatureText(std::string_view value) {
+  if (value.size() != 16) return std::nullopt;
+  std::array<std::uint8_t, 8> signature{};
+  for (std::size_t i = 0; i < 8; ++i) {
+    auto byte = parseInteger("0x" + std::string(value.substr(2 * i, 2)));
+    if (!byte) return std::nullopt;
+    signature[i] = static_cast<std::uint8_t>(*byte);
+  }
+  return signature;
+}
 
 bool isValidDosDateText(std::string_view value) {
   int year = 0, month = 0, day = 0;

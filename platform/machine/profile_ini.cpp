@@ -42,8 +42,13 @@ constexpr const char* kCommentBlock = R"(# Kestril machine profile: one emulated
 #   label, capacity, write_protected
 # [printer LPT1] (LPT2, LPT3)
 #   output = FILE                appended to; relative to this folder
-#   command = COMMAND            or: a host command that reads the printout
+#   command = COMMAND            or: a host command that reads the printout on
+#                                its standard input (run in this folder; what
+#                                it writes goes to LPTn.LOG here)
+#   pdf = FILE                   or: the PDF printer, each job written as FILE
 #   out_of_paper, offline = yes | no
+#   busy_reads = N               the printer is busy for N status reads a job
+#   time_out = yes | no          every byte sent times out
 # [printer-settings]             the desktop's printer settings
 #   driver, port (0 = LPT1), line_feed = yes | no, ascii_subtype
 # [environment]
@@ -171,7 +176,7 @@ std::string formatProfileText(const MachineProfile& profile) {
   for (const auto& [name, disk] : profile.disks) writeSection(out, "disk " + name, disk, diskFields());
   for (std::size_t port = 0; port < profile.printers.size(); ++port) {
     const PrinterPortProfile& printer = profile.printers[port];
-    if (!printer.output.empty() || !printer.command.empty() || printer.outOfPaper || printer.offline)
+    if (printer != PrinterPortProfile{})
       writeSection(out, "printer LPT" + std::to_string(port + 1), printer, printerFields());
   }
   writeSection(out, "printer-settings", profile.printerSettings, printerSettingsFields());

@@ -12,6 +12,7 @@
 
 #include "platform/machine/dos_paths.h"
 #include "platform/machine/machine_files.h"
+#include "platform/machine/profile_fields.h"
 
 namespace kestril {
 
@@ -38,6 +39,10 @@ void setMachineEnvironment(const MachineProfile& profile, const MachineStart& st
   setVariable(kEnvProgram, start.programPath);
   setVariable(kEnvTail, start.commandTail);
   setVariable(kEnvDirectory, start.directory);
+  if (start.interruptFcHook)
+    setVariable(kEnvInterruptFc, profileini::signatureText(*start.interruptFcHook));
+  else
+    ::unsetenv(kEnvInterruptFc);
 }
 
 // What the DOS path names on the host, or the reason it names no program.

@@ -47,6 +47,7 @@ bool setEnabled(MenuItem& item, bool enabled) {
 }
 
 bool applyRule(MenuItem& item, const MenuFacts& facts, const std::vector<CommandEnableRule>& rules) {
+  if (!facts.settingsRead) return setEnabled(item, false);
   if (item.commandId == command::Print) return setLook(item, printLook(facts));
   if (item.commandId == command::Exit) return setLook(item, exitLook(facts));
   for (const CommandEnableRule& rule : rules)
@@ -66,6 +67,7 @@ bool applyMenuRules(MenuBar& bar, const MenuFacts& facts) {
 
 MenuFacts gatherMenuFacts(Program& program) {
   MenuFacts facts;
+  facts.settingsRead = program.settingsRead;
   facts.desktopActive = &program.windows.activeWindow() == &program.windows.root();
   facts.replacementVideoDriver = program.replacementVideoDriver;
   program.accountCommands.addFacts(facts);

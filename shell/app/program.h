@@ -65,6 +65,9 @@ struct Program {
   bool mainRecoveryArmed = false;
   bool redrawRequested = false;
   bool reminderPending = false;  // set once the start sequence is through
+  // The start sequence has read the settings: until then (and while the
+  // installer runs) the menus offer nothing.
+  bool settingsRead = false;
 
   // The features, and every command of theirs and of the program's own,
   // bound for the dispatcher.

@@ -4,7 +4,9 @@
 #include <cctype>
 
 #include "common/packed_date.h"
+#include "install/installer.h"
 #include "platform/machine/install_starter.h"
+#include "platform/machine/resident_bus.h"
 #include "shell/app/event_loop.h"
 #include "shell/framework/help_index.h"
 #include "shell/framework/internal_error.h"
@@ -12,7 +14,6 @@
 #include "shell/app/menu_rules.h"
 #include "shell/app/menu_table.h"
 #include "shell/framework/message_box.h"
-#include "shell/framework/not_available.h"
 #include "shell/app/program.h"
 #include "shell/app/program_end.h"
 #include "storage/recovery.h"
@@ -85,6 +86,15 @@ void warnAboutOldDos(Program& program) {
                     "Orvane Customer Support."});
 }
 
+// Step 12: the installer, on what the start found out about the machine.
+void install(Program& program) {
+  Desktop& desktop = program.desktop;
+  InstallContext context{program.windows, program.files, program.machine.residentBus().dosMemory(),
+                         {program.floppyCount, program.hostMachine, desktop.kernelVersion(),
+                          (desktop.environmentFlags() & 2) == 0, program.replacementVideoDriver}};
+  runInstaller(context);
+}
+
 // Step 13: the near heap must give at least 10,000 bytes in blocks of 1000.
 void checkMemory(Program& program) {
   const long available = static_cast<long>(program.machine.profile().freeMemoryKb) * 1024;
@@ -130,6 +140,7 @@ void runMainProgram(Program& program, const std::vector<std::string>& arguments)
   learnWhereWeAre(program, arguments);
   checkVideoDriver(program);
   program.menuBar = makeMenuBar(program.installMode);
+  (void)applyMenuRules(program.menuBar, gatherMenuFacts(program));
   program.desktop.drawMenuBar(&program.menuBar);
   program.windows.setCommandHook([&program](const Event& e) { return dispatchCommand(program, e); });
   program.windows.setActiveChangedHook([&program] { updateMenuBar(program); });
@@ -139,13 +150,14 @@ void runMainProgram(Program& program, const std::vector<std::string>& arguments)
   try {
     program.mainRecoveryArmed = true;
     if (program.installMode) {
-      notAvailableYet(program.windows, "Installing");
+      install(program);
       endProgram(program, 0);
     }
     checkMemory(program);
     loadHelpIndex(program.helpSource());
     program.today = packDosDate(program.machine.dos().date());
     (void)loadSettings(program);
+    program.settingsRead = true;
     if (program.today < make_packed_date(1987, 1, 1)) setDate(program);
     if (program.firstRun && firstArgument.empty()) showWelcome(program);
     program.settings.lastRunDate = program.today;

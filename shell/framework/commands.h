@@ -61,6 +61,7 @@ inline constexpr int Budget = 2;
 // What the enable rules look at, gathered from the features before each
 // refresh of the menu bar.
 struct MenuFacts {
+  bool settingsRead = true;  // false before the start has read the settings (and in the installer): every item off
   bool accountOpen = false;
   bool desktopActive = true;  // no window in front of the bare desktop
   bool replacementVideoDriver = false;

@@ -66,10 +66,12 @@ TEST_F(Launcher, StartedNormallyKPtaDoesNotEnterInstallMode) {
 
 TEST_F(Launcher, StartedByTheInstallStarterPassesTheInstallToken) {
   setIni("machine", "install_starter_signature = 4B535452494E5354");
-  const RunResult run = runHeadless(profile_, "snap\nkey Enter\n");
-  ASSERT_EQ(run.screens.size(), 1u) << run.output;
-  EXPECT_TRUE(screenContains(run.screens[0], "Installing is not available yet.")) << run.lastScreen();
+  const RunResult run = runHeadless(profile_, "snap\nkey Esc\nsnap\nkey Enter\n");
+  ASSERT_EQ(run.screens.size(), 2u) << run.output;
+  // The installer asks for the first program disk; Esc leaves it.
+  EXPECT_TRUE(screenContains(run.screens[0], "Please insert KESTRIL DISK 1 into drive A.")) << run.lastScreen();
   EXPECT_FALSE(screenContains(run.screens[0], "Welcome to Kestril"));
+  EXPECT_TRUE(screenContains(run.screens[1], "Incomplete installation. Please retry")) << run.lastScreen();
   EXPECT_EQ(run.exitCode, 0);
 }
 

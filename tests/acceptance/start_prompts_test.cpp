@@ -112,9 +112,10 @@ TEST(StartPrompts, OnTheDistributionDisksTheProgramOffersToInstall) {
     EXPECT_TRUE(screenContains(skip.screens[0], line)) << line << "\n" << skip.output;
   EXPECT_TRUE(screenContains(skip.screens[1], "Welcome to Kestril")) << skip.output;
 
-  const RunResult install = runHeadless(profile, "key Enter\nsnap\nkey Enter\n", {"--run", "A:\\K.PTA"});
+  // Install runs the installer, which finds its first program disk in the drive.
+  const RunResult install = runHeadless(profile, "key Enter\nsnap\nkey Esc\nkey Enter\n", {"--run", "A:\\K.PTA"});
   ASSERT_EQ(install.screens.size(), 1u) << install.output;
-  EXPECT_TRUE(screenContains(install.screens[0], "Installing is not available yet.")) << install.output;
+  EXPECT_TRUE(screenContains(install.screens[0], "Begin Installation")) << install.output;
   EXPECT_EQ(install.exitCode, 0);
 }
 

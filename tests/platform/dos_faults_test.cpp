@@ -154,5 +154,17 @@ TEST_F(DosFaultsTest, ThePrinterOutOfPaper) {
   EXPECT_EQ(seen[0].drive, -1);
 }
 
+// A byte the printer did not take is a critical error; Retry sends it again.
+TEST_F(DosFaultsTest, APrinterThatTimesOutIsRetried) {
+  machine->profile().printers[0].timeOut = true;
+  answer(CriticalAction::Retry, [this] { machine->profile().printers[0].timeOut = false; });
+  EXPECT_EQ(dos().write(4, bytes("ab")).value, 2u);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].code, CriticalCode::WriteFault);
+  EXPECT_TRUE(seen[0].isPrinter);
+  machine->bios().finishPrintJobs();
+  EXPECT_EQ(readFile(folder.path() / "LPT1.TXT"), "ab");
+}
+
 }  // namespace
 }  // namespace kestril::test

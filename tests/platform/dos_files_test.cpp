@@ -82,6 +82,24 @@ TEST_F(DosFilesTest, WrittenFilesCarryTheMachinesDateAndTime) {
   EXPECT_EQ(stampOf("OLD.DAT"), std::pair(std::uint16_t{(2027 - 1980) << 9 | 12 << 5 | 31}, halfPastEight));
 }
 
+TEST_F(DosFilesTest, AFileGivenItsDateAndTimeKeepsThemThroughWritesAndClose) {
+  editProfile([](MachineProfile& p) { p.fixedDate = "1989-06-15"; });
+  const FileStamp given{(1991 - 1980) << 9 | 4 << 5 | 15, 14 << 11 | 30 << 5 | 10};
+  ASSERT_TRUE(writeDos("COPY.DAT", "copy"));
+  auto handle = dos().open("COPY.DAT", OpenMode::ReadWrite);
+  ASSERT_TRUE(handle.ok());
+  EXPECT_EQ(dos().fileStamp(handle.value).value.date, (1989 - 1980) << 9 | 6 << 5 | 15);
+  ASSERT_TRUE(dos().setFileStamp(handle.value, given).ok());
+  ASSERT_TRUE(dos().write(handle.value, bytes("more")).ok());
+  EXPECT_EQ(dos().fileStamp(handle.value).value, given);
+  ASSERT_TRUE(dos().close(handle.value).ok());
+  FindState state;
+  const auto entry = dos().findFirst("COPY.DAT", 0, state);
+  EXPECT_EQ(FileStamp(entry.value.date, entry.value.time), given);
+  EXPECT_EQ(dos().fileStamp(99).error, DosError::InvalidHandle);
+  EXPECT_EQ(dos().setFileStamp(99, given).error, DosError::InvalidHandle);
+}
+
 TEST_F(DosFilesTest, OpenModesAndReadOnlyFiles) {
   ASSERT_TRUE(writeDos("LOCKED.TXT", "keep"));
   ASSERT_TRUE(dos().setAttributes("LOCKED.TXT", fileattr::ReadOnly).ok());

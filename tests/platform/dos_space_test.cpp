@@ -61,6 +61,29 @@ TEST_F(DosSpaceTest, AFloppyHasItsDisksCapacity) {
   writeFile(folder.path() / "disks" / "data1" / "K.DIR", std::string(640, 'k'));
   dos().diskChanged('A');
   EXPECT_EQ(dos().freeSpace(1).value, 368640u - 640u);
+  EXPECT_EQ(dos().totalSpace(1).value, 368640u);
+  EXPECT_EQ(dos().totalSpace(0).value, 32u * 1024 * 1024);  // the current drive, C:
+  (void)machine->insertDisk('A', "");
+  EXPECT_EQ(dos().totalSpace(1).error, DosError::FailedByHandler);  // no disk: not ready
+  EXPECT_EQ(dos().totalSpace(26).error, DosError::InvalidDrive);
+}
+
+TEST_F(DosSpaceTest, ADiskDescribedBesideItsFolderTakesItsLabelAndCapacity) {
+  writeFile(folder.path() / "disks" / "prog1.ini", "[disk prog1]\nlabel = DISK 1\ncapacity = 720K\n");
+  writeFile(folder.path() / "disks" / "prog1" / "INSTALL.PTA", "");
+  ASSERT_EQ(machine->insertDisk('A', "prog1"), std::nullopt);
+  EXPECT_EQ(dos().volumeLabel(0).value, "DISK 1");
+  EXPECT_EQ(dos().totalSpace(1).value, 737280u);
+  // A description that does not describe the disk leaves it a blank one.
+  writeFile(folder.path() / "disks" / "other.ini", "[disk prog1]\nlabel = WRONG\n");
+  ASSERT_EQ(machine->insertDisk('B', "other"), std::nullopt);
+  EXPECT_EQ(dos().volumeLabel(1).value, "OTHER");
+  // A profile naming the disk in a drive without listing it reads the description too.
+  std::string ini = readFile(folder.path() / "machine.ini");
+  ini.erase(ini.find("\n[disk prog1]"), ini.find("\n[disk", ini.find("\n[disk prog1]") + 1) - ini.find("\n[disk prog1]"));
+  writeFile(folder.path() / "machine.ini", ini);
+  boot();
+  EXPECT_EQ(dos().volumeLabel(0).value, "DISK 1");
 }
 
 }  // namespace

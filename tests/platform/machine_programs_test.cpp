@@ -81,6 +81,18 @@ TEST_F(MachineProgramsTest, TheMachinesProgramsStartLinkedOrCopied) {
     EXPECT_EQ(machine->runProgram(path, kQuietTail), 0) << path;
 }
 
+TEST(MachineFiles, TheProgramDirectoryLinksAllButTheDistributionDisksOwn) {
+  TempFolder folder;
+  linkMachineFiles(folder.path());
+  for (const MachineFile& file : machineFiles()) {
+    if (!fs::exists(binDir() / file.name)) continue;
+    EXPECT_EQ(fs::is_symlink(folder.path() / file.name), file.inProgramDirectory) << file.name;
+  }
+  EXPECT_TRUE(fs::is_symlink(folder.path() / "KCHECKS.DAT"));
+  EXPECT_FALSE(fs::exists(folder.path() / "INSTALL.COM"));
+  EXPECT_FALSE(fs::exists(folder.path() / "KVID.EXE"));
+}
+
 TEST(MachineFiles, AreTheBuildsOwnFilesAndNoOthers) {
   for (const MachineFile& file : machineFiles()) {
     const fs::path built = binDir() / file.name;

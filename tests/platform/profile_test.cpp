@@ -52,6 +52,9 @@ TEST(Profile, RoundTrip) {
   profile.disks["work1"] = DiskProfile{"WORKING 1", 737280, true};
   profile.printers[1].command = "lpr -P office";
   profile.printers[1].offline = true;
+  profile.printers[2].pdf = "LPT3.PDF";
+  profile.printers[2].busyReads = 2;
+  profile.printers[2].timeOut = true;
   profile.printerSettings = PrinterSettings{"EPSON", 1, true, 3};
   profile.environment["PTRESCFG"] = "C:\\PANTILE;A:\\";
   profile.installStarterSignature = std::array<std::uint8_t, 8>{0x4B, 0x45, 0x53, 0x54, 0x00, 0xFF, 0x10, 0x01};
@@ -70,6 +73,7 @@ TEST(Profile, RoundTrip) {
   EXPECT_EQ(loaded->dosMinor, 10);
   EXPECT_EQ(loaded->disks.at("work1").capacityBytes, 737280u);
   EXPECT_EQ(loaded->printers[1].command, "lpr -P office");
+  EXPECT_EQ(loaded->printers[2], profile.printers[2]);
   EXPECT_EQ(loaded->environment.at("PTRESCFG"), "C:\\PANTILE;A:\\");
   EXPECT_EQ(loaded->installStarterSignature, profile.installStarterSignature);
   EXPECT_EQ(loaded->faults.cutAfterWrites, 7u);

@@ -17,6 +17,7 @@ namespace {
 class MenuDispatch : public MachineTest {
  protected:
   MenuDispatch() : desktop(*machine), program(*machine, desktop) {
+    program.settingsRead = true;  // a program at work
     program.menuBar = makeMenuBar(false);
     desktop.drawMenuBar(&program.menuBar);
   }

@@ -38,6 +38,19 @@ MenuFacts withAccount() {
   return facts;
 }
 
+TEST(MenuRules, BeforeTheSettingsAreReadNothingCanBeChosen) {
+  for (const bool installMode : {false, true}) {
+    MenuBar bar = makeMenuBar(installMode);
+    MenuFacts facts;
+    facts.settingsRead = false;
+    EXPECT_TRUE(applyMenuRules(bar, facts));
+    EXPECT_EQ(enabledItems(bar), std::set<std::int16_t>{}) << installMode;
+    facts.settingsRead = true;
+    EXPECT_TRUE(applyMenuRules(bar, facts));
+    EXPECT_TRUE(enabledItems(bar).contains(command::Exit));
+  }
+}
+
 TEST(MenuRules, WithoutAnAccountOnlyTheAccountAndSettingsItemsCanBeChosen) {
   const MenuBar bar = barFor({});
   const std::set<std::int16_t> expected = {command::New,           command::Open, command::Delete,

@@ -52,6 +52,7 @@ class ProgramTest : public MachineTest {
     program->programDirectory = "C:\\KESTRIL\\";
     program->diskPrompts = {"Please insert Working Disk 1 in drive C.", "Please insert Working Disk 2 in drive C."};
     installFailureHandlers(*program);
+    program->settingsRead = true;  // as after the start sequence's settings step
   }
 };
 

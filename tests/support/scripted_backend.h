@@ -2,6 +2,7 @@
 // An in-memory backend for unit tests: events come from a queue the test
 // fills, and every screen the program waited on is kept.
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ struct EventsExhausted {};
 class ScriptedBackend : public Backend {
  public:
   std::deque<Event> events;
+  // What each poll for a waiting event finds, in turn (nothing: no event
+  // waits); once used up, polls find nothing.
+  std::deque<std::optional<Event>> polls;
   std::vector<ScreenBuffer> waitedScreens;  // the screen at each wait
   ScreenBuffer lastPresented;
   std::string console;
@@ -38,7 +42,17 @@ class ScriptedBackend : public Backend {
     events.pop_front();
     return e;
   }
-  std::optional<Event> pollEvent() override { return std::nullopt; }
+  std::optional<Event> pollEvent() override {
+    if (polls.empty()) return std::nullopt;
+    const std::optional<Event> found = polls.front();
+    polls.pop_front();
+    return found;
+  }
+  // A key typed while the program works: after `polls` polls found nothing.
+  void typeAheadAfter(int idlePolls, keys::KeyCode key) {
+    polls.insert(polls.end(), static_cast<std::size_t>(idlePolls), std::nullopt);
+    polls.push_back(Event::key(key));
+  }
   void present(const ScreenBuffer& screen) override { lastPresented = screen; }
   void bell() override { ++bells; }
   void consoleWrite(std::string_view text) override { console += text; }

@@ -1,0 +1,7 @@
+#include "distribution/install_starter.h"
+#include "platform/machine/machine.h"
+
+int main() {
+  auto machine = kestril::Machine::fromEnvironment(kestril::makeConsoleBackend);
+  machine->exit(kestril::runInstallStarter(*machine));
+}

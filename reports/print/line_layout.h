@@ -1,0 +1,19 @@
+#pragma once
+// One printed line as the engine lays it out: each tab widened with blanks
+// so that the line fills its width (the free room shared out from left to
+// right), character 254 replaced by the page number, and the other control
+// characters kept for a printer but dropped from a file.
+#include <string>
+#include <string_view>
+
+namespace kestril {
+
+inline constexpr char kTab = '\t';
+inline constexpr unsigned char kPageNumberMark = 254;
+
+// The room a tab shares is `width` less the characters of code 32 and up
+// (the mark counted as its page number's digits); none when that is not
+// positive.
+[[nodiscard]] std::string lay_out_line(std::string_view text, int width, int pageNumber, bool toPrinter);
+
+}  // namespace kestril
