@@ -44,8 +44,7 @@ void ReminderConsole::showBox(const BoxContent& box) {
   write(text);
   if (!box.prompt) return;
   const ScreenBuffer screen = screenShowing(lines);
-  while (machine_.backend().waitEvent(screen).kind != EventKind::Key) {
-  }
+  while (machine_.backend().waitEvent(screen).kind != EventKind::Key) {}
 }
 
 }  // namespace kestril::duewatch

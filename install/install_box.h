@@ -15,8 +15,8 @@ namespace kestril {
 struct BoxLine {
   enum class Kind { Text, Option, Field };
   Kind kind = Kind::Text;
-  std::string text;   // the line, the option's label, or the field's first text
-  int fieldWidth = 0;  // Field: its length in characters
+  std::string text;       // the line, the option's label, or the field's first text
+  int fieldWidth = 0;     // Field: its length in characters
   bool selected = false;  // Option: selected when the box opens
 };
 

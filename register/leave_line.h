@@ -14,9 +14,9 @@ enum class LeaveTrigger {
 };
 
 struct LeaveResult {
-  bool proceed = false;       // false: the user stays on the line
-  std::size_t position = 0;   // where the line's transaction is now
-  bool recordedNew = false;   // the new transaction was recorded
+  bool proceed = false;      // false: the user stays on the line
+  std::size_t position = 0;  // where the line's transaction is now
+  bool recordedNew = false;  // the new transaction was recorded
 };
 
 // Enter on a blank new line asks "Item is Blank" (with confirmations on),

@@ -9,9 +9,7 @@ namespace kestril {
 
 namespace {
 
-std::string withoutTrailingBlanks(const std::string& text) {
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
+std::string withoutTrailingBlanks(const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
 
 bool isAmountField(const LineRoles& roles, int field) {
   return std::find(roles.amounts.begin(), roles.amounts.end(), field) != roles.amounts.end();

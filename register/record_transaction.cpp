@@ -14,9 +14,9 @@ namespace kestril {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kMemoryFull = {
-    kMemoryFullTitle, "Kestril cannot record this transaction because working",
-    "memory is full.  Reload the account to try again."};
+constexpr std::array<std::string_view, 3> kMemoryFull = {kMemoryFullTitle,
+                                                         "Kestril cannot record this transaction because working",
+                                                         "memory is full.  Reload the account to try again."};
 
 bool sameSideOfToday(PackedDate a, PackedDate b, PackedDate today) { return (a > today) == (b > today); }
 
@@ -45,7 +45,10 @@ RecordOutcome RegisterEngine::recordNew(const TransactionValues& values) {
   if (change.status == ChangeStatus::NoRoom) memoryFull();
   if (!change.done()) return {};
   if (rememberedCheckPosition >= change.position) ++rememberedCheckPosition;
-  return {.success = true, .moved = change.moved, .amountChanged = change.amountChanged, .wasNew = true,
+  return {.success = true,
+          .moved = change.moved,
+          .amountChanged = change.amountChanged,
+          .wasNew = true,
           .position = change.position};
 }
 
@@ -57,7 +60,9 @@ RecordOutcome RegisterEngine::recordChange(const TransactionValues& values, std:
   // Changing sides of today moves it between the current and the ending balance.
   const bool crossedToday = !sameSideOfToday(before, values.date, today_);
   if (crossedToday && !change.moved) status_.show(StatusWord::Moving);
-  return {.success = true, .moved = change.moved || crossedToday, .amountChanged = change.amountChanged,
+  return {.success = true,
+          .moved = change.moved || crossedToday,
+          .amountChanged = change.amountChanged,
           .position = change.position};
 }
 

@@ -29,10 +29,10 @@ inline constexpr std::string_view kMemoryFullTitle = "Memory Full";
 
 struct RecordOutcome {
   bool success = false;
-  bool moved = false;          // the transaction changed places (or sides of today)
+  bool moved = false;  // the transaction changed places (or sides of today)
   bool amountChanged = false;
   bool wasNew = false;
-  std::size_t position = 0;    // where the transaction is now
+  std::size_t position = 0;  // where the transaction is now
 };
 
 class RegisterEngine {

@@ -36,7 +36,7 @@ namespace kestril {
                                                        std::size_t position);
 [[nodiscard]] std::size_t firstCheckToPrintAfterRemoval(const SpeedupIndex& index, std::size_t first,
                                                         std::size_t position);
-[[nodiscard]] std::size_t firstCheckToPrintAfterChange(const SpeedupIndex& index, std::size_t first,
-                                                       std::size_t from, std::size_t to);
+[[nodiscard]] std::size_t firstCheckToPrintAfterChange(const SpeedupIndex& index, std::size_t first, std::size_t from,
+                                                       std::size_t to);
 
 }  // namespace kestril

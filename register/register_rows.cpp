@@ -44,10 +44,7 @@ struct RowTexts {
 class RowPainter {
  public:
   RowPainter(RegisterSession& session, Window& window)
-      : s_(session),
-        desktop_(session.context.desktop),
-        left_(window.inner.x),
-        top_(window.inner.y) {}
+      : s_(session), desktop_(session.context.desktop), left_(window.inner.x), top_(window.inner.y) {}
 
   void heading() {
     for (const Heading& heading : kHeadings) text(heading.x, lineY(kHeadingLine), heading.text);
@@ -98,8 +95,8 @@ class RowPainter {
     const RowTexts texts = rowTexts(position);
     // The rule first: the texts of the second line, and the current row's
     // fields, go over it.
-    const bool lastBeforePostdated =
-        !texts.postdated && position < count && isPostdated(s_.engine.account().index(), position + 1, s_.context.today);
+    const bool lastBeforePostdated = !texts.postdated && position < count &&
+                                     isPostdated(s_.engine.account().index(), position + 1, s_.context.today);
     if (lastBeforePostdated) boundary(y + lineY(1), current);
     if (!current) drawTexts(y, texts);
     if (texts.split) text(kNumX, y + lineY(1), "SPLIT", kHighlightColour);
@@ -178,8 +175,8 @@ class RowPainter {
     std::string line(kRowsWidth / kUnitsPerColumn + 1, kDoubleRule);
     for (int x : kColumnLines) {
       const bool end = x == kColumnLines.back();
-      const char crossing = current ? (end ? kDoubleRuleEndDouble : kDoubleRuleCrossDouble)
-                                    : (end ? kDoubleRuleEnd : kDoubleRuleCross);
+      const char crossing =
+          current ? (end ? kDoubleRuleEndDouble : kDoubleRuleCrossDouble) : (end ? kDoubleRuleEnd : kDoubleRuleCross);
       line[static_cast<std::size_t>(x / kUnitsPerColumn)] = crossing;
     }
     text(0, y, line);
@@ -189,8 +186,8 @@ class RowPainter {
     const int lines = s_.rows * kLinesPerRow;
     const std::size_t range = s_.engine.count() + 1;
     const int track = lines - 2;
-    const int thumb = range <= 1 ? 0
-                                 : static_cast<int>((s_.current() - 1) * static_cast<std::size_t>(track - 1) / (range - 1));
+    const int thumb =
+        range <= 1 ? 0 : static_cast<int>((s_.current() - 1) * static_cast<std::size_t>(track - 1) / (range - 1));
     for (int line = 0; line < lines; ++line) {
       char c = line == 0 ? kArrowUp : line == lines - 1 ? kArrowDown : (line - 1 == thumb ? kThumb : kTrack);
       text(kScrollBarX, rowY(0) + lineY(line), std::string(1, c));

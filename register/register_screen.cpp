@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "register/fields/confirmations.h"
+#include "register/fields/signal_tones.h"
 #include "register/leave_line.h"
 #include "register/register_keys.h"
 #include "register/register_layout.h"
 #include "register/register_rows.h"
 #include "register/register_view.h"
-#include "register/fields/signal_tones.h"
 #include "shell/framework/help_numbers.h"
 #include "shell/framework/message_box.h"
 #include "shell/framework/not_available.h"

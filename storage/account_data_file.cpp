@@ -1,10 +1,10 @@
-#include "storage/critical_error.h"
 #include "storage/account_data_file.h"
 
 #include <algorithm>
 
 #include "platform/machine/bios.h"
 #include "storage/change_clock.h"
+#include "storage/critical_error.h"
 
 namespace kestril {
 

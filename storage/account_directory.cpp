@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "storage/file_replacement.h"
 #include "storage/account_paths.h"
 #include "storage/account_state.h"
+#include "storage/file_replacement.h"
 #include "storage/settings_block.h"
 
 namespace kestril {
@@ -14,7 +14,9 @@ namespace {
 
 constexpr char kLastListedDrive = 'Y';
 
-std::string directoryFilePath(const SettingsBlock& settings) { return joinPath(settings.dataDirectory, kDirectoryFileName); }
+std::string directoryFilePath(const SettingsBlock& settings) {
+  return joinPath(settings.dataDirectory, kDirectoryFileName);
+}
 
 std::vector<char> existingDrives(Dos& dos) {
   std::vector<char> drives;
@@ -71,7 +73,8 @@ bool addSubdirectories(AccountState& accounts, const SettingsBlock& settings, st
 // The next check and next group that K.DIR holds now, for the accounts
 // whose figures were not worked out here.
 void takeNewerFigures(AccountState& accounts, const SettingsBlock& settings) {
-  const std::vector<DirectoryEntry> now = readDirectoryFile(accounts.files, directoryFilePath(settings), kAccountListLimit);
+  const std::vector<DirectoryEntry> now =
+      readDirectoryFile(accounts.files, directoryFilePath(settings), kAccountListLimit);
   for (const DirectoryEntry& entry : now) {
     AccountListEntry* account = accounts.list.findAccount(entry.name);
     if (!account || account->figuresHere) continue;
@@ -84,8 +87,9 @@ void takeNewerFigures(AccountState& accounts, const SettingsBlock& settings) {
 void warnTooMany(AccountState& accounts) {
   if (accounts.tooManyShown) return;
   accounts.tooManyShown = true;
-  accounts.files.problems().tell({"Too Many Files in Directory",
-                                  {"Only the first 50 accounts/directories/drives", "in this directory will be listed."}});
+  accounts.files.problems().tell(
+      {"Too Many Files in Directory",
+       {"Only the first 50 accounts/directories/drives", "in this directory will be listed."}});
 }
 
 }  // namespace

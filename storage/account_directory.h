@@ -34,7 +34,7 @@ void readDirectory(AccountState& accounts, const SettingsBlock& settings);
 
 // The figures of an open account that its entry records.
 struct OpenAccountFigures {
-  std::uint32_t recordCount = 0;  // N
+  std::uint32_t recordCount = 0;     // N
   PackedDate firstCheckToPrint = 0;  // date of the first index entry that is a check to print
   PackedDate groupDue = 0;           // the memorized list's group-due date
 };

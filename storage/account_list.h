@@ -19,10 +19,10 @@ enum class ListEntryKind : std::uint8_t { Account, Subdirectory, Drive };
 
 struct AccountListEntry {
   ListEntryKind kind = ListEntryKind::Account;
-  std::string display;   // the line the chooser shows
-  DirectoryEntry entry;  // accounts only
-  bool seen = false;     // its data file was found by the last scan
-  bool fromFile = false;  // K.DIR held it
+  std::string display;       // the line the chooser shows
+  DirectoryEntry entry;      // accounts only
+  bool seen = false;         // its data file was found by the last scan
+  bool fromFile = false;     // K.DIR held it
   bool figuresHere = false;  // its next check and next group were worked out here since K.DIR was read
 };
 

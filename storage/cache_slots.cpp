@@ -9,9 +9,7 @@
 
 namespace kestril {
 
-std::uint16_t RecordCache::stampOf(std::size_t number) const {
-  return getU16(slots_[number], recordfield::kUseStamp);
-}
+std::uint16_t RecordCache::stampOf(std::size_t number) const { return getU16(slots_[number], recordfield::kUseStamp); }
 
 bool RecordCache::evictable(std::size_t number) const {
   return !(stateOf(number) & kBusySlot) && stampOf(number) <= threshold_;

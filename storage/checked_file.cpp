@@ -24,7 +24,9 @@ int driveOfPath(std::string_view path) {
 }  // namespace
 
 CheckedFileAccess::CheckedFileAccess(Dos& dos, ProblemReport& problems, Bios* bios)
-    : dos_(dos), problems_(problems), bios_(bios),
+    : dos_(dos),
+      problems_(problems),
+      bios_(bios),
       fatalError_([&problems](std::string_view text) { problems.fatal(text); }) {}
 
 CheckedFileAccess::~CheckedFileAccess() { uninstall(); }
@@ -117,11 +119,13 @@ bool CheckedFileAccess::transfer(CheckedFile& file, std::size_t count, bool mayC
 }
 
 bool CheckedFileAccess::checkedRead(CheckedFile& file, std::span<std::uint8_t> buffer, bool mayCancel) {
-  return transfer(file, buffer.size(), mayCancel, [&] { return dos_.read(file.handle, buffer); }, false);
+  return transfer(
+      file, buffer.size(), mayCancel, [&] { return dos_.read(file.handle, buffer); }, false);
 }
 
 bool CheckedFileAccess::checkedWrite(CheckedFile& file, std::span<const std::uint8_t> data, bool mayCancel) {
-  return transfer(file, data.size(), mayCancel, [&] { return dos_.write(file.handle, data); }, true);
+  return transfer(
+      file, data.size(), mayCancel, [&] { return dos_.write(file.handle, data); }, true);
 }
 
 bool CheckedFileAccess::checkedReadLarge(CheckedFile& file, std::span<std::uint8_t> buffer, bool mayCancel) {

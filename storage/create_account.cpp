@@ -1,4 +1,3 @@
-#include "storage/critical_error.h"
 #include "storage/create_account.h"
 
 #include <array>
@@ -6,9 +5,10 @@
 #include <vector>
 
 #include "platform/machine/bios.h"
-#include "storage/checked_file.h"
 #include "storage/account_header.h"
 #include "storage/change_clock.h"
+#include "storage/checked_file.h"
+#include "storage/critical_error.h"
 #include "storage/index_entry.h"
 #include "storage/memorized_list_file.h"
 #include "storage/speedup_index.h"
@@ -86,7 +86,8 @@ bool createAccountFiles(CheckedFileAccess& files, Bios& bios, ChangeClock& clock
   const std::vector<std::uint8_t> data = dataFileBytes(stamp, account), speedup = speedupFileBytes(stamp, account);
   for (;;) {
     Creation creation{files};
-    if (creation.write(dataPath, data) && creation.write(base + ".KIX", speedup) && creation.writeList(base + ".KML", account.listCopy))
+    if (creation.write(dataPath, data) && creation.write(base + ".KIX", speedup) &&
+        creation.writeList(base + ".KML", account.listCopy))
       return true;
     creation.removeMade();
     if (creation.criticalCode != storedCriticalCode(CriticalCode::DriveNotReady)) {

@@ -19,7 +19,8 @@ struct CriticalMessage {
 
 constexpr std::array kCriticalMessages{
     CriticalMessage{storedCriticalCode(CriticalCode::WriteProtected), false, "Remove write-protect tab."},
-    CriticalMessage{storedCriticalCode(CriticalCode::DriveNotReady), false, "Drive door is open or disk is unreadable."},
+    CriticalMessage{storedCriticalCode(CriticalCode::DriveNotReady), false,
+                    "Drive door is open or disk is unreadable."},
     CriticalMessage{storedCriticalCode(CriticalCode::SeekError), false, "Seek error."},
     CriticalMessage{kOutOfPaperCode, true, "Out of paper."},
     CriticalMessage{kPrinterNotReadyCode, true, "Printer not ready."},

@@ -15,7 +15,6 @@ namespace {
 // open or close then fails.
 constexpr bool kMayCancel = true;
 
-
 // The stale end of a list file is copied this much at a time.
 constexpr std::uint32_t kCopyPiece = 4096;
 

@@ -27,7 +27,7 @@ struct OpenedListFile {
 // shown, when it cannot be opened or read or has a wrong magic. The
 // usedSize is the stored one, lowered to what the file holds.
 [[nodiscard]] std::optional<OpenedListFile> openMemorizedListFileQuietly(CheckedFileAccess& access,
-                                                                        std::string_view path);
+                                                                         std::string_view path);
 
 // The same, except that a file that cannot be opened or read, or has a
 // wrong magic, asks "Memorized list file is missing or invalid." with OK

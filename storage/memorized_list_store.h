@@ -10,7 +10,6 @@
 
 namespace kestril {
 
-
 class MemorizedListStore : public ListStore {
  public:
   // The check's damage report goes to `problems`.

@@ -19,7 +19,12 @@ constexpr int kMostLoads = 3;
 }  // namespace
 
 OpenAccount::OpenAccount(CheckedFileAccess& files, Bios& bios, ChangeClock& clock, ListStore& list)
-    : files_(files), bios_(bios), clock_(clock), list_(list), data_(files, bios, clock), cache_(data_, index_, files.problems()) {
+    : files_(files),
+      bios_(bios),
+      clock_(clock),
+      list_(list),
+      data_(files, bios, clock),
+      cache_(data_, index_, files.problems()) {
   data_.setStampChangedHook([this] { index_.markStampStale(); });
 }
 
@@ -236,8 +241,8 @@ bool OpenAccount::writeIndexEntries(CheckedFile& file) {
 
 bool OpenAccount::saveAndCloseAccount() {
   if (!open_) return true;
-  const bool current = !index_.changed() && speedupStamp_ == data_.header().changeStamp && !list_.changed() &&
-                       !data_.writesPending();
+  const bool current =
+      !index_.changed() && speedupStamp_ == data_.header().changeStamp && !list_.changed() && !data_.writesPending();
   if (current) {
     closeAccountFiles();
     return true;
@@ -258,8 +263,12 @@ bool OpenAccount::saveIndexNow() {
 }
 
 MemoryFigures OpenAccount::liveFigures() const {
-  return MemoryFigures{index_.capacity(), index_.entryCount(), cache_.slotCount(), cache_.slotsUsed(),
-                       budget_.listBytes, static_cast<std::int64_t>(list_.usedSize()),
+  return MemoryFigures{index_.capacity(),
+                       index_.entryCount(),
+                       cache_.slotCount(),
+                       cache_.slotsUsed(),
+                       budget_.listBytes,
+                       static_cast<std::int64_t>(list_.usedSize()),
                        largestBlock(options_.freeMemoryKb) - 1000};
 }
 

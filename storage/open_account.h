@@ -28,9 +28,9 @@ class ChangeClock;
 
 struct AccountOptions {
   int freeMemoryKb = kDefaultFreeMemoryKb;  // the machine's free-memory figure
-  bool removableDataDisk = false;    // isRemovableDataDrive for the data directory
+  bool removableDataDisk = false;           // isRemovableDataDrive for the data directory
   std::size_t visibleRegisterRows = 9;
-  bool forceRebuild = false;         // rebuild the speedup file (after asking, "[1]")
+  bool forceRebuild = false;  // rebuild the speedup file (after asking, "[1]")
 };
 
 // The figures of the status box.

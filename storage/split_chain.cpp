@@ -3,8 +3,8 @@
 // lines 1 and 2.
 #include <algorithm>
 
-#include "storage/problem_report.h"
 #include "storage/open_account.h"
+#include "storage/problem_report.h"
 
 namespace kestril {
 

@@ -31,7 +31,7 @@ namespace kestril {
 // What a transaction is, as the forms that enter it give it.
 struct TransactionValues {
   PackedDate date = 0;
-  Amount amount = 0;  // payments negative
+  Amount amount = 0;        // payments negative
   std::string checkNumber;  // as typed; "*****" for a check to print
   std::string payee;
   std::string memo;

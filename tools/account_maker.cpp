@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/day_number.h"
-#include "storage/memorized_list_store.h"
 #include "storage/create_account.h"
+#include "storage/memorized_list_store.h"
 #include "storage/open_account.h"
 #include "tools/account_maker_payees.h"
 #include "tools/account_memorized_list.h"
@@ -62,8 +62,8 @@ class Planner {
     values.amount = kind.method == PayeeMethod::Deposit ? magnitude : -magnitude;
     values.memo = kind.method == PayeeMethod::Split ? "" : categoryMemo(kind.category);
     ClearedStatus cleared = day < lastDay_ - kDaysUnreconciled ? ClearedStatus::Reconciled
-                            : random_() % 2                   ? ClearedStatus::Cleared
-                                                              : ClearedStatus::NotCleared;
+                            : random_() % 2                    ? ClearedStatus::Cleared
+                                                               : ClearedStatus::NotCleared;
     if (kind.method == PayeeMethod::Check && day > lastDay_ - kDaysToPrint) {
       values.checkNumber = std::string(kToPrint);
       planned.address = addressFor(kind);
@@ -90,7 +90,8 @@ class Planner {
     const auto messages = checkMessages();
     AddressBlock block;
     block.message = std::string(messages[random_() % messages.size()]);
-    for (std::size_t line = 0; line < std::size(kind.address); ++line) block.lines[line] = std::string(kind.address[line]);
+    for (std::size_t line = 0; line < std::size(kind.address); ++line)
+      block.lines[line] = std::string(kind.address[line]);
     return block;
   }
 
@@ -140,8 +141,8 @@ bool makeAccount(ToolMachine& tool, std::string_view basePath, const AccountReci
     return false;
   };
   const DayNumber lastDay = date_to_day_number(recipe.lastDate);
-  const int span = std::clamp(static_cast<int>(recipe.transactions / kTransactionsPerDay), kShortestSpan,
-                              static_cast<int>(lastDay));
+  const int span =
+      std::clamp(static_cast<int>(recipe.transactions / kTransactionsPerDay), kShortestSpan, static_cast<int>(lastDay));
   const DayNumber firstDay = static_cast<DayNumber>(lastDay - span);
   const NewAccount created{.basePath = basePath,
                            .openingBalance = kOpeningBalance,
@@ -160,8 +161,8 @@ bool makeAccount(ToolMachine& tool, std::string_view basePath, const AccountReci
     if (!account.openAccount(basePath, options)) return failed("cannot open the account");
     SpeedupIndex& index = account.index();
     for (; made < recipe.transactions && index.entryCount() + 1 < index.capacity(); ++made) {
-      const auto day = static_cast<DayNumber>(firstDay + 1 + static_cast<std::int64_t>(made) * span /
-                                                                 static_cast<std::int64_t>(recipe.transactions));
+      const auto day = static_cast<DayNumber>(
+          firstDay + 1 + static_cast<std::int64_t>(made) * span / static_cast<std::int64_t>(recipe.transactions));
       PlannedTransaction planned = planner.next(day);
       // Where the register would refuse with "Memory Full" for good.
       if (!account.roomForTransaction(recordsOf(planned)))

@@ -32,8 +32,8 @@ std::int64_t centsOf(const std::string& entry) {
 std::string formatCents(std::int64_t cents) {
   const std::int64_t magnitude = std::llabs(cents);
   const std::string decimals = std::to_string(magnitude % kCentsPerUnit);
-  return (cents < 0 ? "-" : "") + std::to_string(magnitude / kCentsPerUnit) + "." +
-         (decimals.size() < 2 ? "0" : "") + decimals;
+  return (cents < 0 ? "-" : "") + std::to_string(magnitude / kCentsPerUnit) + "." + (decimals.size() < 2 ? "0" : "") +
+         decimals;
 }
 
 bool acceptsDigit(const std::string& entry) {

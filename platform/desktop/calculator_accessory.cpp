@@ -16,7 +16,8 @@ constexpr const char* kHelpLines[] = {"+ - * /   Enter =   C clears", "Esc leave
 
 void drawDisplay(ScreenBuffer& screen, const CellRect& box, const std::string& shown) {
   const CellRect display{box.column + (box.columns - kDisplayColumns) / 2, box.row + 2, kDisplayColumns, 1};
-  const std::string padded = std::string(kDisplayColumns - std::min<std::size_t>(shown.size(), kDisplayColumns), ' ') + shown;
+  const std::string padded =
+      std::string(kDisplayColumns - std::min<std::size_t>(shown.size(), kDisplayColumns), ' ') + shown;
   screen.put(display.column, display.row, padded, attr::Highlight, display);
 }
 

@@ -23,9 +23,7 @@ bool Desktop::copyField(const Control& field) {
   return true;
 }
 
-bool Desktop::cutField(Control& field) {
-  return copyField(field) && clearField(field);
-}
+bool Desktop::cutField(Control& field) { return copyField(field) && clearField(field); }
 
 bool Desktop::clearField(Control& field) {
   if (field.kind != ControlKind::EditField) return false;

@@ -71,9 +71,7 @@ void Desktop::drawControl(const Control& control, bool focused) {
       if (active) markEditField(screen_, control, cells.column, cells.row, clip);
       break;
     case ControlKind::StaticText:
-    case ControlKind::Program:
-      screen_.put(cells.column, cells.row, control.text, plain, clip);
-      break;
+    case ControlKind::Program: screen_.put(cells.column, cells.row, control.text, plain, clip); break;
   }
 }
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "platform/desktop/control.h"
+#include "platform/desktop/menu_bar.h"
 #include "platform/machine/event.h"
 #include "platform/machine/geometry.h"
-#include "platform/desktop/menu_bar.h"
 #include "platform/machine/profile.h"
 #include "platform/machine/screen.h"
 
@@ -90,24 +90,24 @@ class Desktop {
   // Operation 20: an event put back, or one already waiting at the backend
   // (translated as by waitEvent), without blocking.
   std::optional<Event> pollEvent();
-  void putBackEvent(const Event& e);   // operation 21: the next wait returns it
+  void putBackEvent(const Event& e);  // operation 21: the next wait returns it
   // Operation 22: drops every event already waiting (put back or typed ahead).
   void discardEvent();
 
   // --- Components ---------------------------------------------------------
   // Fonts and cursors count against the profile's user-component limit;
   // creation fails (false) beyond it.
-  bool createFont(FontId font);   // operation 25
-  void deleteFont(FontId font);   // operation 26
-  bool createMouseCursor();       // operation 223
-  void deleteMouseCursor();       // operation 224
+  bool createFont(FontId font);  // operation 25
+  void deleteFont(FontId font);  // operation 26
+  bool createMouseCursor();      // operation 223
+  void deleteMouseCursor();      // operation 224
 
   // --- Drawing (logical units) -------------------------------------------
   Rect screenRect() const { return {0, 0, kScreenWidthUnits, kScreenHeightUnits}; }  // operation 52
-  void setClip(const Rect& r);    // operation 55
-  Rect clip() const;              // operation 56
-  void moveTo(int x, int y);      // operation 68
-  void drawString(std::string_view cp437Text);  // operation 82, at the position, advancing it
+  void setClip(const Rect& r);                                                       // operation 55
+  Rect clip() const;                                                                 // operation 56
+  void moveTo(int x, int y);                                                         // operation 68
+  void drawString(std::string_view cp437Text);     // operation 82, at the position, advancing it
   void setTextAttribute(std::uint8_t attributes);  // operation 73 (attr::Dimmed = 16 ...)
   std::uint8_t textAttribute() const;
   void fillRect(const Rect& r, std::uint8_t attributes = attr::Normal);  // operation 90: blanks
@@ -149,12 +149,12 @@ class Desktop {
   std::uint16_t startupMessageBox(int flag, std::string_view title, std::string_view text);
 
   // --- System -------------------------------------------------------------
-  int kernelVersion() const;             // operation 213
-  int videoDriverKind() const;           // operation 49
+  int kernelVersion() const;                            // operation 213
+  int videoDriverKind() const;                          // operation 49
   std::vector<std::uint8_t> videoDriverRecord() const;  // operation 198: byte 0 = 0 when none, name from byte 5
-  int configurationWord() const;         // bit 1: started from its own startup disk
-  int environmentFlags() const;          // service 0600h
-  PrinterSettings printerSettings() const;  // operation 208
+  int configurationWord() const;                        // bit 1: started from its own startup disk
+  int environmentFlags() const;                         // service 0600h
+  PrinterSettings printerSettings() const;              // operation 208
   // Keeps the settings in the profile and saves it; false when the profile
   // file could not be written (the settings still hold for this run).
   [[nodiscard]] bool setPrinterSettings(const PrinterSettings& settings);

@@ -1,9 +1,9 @@
 // Drawing in logical units onto the cell screen, and the menu bar row.
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/desktop_impl.h"
-#include "platform/machine/machine.h"
 #include "platform/desktop/menu_view.h"
 #include "platform/desktop/screen_drawing.h"
+#include "platform/machine/machine.h"
 
 namespace kestril {
 namespace {
@@ -69,8 +69,10 @@ void Desktop::redrawScreen() {
 
 void Desktop::drawMenuBar(const MenuBar* bar) {
   impl_->menuBar = bar;
-  if (bar) menuview::drawBar(screen_, *bar, impl_->windowTitle);
-  else screen_.fill({0, menuview::kBarRow, kScreenColumns, 1}, Cell{});
+  if (bar)
+    menuview::drawBar(screen_, *bar, impl_->windowTitle);
+  else
+    screen_.fill({0, menuview::kBarRow, kScreenColumns, 1}, Cell{});
 }
 
 void Desktop::setWindowTitle(std::string_view title) {

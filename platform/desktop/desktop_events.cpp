@@ -3,9 +3,9 @@
 #include "platform/desktop/desk_accessories.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/desktop_impl.h"
-#include "platform/machine/machine.h"
 #include "platform/desktop/menu_session.h"
 #include "platform/desktop/menu_view.h"
+#include "platform/machine/machine.h"
 
 namespace kestril {
 namespace {
@@ -83,8 +83,7 @@ void Desktop::putBackEvent(const Event& e) { impl_->putBack.push_back(e); }
 
 void Desktop::discardEvent() {
   impl_->putBack.clear();
-  while (machine_.backend().pollEvent()) {
-  }
+  while (machine_.backend().pollEvent()) {}
 }
 
 }  // namespace kestril

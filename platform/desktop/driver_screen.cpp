@@ -18,8 +18,8 @@ constexpr std::uint32_t kMostTicksAtOnce = 18;
 
 // The desktop's four colours: black, dark grey for dimmed text, light
 // cyan for emphasis, white for plain text.
-constexpr std::array<std::array<std::uint8_t, 4>, 4> kPalette = {{
-    {0, 0, 0, 0}, {1, 100, 100, 100}, {2, 0, 200, 200}, {3, 255, 255, 255}}};
+constexpr std::array<std::array<std::uint8_t, 4>, 4> kPalette = {
+    {{0, 0, 0, 0}, {1, 100, 100, 100}, {2, 0, 200, 200}, {3, 255, 255, 255}}};
 constexpr std::uint8_t kBlack = 0, kGrey = 1, kCyan = 2, kWhite = 3;
 
 std::uint8_t foregroundOf(std::uint8_t attributes) {
@@ -59,8 +59,8 @@ void DriverScreen::deliverTicks() {
 void DriverScreen::drawRun(int column, int row, std::string_view text, std::uint8_t attributes) {
   (void)link_->call(kEntrySetColours, {.ax = CpuRegisters::word(foregroundOf(attributes), kBlack)});
   (void)link_->call(kEntrySetModeByte, {.ax = (attributes & attr::Highlight) ? kSwapColours : std::uint8_t{0}});
-  (void)link_->call(kEntrySetTextPosition,
-                    {.ax = static_cast<std::uint16_t>(columnToUnits(column)), .bx = static_cast<std::uint16_t>(rowToUnits(row))});
+  (void)link_->call(kEntrySetTextPosition, {.ax = static_cast<std::uint16_t>(columnToUnits(column)),
+                                            .bx = static_cast<std::uint16_t>(rowToUnits(row))});
   std::string bytes(text);
   (void)link_->callWithRecord(kEntryWriteCharacters, {.ax = static_cast<std::uint16_t>(bytes.size())},
                               std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()));

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/machine/screen.h"
 #include "platform/desktop/video_driver_link.h"
+#include "platform/machine/screen.h"
 
 namespace kestril {
 

@@ -18,17 +18,13 @@ int textLength(const Control& field) { return static_cast<int>(field.text.size()
 
 // The slot that shows text index 0 (negative when a right-aligned text is
 // longer than its slots: its first characters are then not shown).
-int firstTextSlot(const Control& field) {
-  return field.rightAligned ? field.slotCount() - textLength(field) : 0;
-}
+int firstTextSlot(const Control& field) { return field.rightAligned ? field.slotCount() - textLength(field) : 0; }
 
 int clampPosition(const Control& field, int position) { return std::clamp(position, 0, textLength(field)); }
 
 // Where typing acts: an untouched field has its whole text selected and
 // the cursor behind it.
-int cursorOf(const Control& field) {
-  return field.untouched ? textLength(field) : clampPosition(field, field.cursor);
-}
+int cursorOf(const Control& field) { return field.untouched ? textLength(field) : clampPosition(field, field.cursor); }
 
 void collapseAt(Control& field, int position) {
   field.untouched = false;

@@ -20,8 +20,8 @@ namespace kestril::editfield {
 
 // What the field shows: one cell per mask byte.
 struct FieldView {
-  std::string cells;            // code page 437 bytes
-  std::vector<int> textIndex;   // per cell: the text index it shows, -1 for none
+  std::string cells;           // code page 437 bytes
+  std::vector<int> textIndex;  // per cell: the text index it shows, -1 for none
 };
 
 // The mask, or `width` slots when the field has none.

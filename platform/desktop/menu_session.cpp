@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/desktop/desktop.h"
-#include "platform/machine/machine.h"
 #include "platform/desktop/menu_view.h"
+#include "platform/machine/machine.h"
 
 namespace kestril {
 namespace {
@@ -17,7 +17,10 @@ class MenuSession {
   // `bar` is null for a pop-up: one menu, no titles to switch to.
   MenuSession(Desktop& desktop, const MenuBar* bar, std::vector<const MenuHeader*> menus,
               std::vector<PullDown> pullDowns)
-      : desktop_(desktop), bar_(bar), menus_(std::move(menus)), pullDowns_(std::move(pullDowns)),
+      : desktop_(desktop),
+        bar_(bar),
+        menus_(std::move(menus)),
+        pullDowns_(std::move(pullDowns)),
         saved_(desktop.screen().save(kWholeScreen)) {}
 
   std::optional<std::int16_t> run(int first) {
@@ -25,8 +28,10 @@ class MenuSession {
     std::optional<std::int16_t> chosen;
     for (Outcome outcome = Outcome::Stay; outcome == Outcome::Stay;) {
       const Event e = desktop_.waitScreenEvent();
-      if (e.kind == EventKind::Key) outcome = onKey(e.code, chosen);
-      else if (e.kind == EventKind::Mouse) outcome = onClick(unitsToColumn(e.x), unitsToRow(e.y), chosen);
+      if (e.kind == EventKind::Key)
+        outcome = onKey(e.code, chosen);
+      else if (e.kind == EventKind::Mouse)
+        outcome = onClick(unitsToColumn(e.x), unitsToRow(e.y), chosen);
     }
     desktop_.screen().restore(kWholeScreen, saved_);
     return chosen;

@@ -87,8 +87,10 @@ void drawPullDown(ScreenBuffer& screen, const MenuHeader& header, const PullDown
     std::string line = std::string(1, item.checked ? kCheckMark : ' ') + item.text;
     line.resize(inner, ' ');
     std::uint8_t look = attr::Normal;
-    if (!item.enabled) look = attr::Dimmed;
-    else if (static_cast<int>(i) == selected) look = attr::Highlight;
+    if (!item.enabled)
+      look = attr::Dimmed;
+    else if (static_cast<int>(i) == selected)
+      look = attr::Highlight;
     screen.put(f.column + 1, pullDown.itemRows[i], line, look, kWholeScreen);
   }
 }

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/machine/geometry.h"
 #include "platform/desktop/menu_bar.h"
+#include "platform/machine/geometry.h"
 #include "platform/machine/screen.h"
 
 namespace kestril::menuview {

@@ -1,8 +1,8 @@
 // The Setup desk accessory: a small dialog for the printer settings.
 #include <algorithm>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop/desk_accessories.h"

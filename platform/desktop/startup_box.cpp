@@ -60,8 +60,10 @@ std::uint16_t Desktop::startupMessageBox(int flag, std::string_view title, std::
   std::uint16_t answer = 0;
   while (answer == 0) {
     const Event e = nextRawEvent();
-    if (e.isKey(keys::Enter)) answer = kAnswerOk;
-    else if (e.isKey(keys::Esc) && escapeAllowed(flag)) answer = kAnswerCancel;
+    if (e.isKey(keys::Enter))
+      answer = kAnswerOk;
+    else if (e.isKey(keys::Esc) && escapeAllowed(flag))
+      answer = kAnswerCancel;
   }
   screen_.restore(kWholeScreen, under);
   return answer;

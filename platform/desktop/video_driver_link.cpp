@@ -91,7 +91,9 @@ CpuRegisters VideoDriverLink::callWithRecord(int entry, CpuRegisters registers, 
   return result;
 }
 
-driverstate::View VideoDriverLink::state() { return driverstate::View(bus_.memory(stateSegment_, 0, driverstate::Size)); }
+driverstate::View VideoDriverLink::state() {
+  return driverstate::View(bus_.memory(stateSegment_, 0, driverstate::Size));
+}
 
 void VideoDriverLink::prepareState(int width) {
   using namespace driverstate;

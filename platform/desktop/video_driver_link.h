@@ -9,8 +9,8 @@
 #include <span>
 #include <string>
 
-#include "platform/machine/machine_bus.h"
 #include "platform/desktop/video_driver_state.h"
+#include "platform/machine/machine_bus.h"
 
 namespace kestril {
 

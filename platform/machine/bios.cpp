@@ -33,7 +33,8 @@ const ModelTable& modelOf(const MachineProfile& profile) {
 
 Bios::Bios(Machine& machine) : machine_(machine), printers_(std::make_unique<PrinterConnections>()) {
   std::ifstream in(machine.profile().folder / kConfigurationMemoryFile, std::ios::binary);
-  in.read(reinterpret_cast<char*>(configurationMemory_.data()), static_cast<std::streamsize>(configurationMemory_.size()));
+  in.read(reinterpret_cast<char*>(configurationMemory_.data()),
+          static_cast<std::streamsize>(configurationMemory_.size()));
 }
 
 Bios::~Bios() { finishPrintJobs(); }
@@ -78,7 +79,8 @@ std::uint32_t Bios::timerTicks() const {
   std::uint64_t hundredths = ((now.hour * 60ull + now.minute) * 60 + now.second) * 100 + now.hundredths;
   if (machine_.profile().fixedTime) {
     const auto elapsed = std::chrono::steady_clock::now() - started_;
-    hundredths += static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() / 10);
+    hundredths +=
+        static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() / 10);
   }
   return static_cast<std::uint32_t>(hundredths * kTicksPerDay / 8640000 % kTicksPerDay);
 }

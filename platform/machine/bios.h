@@ -29,7 +29,7 @@ struct SystemConfiguration {
 
 // Video modes of interrupt 10h this machine knows.
 namespace videomode {
-inline constexpr std::uint8_t Text = 3;           // 80 x 25 characters
+inline constexpr std::uint8_t Text = 3;            // 80 x 25 characters
 inline constexpr std::uint8_t Graphics320 = 0x09;  // 320 x 200
 inline constexpr std::uint8_t Graphics640 = 0x0A;  // 640 x 200, four colours
 inline constexpr std::uint8_t KeepMemory = 0x80;   // with a mode set: the screen memory is not cleared
@@ -38,8 +38,8 @@ inline constexpr std::uint8_t KeepMemory = 0x80;   // with a mode set: the scree
 // What the video hardware holds; a video driver programs it.
 struct VideoState {
   std::uint8_t mode = videomode::Text;
-  std::uint8_t modeControl = 0;          // port 3D8h
-  std::array<std::uint8_t, 16> palette{};  // palette registers
+  std::uint8_t modeControl = 0;                                          // port 3D8h
+  std::array<std::uint8_t, 16> palette{};                                // palette registers
   std::vector<std::uint8_t> memory = std::vector<std::uint8_t>(0x8000);  // segment B800h
 };
 
@@ -50,13 +50,13 @@ class Bios {
   Bios(const Bios&) = delete;
   Bios& operator=(const Bios&) = delete;
 
-  std::uint16_t equipmentWord() const;  // interrupt 11h
-  int memorySizeKb() const;             // interrupt 12h
+  std::uint16_t equipmentWord() const;                                     // interrupt 11h
+  int memorySizeKb() const;                                                // interrupt 12h
   std::uint8_t byteAt(std::uint16_t segment, std::uint16_t offset) const;  // model bytes F000:FFFE, FC00:0000
   // Stores a byte of the BIOS data area (segments 0040h and 0050h, such as
   // the single-floppy drive byte 0050:0004); other memory is read-only.
   void writeByte(std::uint16_t segment, std::uint16_t offset, std::uint8_t value);
-  std::optional<SystemConfiguration> systemConfiguration() const;         // interrupt 15h C0h; nullopt: unsupported
+  std::optional<SystemConfiguration> systemConfiguration() const;  // interrupt 15h C0h; nullopt: unsupported
   // Ticks since midnight, 18.2 a second. Under a fixed time of day the
   // count starts at that time and still advances, so waits end.
   std::uint32_t timerTicks() const;
@@ -86,7 +86,7 @@ class Bios {
   // 70h): the configuration memory as 32 words, word n in bytes 2n (low)
   // and 2n + 1. Nothing (the service reports carry) on other machines or
   // for a word beyond the memory.
-  std::optional<std::uint16_t> readNonVolatileWord(int word) const;   // sub-function 0
+  std::optional<std::uint16_t> readNonVolatileWord(int word) const;        // sub-function 0
   [[nodiscard]] bool writeNonVolatileWord(int word, std::uint16_t value);  // sub-function 1
 
   // The speaker through timer channel 2; a terminal may ring its bell.

@@ -89,9 +89,7 @@ char32_t decodeUtf8(std::string_view text, std::size_t& pos) {
 
 // The console interprets these as the DOS console does instead of showing
 // their glyphs: bell, backspace, tab, line feed and carriage return.
-bool isConsoleControl(std::uint8_t byte) {
-  return byte == 7 || byte == 8 || byte == 9 || byte == 10 || byte == 13;
-}
+bool isConsoleControl(std::uint8_t byte) { return byte == 7 || byte == 8 || byte == 9 || byte == 10 || byte == 13; }
 
 }  // namespace
 

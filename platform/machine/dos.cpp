@@ -19,8 +19,7 @@ char firstFixedDrive(const MachineProfile& profile) {
 
 }  // namespace
 
-Dos::Impl::Impl(Machine& machine)
-    : machine(machine), profile(machine.profile()), faults(machine.profile().faults) {
+Dos::Impl::Impl(Machine& machine) : machine(machine), profile(machine.profile()), faults(machine.profile().faults) {
   handles.resize(static_cast<std::size_t>(std::max(profile.filesLimit, 5)));
   handles[0] = OpenFile{OpenFile::Kind::Console, -1, 0, OpenMode::Read, 0, 0};
   handles[1] = OpenFile{OpenFile::Kind::Console, -1, 0, OpenMode::Write, 0, 0};

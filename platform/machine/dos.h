@@ -68,7 +68,7 @@ class Dos {
   DosResult<std::size_t> write(int handle, std::span<const std::uint8_t> data);
   DosResult<std::uint32_t> seek(int handle, std::int32_t offset, SeekOrigin origin);
   DosStatus close(int handle);
-  DosStatus truncate(int handle);  // a write of zero bytes: the file ends at the position
+  DosStatus truncate(int handle);                              // a write of zero bytes: the file ends at the position
   DosResult<DeviceInformation> deviceInformation(int handle);  // IOCTL function 4400h
   // The open file's date and time of last change (function 5700h).
   DosResult<FileStamp> fileStamp(int handle);
@@ -91,9 +91,9 @@ class Dos {
   DosResult<DirEntry> findFirst(std::string_view pattern, std::uint8_t attributes, FindState& state);
   DosResult<DirEntry> findNext(FindState& state);
 
-  DosResult<std::uint64_t> freeSpace(int drive);  // bytes; 0 = current drive, 1 = A: (as DOS)
+  DosResult<std::uint64_t> freeSpace(int drive);   // bytes; 0 = current drive, 1 = A: (as DOS)
   DosResult<std::uint64_t> totalSpace(int drive);  // the drive's or disk's capacity; drives as freeSpace
-  DosResult<std::string> volumeLabel(int drive);  // 0 = A:
+  DosResult<std::string> volumeLabel(int drive);   // 0 = A:
   // Labels the disk (floppy) or drive; up to 11 characters, kept in the profile.
   DosStatus setVolumeLabel(int drive, std::string_view label);  // 0 = A:
   // Another disk is in floppy drive `letter` now: its space is counted

@@ -16,8 +16,8 @@ namespace {
 std::tm hostNow(int& hundredths) {
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  hundredths = static_cast<int>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000 / 10);
+  hundredths = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+                                1000 / 10);
   std::tm local{};
   localtime_r(&seconds, &local);
   return local;

@@ -1,8 +1,7 @@
 // Directories and the entries in them: change, make and remove
 // directories; remove, rename and replace files; attributes.
-#include <unistd.h>
-
 #include <cstdio>
+#include <unistd.h>
 
 #include "platform/machine/dos_entries.h"
 #include "platform/machine/dos_impl.h"

@@ -16,8 +16,8 @@ constexpr int kDefaultLastDrive = 5;  // DOS knows A: to E: unless told more
 std::uint64_t bytesIn(const fs::path& folder) {
   std::uint64_t bytes = 0;
   std::error_code failure;
-  for (auto it = fs::recursive_directory_iterator(folder, failure); !failure && it != fs::recursive_directory_iterator();
-       it.increment(failure)) {
+  for (auto it = fs::recursive_directory_iterator(folder, failure);
+       !failure && it != fs::recursive_directory_iterator(); it.increment(failure)) {
     if (it->is_regular_file(failure) && !it->is_symlink(failure)) bytes += it->file_size(failure);
   }
   return bytes;
@@ -94,11 +94,11 @@ DosResult<std::uint64_t> Dos::Impl::space(int driveNumber, bool total) {
 DosResult<std::uint64_t> Dos::freeSpace(int drive) { return impl_->space(drive, false); }
 DosResult<std::uint64_t> Dos::totalSpace(int drive) { return impl_->space(drive, true); }
 
-
 DosResult<std::string> Dos::volumeLabel(int drive) {
   auto letter = impl_->letterOf(drive);
   if (!letter) return DosResult<std::string>::failure(DosError::InvalidDrive);
-  if (auto ready = impl_->guard(*letter, Access::Look); !ready.ok()) return DosResult<std::string>::failure(ready.error);
+  if (auto ready = impl_->guard(*letter, Access::Look); !ready.ok())
+    return DosResult<std::string>::failure(ready.error);
   const DriveProfile& info = *impl_->drive(*letter);
   if (info.type == DriveType::Fixed) return {info.label};
   const DiskProfile* disk = diskIn(impl_->profile, info);
@@ -111,7 +111,8 @@ DosStatus Dos::setVolumeLabel(int drive, std::string_view label) {
   std::string text(label.substr(0, 11));
   for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (static_cast<unsigned char>(c) < 0x20 || std::string_view("\"*+,./:;<=>?[\\]|").find(c) != std::string_view::npos)
+    if (static_cast<unsigned char>(c) < 0x20 ||
+        std::string_view("\"*+,./:;<=>?[\\]|").find(c) != std::string_view::npos)
       return {DosError::AccessDenied};
   }
   if (auto ready = impl_->guard(*letter, Access::Change); !ready.ok()) return ready;

@@ -1,10 +1,9 @@
 #include "platform/machine/dos_entries.h"
 
-#include <sys/stat.h>
-#include <sys/xattr.h>
-
 #include <algorithm>
 #include <ctime>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include "platform/machine/dos_types.h"
 
@@ -61,7 +60,7 @@ bool stampHostFile(int fd, const DosDate& date, const DosTime& time) {
   local.tm_isdst = -1;
   const std::time_t seconds = std::mktime(&local);
   if (seconds == static_cast<std::time_t>(-1)) return false;
-  const struct timespec stamp {seconds, 0};
+  const struct timespec stamp { seconds, 0 };
   const struct timespec both[2] = {stamp, stamp};
   return ::futimens(fd, both) == 0;
 }

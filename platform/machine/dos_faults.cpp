@@ -54,15 +54,16 @@ DosStatus Dos::Impl::guardFileWrite(char letter) {
 }
 
 DosStatus Dos::Impl::printByte(int port, std::uint8_t byte) {
-  return ask(CriticalError{CriticalCode::GeneralFailure, -1, true, true, port}, [=, this]() -> std::optional<CriticalCode> {
-    Bios& bios = machine.bios();
-    const std::uint8_t status = bios.printerStatus(port);
-    if (status & printerstatus::OutOfPaper) return CriticalCode::PrinterOutOfPaper;
-    if (status & (printerstatus::IoError | printerstatus::TimeOut)) return CriticalCode::DriveNotReady;
-    // A byte the printer did not take is sent again when the user retries.
-    if (bios.printerWrite(port, byte) & printerstatus::TimeOut) return CriticalCode::WriteFault;
-    return std::nullopt;
-  });
+  return ask(CriticalError{CriticalCode::GeneralFailure, -1, true, true, port},
+             [=, this]() -> std::optional<CriticalCode> {
+               Bios& bios = machine.bios();
+               const std::uint8_t status = bios.printerStatus(port);
+               if (status & printerstatus::OutOfPaper) return CriticalCode::PrinterOutOfPaper;
+               if (status & (printerstatus::IoError | printerstatus::TimeOut)) return CriticalCode::DriveNotReady;
+               // A byte the printer did not take is sent again when the user retries.
+               if (bios.printerWrite(port, byte) & printerstatus::TimeOut) return CriticalCode::WriteFault;
+               return std::nullopt;
+             });
 }
 
 void Dos::Impl::passPowerCut() {

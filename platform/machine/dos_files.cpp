@@ -23,8 +23,8 @@ struct DeviceKind {
   int printerPort;
 };
 constexpr DeviceKind kDevices[] = {
-    {"CON", OpenFile::Kind::Console, 0}, {"NUL", OpenFile::Kind::Null, 0},    {"AUX", OpenFile::Kind::Null, 0},
-    {"PRN", OpenFile::Kind::Printer, 0}, {"LPT1", OpenFile::Kind::Printer, 0}, {"LPT2", OpenFile::Kind::Printer, 1},
+    {"CON", OpenFile::Kind::Console, 0},  {"NUL", OpenFile::Kind::Null, 0},     {"AUX", OpenFile::Kind::Null, 0},
+    {"PRN", OpenFile::Kind::Printer, 0},  {"LPT1", OpenFile::Kind::Printer, 0}, {"LPT2", OpenFile::Kind::Printer, 1},
     {"LPT3", OpenFile::Kind::Printer, 2},
 };
 
@@ -64,7 +64,8 @@ DosResult<int> Dos::open(std::string_view path, OpenMode mode, ShareMode share) 
   if (host.isDirectory) return DosResult<int>::failure(DosError::AccessDenied);
   const bool writing = mode != OpenMode::Read;
   auto info = hostInfo(host);
-  if (!info || (writing && (info->attributes & fileattr::ReadOnly))) return DosResult<int>::failure(DosError::AccessDenied);
+  if (!info || (writing && (info->attributes & fileattr::ReadOnly)))
+    return DosResult<int>::failure(DosError::AccessDenied);
   auto slot = impl_->freeHandle();
   if (!slot) return DosResult<int>::failure(DosError::TooManyOpenFiles);
   const int fd = ::open(host.path.c_str(), (writing ? O_RDWR : O_RDONLY) | O_CLOEXEC);
@@ -128,8 +129,7 @@ DosResult<std::size_t> Dos::write(int handle, std::span<const std::uint8_t> data
     case OpenFile::Kind::Console:
       impl_->machine.backend().consoleWrite(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
       return {data.size()};
-    case OpenFile::Kind::Null:
-      return {data.size()};
+    case OpenFile::Kind::Null: return {data.size()};
     case OpenFile::Kind::Printer: {
       const int port = open->printerPort;
       for (std::uint8_t byte : data)
@@ -137,8 +137,7 @@ DosResult<std::size_t> Dos::write(int handle, std::span<const std::uint8_t> data
           return DosResult<std::size_t>::failure(printed.error);
       return {data.size()};
     }
-    case OpenFile::Kind::File:
-      break;
+    case OpenFile::Kind::File: break;
   }
   if (open->mode == OpenMode::Read) return DosResult<std::size_t>::failure(DosError::AccessDenied);
   if (data.empty()) {
@@ -156,8 +155,8 @@ DosResult<std::size_t> Dos::write(int handle, std::span<const std::uint8_t> data
   const std::size_t fits = cut >= data.size() ? 0 : data.size() - static_cast<std::size_t>(cut);
   std::size_t written = 0;
   while (written < fits) {
-    const ssize_t count = ::pwrite(open->fd, data.data() + written, fits - written,
-                                   static_cast<off_t>(open->position + written));
+    const ssize_t count =
+        ::pwrite(open->fd, data.data() + written, fits - written, static_cast<off_t>(open->position + written));
     if (count <= 0) break;
     written += static_cast<std::size_t>(count);
   }

@@ -22,14 +22,14 @@ enum class Access : std::uint8_t {
 struct OpenFile {
   enum class Kind : std::uint8_t { File, Console, Null, Printer };
   Kind kind = Kind::File;
-  int fd = -1;          // File: the host descriptor
-  char drive = 0;       // File: its drive letter
+  int fd = -1;     // File: the host descriptor
+  char drive = 0;  // File: its drive letter
   OpenMode mode = OpenMode::ReadWrite;
   std::uint64_t position = 0;
-  int printerPort = 0;  // Printer: 0 = LPT1
-  bool changed = false;  // File: created or written; stamped at close
+  int printerPort = 0;                         // Printer: 0 = LPT1
+  bool changed = false;                        // File: created or written; stamped at close
   ShareMode share = ShareMode::Compatibility;  // File: what it denies other handles
-  std::optional<FileStamp> givenStamp;  // File: set by setFileStamp, kept at close
+  std::optional<FileStamp> givenStamp;         // File: set by setFileStamp, kept at close
 };
 
 // A DOS path with the host entry it names.
@@ -46,9 +46,9 @@ struct Dos::Impl {
   CriticalErrorHandler handler;
   FaultPlan faults;
   char currentDrive = 'C';
-  std::map<char, std::string> directories;          // current directory per drive, "KESTRIL\DATA"
-  std::vector<std::optional<OpenFile>> handles;     // by handle number; FILES entries
-  std::map<char, std::uint64_t> usedBytes;          // bytes used per drive, counted once
+  std::map<char, std::string> directories;       // current directory per drive, "KESTRIL\DATA"
+  std::vector<std::optional<OpenFile>> handles;  // by handle number; FILES entries
+  std::map<char, std::uint64_t> usedBytes;       // bytes used per drive, counted once
 
   std::string directoryOf(char drive) const;
   const DriveProfile* drive(char letter) const;

@@ -154,14 +154,11 @@ DosResult<HostEntry> lookup(const fs::path& driveRoot, const std::vector<std::st
     if (child->is_symlink(failure)) {
       if (!root) root = fs::canonical(driveRoot, failure);
       switch (classifyLink(host, *root)) {
-        case LinkKind::Inside:
-          host = fs::canonical(host, failure);
-          break;
+        case LinkKind::Inside: host = fs::canonical(host, failure); break;
         case LinkKind::LinkedProgram:
           if (!last) return DosResult<HostEntry>::failure(DosError::PathNotFound);
           return {HostEntry{host, true, false, true}};
-        case LinkKind::Refused:
-          return DosResult<HostEntry>::failure(DosError::AccessDenied);
+        case LinkKind::Refused: return DosResult<HostEntry>::failure(DosError::AccessDenied);
       }
     }
     entry = HostEntry{host, true, child->is_directory(failure), false};

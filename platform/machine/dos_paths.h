@@ -54,7 +54,8 @@ struct HostEntry {
 // the upper-case name itself when it is there, else the first entry (in
 // name order) whose name matches it regardless of case. The entry keeps
 // its type as found, so that asking it costs no further look.
-std::optional<std::filesystem::directory_entry> findChild(const std::filesystem::path& folder, const std::string& dosName);
+std::optional<std::filesystem::directory_entry> findChild(const std::filesystem::path& folder,
+                                                          const std::string& dosName);
 
 enum class LinkKind : std::uint8_t { Inside, LinkedProgram, Refused };
 

@@ -8,11 +8,10 @@
 // look, so of two opens racing each other at least one sees the other.
 // The locks belong to the host's open file description: closing the
 // handle drops them, and so does the end of the program, however it ends.
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 #include "platform/machine/dos_impl.h"
 

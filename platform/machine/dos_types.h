@@ -45,7 +45,7 @@ enum class CriticalCode : std::uint8_t {
 
 struct CriticalError {
   CriticalCode code = CriticalCode::GeneralFailure;
-  int drive = 0;          // 0 = A:, 1 = B:, ...; -1 for a character device
+  int drive = 0;  // 0 = A:, 1 = B:, ...; -1 for a character device
   bool isWrite = false;
   bool isPrinter = false;  // the device is a printer port
   int printerPort = 0;     // 0 = LPT1 when isPrinter
@@ -93,9 +93,7 @@ struct DeviceInformation {
   std::uint16_t word = 0;  // a file: its drive in bits 0-5 (0 = A:)
   int printerPort = -1;    // a printer device: 0 = LPT1
   bool isDevice() const { return (word & deviceinfo::CharacterDevice) != 0; }
-  bool isConsole() const {
-    return isDevice() && (word & (deviceinfo::ConsoleInput | deviceinfo::ConsoleOutput)) != 0;
-  }
+  bool isConsole() const { return isDevice() && (word & (deviceinfo::ConsoleInput | deviceinfo::ConsoleOutput)) != 0; }
 };
 
 // A file's DOS date and time of last change, as in its directory entry.

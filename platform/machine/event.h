@@ -9,12 +9,12 @@ namespace kestril {
 
 enum class EventKind : std::uint8_t {
   None = 0,
-  Key = 1,       // code: a key code of keys.h
-  Mouse = 2,     // a button press at x, y (logical units); code DoubleClick for a double click
-  Command = 3,   // a menu item or control was chosen; command: its id
-  Window = 4,    // a window was closed or activated
-  System = 5,    // code: a SystemEvent
-  Help = 6,      // code 3, detail 10: help for the active screen (F1)
+  Key = 1,          // code: a key code of keys.h
+  Mouse = 2,        // a button press at x, y (logical units); code DoubleClick for a double click
+  Command = 3,      // a menu item or control was chosen; command: its id
+  Window = 4,       // a window was closed or activated
+  System = 5,       // code: a SystemEvent
+  Help = 6,         // code 3, detail 10: help for the active screen (F1)
   Deferred = 0xFE,  // a menu command held back until the windows settled
 };
 
@@ -28,7 +28,7 @@ struct Event {
   EventKind kind = EventKind::None;
   std::uint16_t code = 0;  // key code, mouse code or system event
   std::int16_t command = 0;
-  int x = 0, y = 0;        // mouse position in logical screen units
+  int x = 0, y = 0;  // mouse position in logical screen units
   int detail = 0;
 
   static Event key(keys::KeyCode k) { return {EventKind::Key, k, 0, 0, 0, 0}; }

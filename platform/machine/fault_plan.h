@@ -13,10 +13,10 @@ namespace kestril {
 struct PowerCut {};
 
 struct FaultPlan {
-  std::map<char, bool> writeProtected;  // drive letter -> write-protected now
-  std::map<char, bool> notReady;        // drive letter -> drive not ready
+  std::map<char, bool> writeProtected;      // drive letter -> write-protected now
+  std::map<char, bool> notReady;            // drive letter -> drive not ready
   std::map<char, std::uint64_t> freeBytes;  // drive letter -> bytes left before the disk is full
-  std::map<char, bool> unreadable;      // drive letter -> reads fail with a data error
+  std::map<char, bool> unreadable;          // drive letter -> reads fail with a data error
   // Fail the k-th write from now (1-based) with a write fault; counts every
   // write of file data (write and truncate). The number counts down as
   // writes pass and is cleared by the write that fails.

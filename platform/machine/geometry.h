@@ -20,9 +20,7 @@ struct Rect {
   int x = 0, y = 0, width = 0, height = 0;
   constexpr int right() const { return x + width; }
   constexpr int bottom() const { return y + height; }
-  constexpr bool contains(int px, int py) const {
-    return px >= x && px < right() && py >= y && py < bottom();
-  }
+  constexpr bool contains(int px, int py) const { return px >= x && px < right() && py >= y && py < bottom(); }
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -1,13 +1,12 @@
 // Printer ports that print into a host file or into a host command.
+#include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
+#include <string>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <csignal>
-#include <string>
 
 #include "platform/machine/printer_output.h"
 
@@ -94,8 +93,8 @@ class CommandPrinter final : public BufferedPrinter {
 
 // The child's input is `input`, its output and errors go to `log`, and it
 // runs in `folder` with the signals a shell starts with.
-pid_t startCommand(const std::string& command, const std::filesystem::path& folder,
-                   const std::filesystem::path& log, int input) {
+pid_t startCommand(const std::string& command, const std::filesystem::path& folder, const std::filesystem::path& log,
+                   int input) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);

@@ -43,12 +43,8 @@ inline constexpr KeyCode ShiftRight = 0x8427;
 // The code a double click carries in a mouse event.
 inline constexpr KeyCode DoubleClick = 0xFB02;
 
-constexpr KeyCode ctrl(char letter) {
-  return static_cast<KeyCode>(0xFD00 + ((letter | 0x20) - 'a' + 1));
-}
-constexpr KeyCode alt(char letter) {
-  return static_cast<KeyCode>(0xFE00 + (letter & ~0x20));
-}
+constexpr KeyCode ctrl(char letter) { return static_cast<KeyCode>(0xFD00 + ((letter | 0x20) - 'a' + 1)); }
+constexpr KeyCode alt(char letter) { return static_cast<KeyCode>(0xFE00 + (letter & ~0x20)); }
 constexpr KeyCode function(int n) { return static_cast<KeyCode>(F1 + n - 1); }
 constexpr bool isAlt(KeyCode k) { return (k & 0xFF00) == 0xFE00; }
 constexpr bool isPrintable(KeyCode k) { return k >= 32 && k <= 255; }

@@ -28,7 +28,7 @@ inline constexpr const char* kEnvDate = "KESTRIL_DATE";            // YYYY-MM-DD
 inline constexpr const char* kEnvProgram = "KESTRIL_PROGRAM";      // DOS path of the program
 inline constexpr const char* kEnvTail = "KESTRIL_TAIL";            // its command tail
 inline constexpr const char* kEnvDirectory = "KESTRIL_DIRECTORY";  // current drive and directory, "C:\KESTRIL"
-inline constexpr const char* kEnvInterruptFc = "KESTRIL_INT_FC";  // a hooked interrupt FCh's signature, 16 hex digits
+inline constexpr const char* kEnvInterruptFc = "KESTRIL_INT_FC";   // a hooked interrupt FCh's signature, 16 hex digits
 
 class ResidentBus;
 
@@ -39,9 +39,9 @@ struct MachineStart {
   BackendKind backend = BackendKind::Terminal;
   int scriptFd = -1;
   std::optional<std::string> date;
-  std::string programPath;   // DOS path, upper case
+  std::string programPath;  // DOS path, upper case
   std::string commandTail;
-  std::string directory;     // "C:\KESTRIL"
+  std::string directory;  // "C:\KESTRIL"
   // The signature behind interrupt FCh that a program hooking it left
   // for the programs after it.
   std::optional<std::array<std::uint8_t, 8>> interruptFcHook;

@@ -14,9 +14,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr MachineFile kMachineFiles[] = {
-    {"K.PTA", true, true},      {"K.EXE", true, true},  {"DUEWATCH.EXE", true, true}, {"PTVID.EXE", true, true},
-    {"PTVDK.RES", false, true}, {"K.HLP", false, true}, {"KCHECKS.DAT", false, true},
-    {"INSTALL.COM", true, false}, {"KVID.EXE", true, false},
+    {"K.PTA", true, true},        {"K.EXE", true, true},        {"DUEWATCH.EXE", true, true},
+    {"PTVID.EXE", true, true},    {"PTVDK.RES", false, true},   {"K.HLP", false, true},
+    {"KCHECKS.DAT", false, true}, {"INSTALL.COM", true, false}, {"KVID.EXE", true, false},
 };
 
 bool sameBytes(const fs::path& one, const fs::path& other) {

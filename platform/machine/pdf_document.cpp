@@ -2,7 +2,6 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-
 #include <system_error>
 #include <utility>
 
@@ -59,13 +58,13 @@ struct PdfDocument::Surface {
     int glyphCount = 0, clusterCount = 0;
     cairo_text_cluster_flags_t flags{};
     if (cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr), text.x, baseline, utf8.data(),
-                                         static_cast<int>(utf8.size()), &glyphs, &glyphCount, &clusters,
-                                         &clusterCount, &flags) != CAIRO_STATUS_SUCCESS)
+                                         static_cast<int>(utf8.size()), &glyphs, &glyphCount, &clusters, &clusterCount,
+                                         &flags) != CAIRO_STATUS_SUCCESS)
       return;
     if (glyphCount == static_cast<int>(text.characters.size()))
       for (int i = 0; i < glyphCount; ++i) glyphs[i].x = text.x + i * text.cellWidth;
-    cairo_show_text_glyphs(cr, utf8.data(), static_cast<int>(utf8.size()), glyphs, glyphCount, clusters,
-                           clusterCount, flags);
+    cairo_show_text_glyphs(cr, utf8.data(), static_cast<int>(utf8.size()), glyphs, glyphCount, clusters, clusterCount,
+                           flags);
     cairo_glyph_free(glyphs);
     cairo_text_cluster_free(clusters);
   }

@@ -14,14 +14,15 @@ namespace {
 constexpr double kPointsPerInch = 72;
 constexpr double kLineHeight = kPointsPerInch / 6;  // six lines to the inch
 constexpr double kLetterWidth = 8.5 * kPointsPerInch;
-constexpr int kDefaultFormLines = 66;               // eleven inches
-constexpr int kMostFormLines = 1200;                // two hundred inches, the most a PDF page may be
-constexpr double kSameSpot = 0.01;                  // points: positions closer than this are one
+constexpr int kDefaultFormLines = 66;  // eleven inches
+constexpr int kMostFormLines = 1200;   // two hundred inches, the most a PDF page may be
+constexpr double kSameSpot = 0.01;     // points: positions closer than this are one
 
 class PdfPrinter final : public PrinterOutput {
  public:
   PdfPrinter(const std::filesystem::path& file, const PrinterDriverCodes* codes, int formLines)
-      : document_(file), language_(codes),
+      : document_(file),
+        language_(codes),
         formLines_(formLines <= 0 ? kDefaultFormLines : std::min(formLines, kMostFormLines)) {}
 
   bool put(std::uint8_t byte) override {

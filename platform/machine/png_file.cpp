@@ -1,9 +1,8 @@
 #include "platform/machine/png_file.h"
 
-#include <png.h>
-
 #include <cstdio>
 #include <memory>
+#include <png.h>
 #include <vector>
 
 namespace kestril {

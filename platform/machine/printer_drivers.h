@@ -13,7 +13,7 @@ inline constexpr std::array<double, kPitchCount> kCharactersPerInch = {10.0, 12.
 
 struct PrinterDriverCodes {
   std::array<std::string_view, kPitchCount> pitch;  // by characters-per-inch byte
-  std::string_view common;                           // sent after the pitch entry
+  std::string_view common;                          // sent after the pitch entry
 };
 
 // The driver that leaves line feeds to the printer settings.

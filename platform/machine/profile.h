@@ -28,7 +28,7 @@ struct DriveProfile {
 };
 
 struct DiskProfile {
-  std::string label;            // the volume label, up to 11 characters
+  std::string label;  // the volume label, up to 11 characters
   std::uint64_t capacityBytes = 368640;
   bool writeProtected = false;
 };
@@ -64,15 +64,15 @@ struct MachineProfile {
   std::filesystem::path folder;
 
   MachineKind kind = MachineKind::PlainPc;
-  int memoryKb = 640;          // BIOS memory size
+  int memoryKb = 640;                       // BIOS memory size
   int freeMemoryKb = kDefaultFreeMemoryKb;  // what the program may allocate at most
   int dosMajor = 3, dosMinor = 30;
-  int desktopVersion = 40;     // the kernel version the desktop reports
-  int desktopConfigWord = 0;   // bit 1: the desktop started from its own startup disk
-  int environmentFlags = 2;    // bit 1 clear: the run-time version of the desktop
+  int desktopVersion = 40;    // the kernel version the desktop reports
+  int desktopConfigWord = 0;  // bit 1: the desktop started from its own startup disk
+  int environmentFlags = 2;   // bit 1 clear: the run-time version of the desktop
   int videoDriverKind = 0;
-  std::string videoDriverName;  // the record's name from its fifth byte; "" = no record
-  int filesLimit = 20;          // the FILES= value of CONFIG.SYS
+  std::string videoDriverName;   // the record's name from its fifth byte; "" = no record
+  int filesLimit = 20;           // the FILES= value of CONFIG.SYS
   int userComponentsLimit = 16;  // desktop fonts, cursors and windows it will create
   std::map<char, DriveProfile> drives;
   std::map<std::string, DiskProfile> disks;  // by folder name
@@ -80,8 +80,8 @@ struct MachineProfile {
   PrinterSettings printerSettings;
   std::map<std::string, std::string> environment;
   std::optional<std::array<std::uint8_t, 8>> installStarterSignature;  // behind interrupt FCh
-  std::optional<std::string> fixedDate;  // "YYYY-MM-DD"
-  std::optional<std::string> fixedTime;  // "HH:MM:SS"
+  std::optional<std::string> fixedDate;                                // "YYYY-MM-DD"
+  std::optional<std::string> fixedTime;                                // "HH:MM:SS"
   std::string programDirectory = "C:\\KESTRIL";
   FaultPlan faults;  // faults every program on this machine starts with ([faults] of machine.ini)
 

@@ -111,8 +111,7 @@ template <typename Record>
 Field<Record> optionalText(const char* key, std::optional<std::string> Record::*member,
                            bool (*valid)(std::string_view)) {
   return optionalValued(
-      key, member,
-      [=](std::string_view text) { return valid(text) ? std::optional<std::string>(text) : std::nullopt; },
+      key, member, [=](std::string_view text) { return valid(text) ? std::optional<std::string>(text) : std::nullopt; },
       [](const std::string& value) { return value; });
 }
 

@@ -48,7 +48,8 @@ bool isProgramDirectoryText(std::string_view value) {
 
 const std::vector<Field<MachineProfile>> kMachineFields = {
     choice("kind", &MachineProfile::kind,
-           std::array<std::pair<const char*, MachineKind>, 2>{{{"varnel", MachineKind::Varnel}, {"pc", MachineKind::PlainPc}}}),
+           std::array<std::pair<const char*, MachineKind>, 2>{
+               {{"varnel", MachineKind::Varnel}, {"pc", MachineKind::PlainPc}}}),
     integer("memory_kb", &MachineProfile::memoryKb, 16, 1024),
     integer("free_memory_kb", &MachineProfile::freeMemoryKb, 0, 1024),
     {"dos_version",
@@ -97,8 +98,9 @@ Field<DriveProfile> fixedOnly(Field<DriveProfile> field) {
 }
 
 const std::vector<Field<DriveProfile>> kDriveFields = {
-    choice("type", &DriveProfile::type,
-           std::array<std::pair<const char*, DriveType>, 2>{{{"fixed", DriveType::Fixed}, {"floppy", DriveType::Floppy}}}),
+    choice(
+        "type", &DriveProfile::type,
+        std::array<std::pair<const char*, DriveType>, 2>{{{"fixed", DriveType::Fixed}, {"floppy", DriveType::Floppy}}}),
     fixedOnly(size("capacity", &DriveProfile::capacityBytes)),
     fixedOnly(flag("write_protected", &DriveProfile::writeProtected)),
     {"disk",
@@ -121,12 +123,9 @@ const std::vector<Field<DiskProfile>> kDiskFields = {
 };
 
 const std::vector<Field<PrinterPortProfile>> kPrinterFields = {
-    text("output", &PrinterPortProfile::output),
-    text("command", &PrinterPortProfile::command),
-    text("pdf", &PrinterPortProfile::pdf),
-    flag("out_of_paper", &PrinterPortProfile::outOfPaper),
-    flag("offline", &PrinterPortProfile::offline),
-    integer("busy_reads", &PrinterPortProfile::busyReads, 0, 1000000),
+    text("output", &PrinterPortProfile::output),    text("command", &PrinterPortProfile::command),
+    text("pdf", &PrinterPortProfile::pdf),          flag("out_of_paper", &PrinterPortProfile::outOfPaper),
+    flag("offline", &PrinterPortProfile::offline),  integer("busy_reads", &PrinterPortProfile::busyReads, 0, 1000000),
     flag("time_out", &PrinterPortProfile::timeOut),
 };
 
@@ -194,8 +193,7 @@ bool isValidDosDateText(std::string_view value) {
   int year = 0, month = 0, day = 0;
   char tail = 0;
   std::string copy(value);
-  if (value.size() != 10 || std::sscanf(copy.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &tail) != 3)
-    return false;
+  if (value.size() != 10 || std::sscanf(copy.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &tail) != 3) return false;
   if (year < 1980 || year > 2099 || month < 1 || month > 12 || day < 1) return false;
   const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
                                          std::chrono::day(static_cast<unsigned>(day))};

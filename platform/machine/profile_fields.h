@@ -23,12 +23,12 @@ struct Field {
   std::function<std::optional<std::string>(const Record&)> format;
 };
 
-std::span<const Field<MachineProfile>> machineFields();          // [machine]
-std::span<const Field<DriveProfile>> driveFields();              // [drive X]
-std::span<const Field<DiskProfile>> diskFields();                // [disk NAME]
-std::span<const Field<PrinterPortProfile>> printerFields();      // [printer LPTn]
+std::span<const Field<MachineProfile>> machineFields();           // [machine]
+std::span<const Field<DriveProfile>> driveFields();               // [drive X]
+std::span<const Field<DiskProfile>> diskFields();                 // [disk NAME]
+std::span<const Field<PrinterPortProfile>> printerFields();       // [printer LPTn]
 std::span<const Field<PrinterSettings>> printerSettingsFields();  // [printer-settings]
-std::span<const Field<FaultPlan>> faultFields();                 // [faults]
+std::span<const Field<FaultPlan>> faultFields();                  // [faults]
 
 // The install starter's signature as 16 hex digits, and back (nullopt for
 // any other text).

@@ -106,7 +106,8 @@ std::optional<Section> openSection(std::string_view header, MachineProfile& prof
   const std::string_view name = header.substr(0, space);
   const std::string_view argument = space == std::string_view::npos ? "" : trim(header.substr(space + 1));
   if (name == "machine" && argument.empty()) return sectionOf(profile, machineFields());
-  if (name == "printer-settings" && argument.empty()) return sectionOf(profile.printerSettings, printerSettingsFields());
+  if (name == "printer-settings" && argument.empty())
+    return sectionOf(profile.printerSettings, printerSettingsFields());
   if (name == "faults" && argument.empty()) return sectionOf(profile.faults, faultFields());
   if (name == "drive" && argument.size() == 1 && std::isalpha(static_cast<unsigned char>(argument[0]))) {
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(argument[0])));

@@ -1,14 +1,13 @@
 #include "platform/machine/program_start.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/machine/dos_paths.h"
 #include "platform/machine/machine_files.h"

@@ -1,8 +1,7 @@
 #include "platform/machine/resident_bus.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
+#include <dlfcn.h>
 
 #include "platform/machine/bios.h"
 #include "platform/machine/bios_font.h"
@@ -106,8 +105,9 @@ void ResidentBus::farCall(FarAddress target, CpuRegisters& r) {
   // An entry of a table: a near call to the routine and a far return.
   if (readByte(target.segment, target.offset) == kNearCall &&
       readByte(target.segment, static_cast<std::uint16_t>(target.offset + 3)) == kFarReturn) {
-    const auto relative = static_cast<std::int16_t>(readByte(target.segment, static_cast<std::uint16_t>(target.offset + 1)) |
-                                                    readByte(target.segment, static_cast<std::uint16_t>(target.offset + 2)) << 8);
+    const auto relative =
+        static_cast<std::int16_t>(readByte(target.segment, static_cast<std::uint16_t>(target.offset + 1)) |
+                                  readByte(target.segment, static_cast<std::uint16_t>(target.offset + 2)) << 8);
     routine = static_cast<std::uint16_t>(target.offset + 3 + relative);
   }
   if (!loaded->program->run(*this, target.segment, routine, r)) {
@@ -139,9 +139,11 @@ std::uint8_t ResidentBus::readByte(std::uint16_t segment, std::uint16_t offset) 
     return static_cast<std::uint8_t>(address % 2 == 0 ? part & 0xFF : part >> 8);
   }
   if (address >= kBiosDataStart && address < kBiosDataEnd)
-    return machine_.bios().byteAt(static_cast<std::uint16_t>(address / kParagraph), static_cast<std::uint16_t>(address % kParagraph));
+    return machine_.bios().byteAt(static_cast<std::uint16_t>(address / kParagraph),
+                                  static_cast<std::uint16_t>(address % kParagraph));
   const std::uint32_t fontHigh = linear(kBiosFontHigh), fontLow = linear(kBiosFontLow);
-  if (address >= fontHigh && address < fontHigh + kBiosFontBytes / 2) return kBiosFont[kBiosFontBytes / 2 + address - fontHigh];
+  if (address >= fontHigh && address < fontHigh + kBiosFontBytes / 2)
+    return kBiosFont[kBiosFontBytes / 2 + address - fontHigh];
   if (address >= fontLow && address < fontLow + kBiosFontBytes / 2) return kBiosFont[address - fontLow];
   if (address >= linear(0xC000, 0)) return machine_.bios().byteAt(segment, offset);
   const auto bytes = memory(segment, offset, 1);
@@ -155,7 +157,8 @@ void ResidentBus::writeByte(std::uint16_t segment, std::uint16_t offset, std::ui
     std::uint16_t& part = address % 4 < 2 ? v.offset : v.segment;
     part = static_cast<std::uint16_t>(address % 2 == 0 ? (part & 0xFF00) | value : (part & 0x00FF) | value << 8);
   } else if (address >= kBiosDataStart && address < kBiosDataEnd) {
-    machine_.bios().writeByte(static_cast<std::uint16_t>(address / kParagraph), static_cast<std::uint16_t>(address % kParagraph), value);
+    machine_.bios().writeByte(static_cast<std::uint16_t>(address / kParagraph),
+                              static_cast<std::uint16_t>(address % kParagraph), value);
   } else if (const auto bytes = memory(segment, offset, 1); !bytes.empty()) {
     bytes[0] = value;
   }
@@ -168,22 +171,21 @@ void ResidentBus::out(std::uint16_t port, std::uint8_t value) {
 void ResidentBus::interrupt(std::uint8_t number, CpuRegisters& r) {
   r.carry = false;
   switch (number) {
-    case 0x10:
-      videoBios(r);
-      return;
-    case 0x21:
-      dosServices(r);
-      return;
+    case 0x10: videoBios(r); return;
+    case 0x21: dosServices(r); return;
     case 0x33:
-      if (r.ax == 7) mouseRange_ = {static_cast<std::int16_t>(r.cx), static_cast<std::int16_t>(r.dx)};
-      else r.carry = true;
+      if (r.ax == 7)
+        mouseRange_ = {static_cast<std::int16_t>(r.cx), static_cast<std::int16_t>(r.dx)};
+      else
+        r.carry = true;
       return;
     case kKernelInterrupt:
-      if (kernelHandler_) kernelHandler_(r);
-      else r.carry = true;
+      if (kernelHandler_)
+        kernelHandler_(r);
+      else
+        r.carry = true;
       return;
-    default:
-      r.carry = true;
+    default: r.carry = true;
   }
 }
 
@@ -207,9 +209,7 @@ void ResidentBus::dosServices(CpuRegisters& r) {
     r.carry = true;
   };
   switch (r.ah()) {
-    case 0x25:
-      vectors_[r.al()] = FarAddress{r.ds, r.dx};
-      return;
+    case 0x25: vectors_[r.al()] = FarAddress{r.ds, r.dx}; return;
     case 0x35:
       r.es = vectors_[r.al()].segment;
       r.bx = vectors_[r.al()].offset;
@@ -228,11 +228,8 @@ void ResidentBus::dosServices(CpuRegisters& r) {
     case 0x4A:
       if (!dosMemory_.resize(r.es, r.bx)) fail(kDosInsufficientMemory);
       return;
-    case 0x31:
-      stayResident_ = r.dx;
-      return;
-    default:
-      fail(kDosInvalidFunction);
+    case 0x31: stayResident_ = r.dx; return;
+    default: fail(kDosInvalidFunction);
   }
 }
 

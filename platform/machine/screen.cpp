@@ -8,14 +8,12 @@ namespace {
 CellRect onScreen(const CellRect& area) { return intersect(area, kWholeScreen); }
 
 bool contains(const CellRect& area, int column, int row) {
-  return column >= area.column && column < area.column + area.columns && row >= area.row &&
-         row < area.row + area.rows;
+  return column >= area.column && column < area.column + area.columns && row >= area.row && row < area.row + area.rows;
 }
 
 }  // namespace
 
-void ScreenBuffer::put(int column, int row, std::string_view text, std::uint8_t attributes,
-                       const CellRect& clip) {
+void ScreenBuffer::put(int column, int row, std::string_view text, std::uint8_t attributes, const CellRect& clip) {
   const CellRect visible = onScreen(clip);
   for (std::size_t i = 0; i < text.size(); ++i) {
     const int c = column + static_cast<int>(i);
@@ -33,8 +31,7 @@ std::vector<Cell> ScreenBuffer::save(const CellRect& area) const {
   std::vector<Cell> saved;
   saved.reserve(static_cast<std::size_t>(std::max(area.columns, 0) * std::max(area.rows, 0)));
   for (int r = area.row; r < area.row + area.rows; ++r)
-    for (int c = area.column; c < area.column + area.columns; ++c)
-      saved.push_back(inside(c, r) ? at(c, r) : Cell{});
+    for (int c = area.column; c < area.column + area.columns; ++c) saved.push_back(inside(c, r) ? at(c, r) : Cell{});
   return saved;
 }
 

@@ -27,7 +27,8 @@ std::uint8_t mostCommon(const std::array<int, 16>& counts, int except) {
 BrailleCell cellOf(const GraphicsPicture& picture, const CellArea& area) {
   std::array<int, 16> counts{};
   for (int y = area.top; y < area.top + area.height; ++y)
-    for (int x = area.left; x < area.left + area.width; ++x) ++counts[picture.colours[static_cast<std::size_t>(y * picture.width + x)]];
+    for (int x = area.left; x < area.left + area.width; ++x)
+      ++counts[picture.colours[static_cast<std::size_t>(y * picture.width + x)]];
   BrailleCell cell;
   cell.background = mostCommon(counts, -1);
   cell.foreground = mostCommon(counts, cell.background);

@@ -1,23 +1,22 @@
 // The terminal backend (ncursesw); its contract is in platform/machine/backend.h.
-#include <curses.h>
-#include <langinfo.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <curses.h>
+#include <langinfo.h>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/machine/backend.h"
-#include "platform/terminal/braille_view.h"
 #include "platform/machine/backends/console_output.h"
-#include "platform/terminal/terminal_keys.h"
 #include "platform/machine/cp437.h"
 #include "platform/machine/graphics_picture.h"
+#include "platform/terminal/braille_view.h"
+#include "platform/terminal/terminal_keys.h"
 
 namespace kestril {
 namespace {
@@ -57,8 +56,8 @@ std::vector<std::string> wrapWords(const std::string& text, int width) {
 }
 
 // The curses colour nearest each display colour (its intensity bit aside).
-constexpr short kCursesColours[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
-                                     COLOR_RED, COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+constexpr short kCursesColours[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 // The colour pair of a foreground and background display colour, made
 // when used: 1 + 8 x foreground + background, intensity dropped. A
@@ -204,8 +203,8 @@ class TerminalBackend final : public Backend {
 
   // The message, in as many centred lines as the width needs.
   static void paintTooSmall() {
-    const std::string message = "Kestril needs a terminal of at least 80 x 25 characters (now " +
-                                std::to_string(COLS) + " x " + std::to_string(LINES) + ").";
+    const std::string message = "Kestril needs a terminal of at least 80 x 25 characters (now " + std::to_string(COLS) +
+                                " x " + std::to_string(LINES) + ").";
     const std::vector<std::string> lines = wrapWords(message, std::max(COLS, 1));
     const int top = std::max(0, (LINES - static_cast<int>(lines.size())) / 2);
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -1,8 +1,7 @@
 #include "platform/terminal/terminal_keys.h"
 
-#include <curses.h>
-
 #include <array>
+#include <curses.h>
 
 #include "platform/machine/cp437.h"
 
@@ -15,14 +14,22 @@ struct CursesKey {
 };
 
 constexpr std::array kCursesKeys{
-    CursesKey{KEY_UP, keys::Up},          CursesKey{KEY_DOWN, keys::Down},
-    CursesKey{KEY_LEFT, keys::Left},      CursesKey{KEY_RIGHT, keys::Right},
-    CursesKey{KEY_HOME, keys::Home},      CursesKey{KEY_END, keys::End},
-    CursesKey{KEY_PPAGE, keys::PgUp},     CursesKey{KEY_NPAGE, keys::PgDn},
-    CursesKey{KEY_IC, keys::Ins},         CursesKey{KEY_DC, keys::Del},
-    CursesKey{KEY_SIC, keys::ShiftIns},   CursesKey{KEY_SDC, keys::ShiftDel},
-    CursesKey{KEY_BTAB, keys::ShiftTab},  CursesKey{KEY_ENTER, keys::Enter},
-    CursesKey{KEY_BACKSPACE, keys::Backspace}, CursesKey{KEY_SLEFT, keys::ShiftLeft},
+    CursesKey{KEY_UP, keys::Up},
+    CursesKey{KEY_DOWN, keys::Down},
+    CursesKey{KEY_LEFT, keys::Left},
+    CursesKey{KEY_RIGHT, keys::Right},
+    CursesKey{KEY_HOME, keys::Home},
+    CursesKey{KEY_END, keys::End},
+    CursesKey{KEY_PPAGE, keys::PgUp},
+    CursesKey{KEY_NPAGE, keys::PgDn},
+    CursesKey{KEY_IC, keys::Ins},
+    CursesKey{KEY_DC, keys::Del},
+    CursesKey{KEY_SIC, keys::ShiftIns},
+    CursesKey{KEY_SDC, keys::ShiftDel},
+    CursesKey{KEY_BTAB, keys::ShiftTab},
+    CursesKey{KEY_ENTER, keys::Enter},
+    CursesKey{KEY_BACKSPACE, keys::Backspace},
+    CursesKey{KEY_SLEFT, keys::ShiftLeft},
     CursesKey{KEY_SRIGHT, keys::ShiftRight},
 };
 
@@ -32,27 +39,21 @@ struct ExtendedKey {
 };
 
 constexpr std::array kExtendedKeys{
-    ExtendedKey{"kIC5", keys::CtrlIns},   ExtendedKey{"kHOM5", keys::CtrlHome},
-    ExtendedKey{"kEND5", keys::CtrlEnd},  ExtendedKey{"kDC2", keys::ShiftDel},
-    ExtendedKey{"kIC2", keys::ShiftIns},
+    ExtendedKey{"kIC5", keys::CtrlIns},  ExtendedKey{"kHOM5", keys::CtrlHome}, ExtendedKey{"kEND5", keys::CtrlEnd},
+    ExtendedKey{"kDC2", keys::ShiftDel}, ExtendedKey{"kIC2", keys::ShiftIns},
 };
 
 }  // namespace
 
 std::optional<keys::KeyCode> keyFromCharacter(char32_t c) {
   switch (c) {
-    case U'\t':
-      return keys::Tab;
+    case U'\t': return keys::Tab;
     case U'\n':
-    case U'\r':
-      return keys::Enter;
+    case U'\r': return keys::Enter;
     case U'\b':
-    case U'\x7F':
-      return keys::Backspace;
-    case U'\x1B':
-      return keys::Esc;
-    default:
-      break;
+    case U'\x7F': return keys::Backspace;
+    case U'\x1B': return keys::Esc;
+    default: break;
   }
   if (c >= 1 && c <= 26) return keys::ctrl(static_cast<char>('a' + c - 1));
   if (c < 32) return std::nullopt;

@@ -53,8 +53,8 @@ std::string longAmountMask(std::string_view mask, int digits) {
 bool updateCommaSlots(Field& field) {
   Control& control = field.control;
   const int digits = amountDigitCount(control.text);
-  std::string mask = isRegisterAmountMask(control.mask) ? registerAmountMask(digits)
-                                                        : longAmountMask(control.mask, digits);
+  std::string mask =
+      isRegisterAmountMask(control.mask) ? registerAmountMask(digits) : longAmountMask(control.mask, digits);
   field.width = editmask::slot_count(mask);
   if (mask == control.mask) return false;
   control.mask = std::move(mask);

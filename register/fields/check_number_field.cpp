@@ -40,7 +40,8 @@ std::int32_t check_number_value(std::string_view text) {
   if (text.starts_with('*')) return -1;
   std::size_t at = text.find_first_not_of(' ');
   std::int64_t value = 0;
-  for (; at < text.size() && is_decimal_digit(text[at]) && value <= INT32_MAX; ++at) value = value * 10 + (text[at] - '0');
+  for (; at < text.size() && is_decimal_digit(text[at]) && value <= INT32_MAX; ++at)
+    value = value * 10 + (text[at] - '0');
   return static_cast<std::int32_t>(std::min<std::int64_t>(value, INT32_MAX));
 }
 

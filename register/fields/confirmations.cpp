@@ -17,8 +17,7 @@ constexpr std::array<std::string_view, 4> kLeavingTransaction = {
     "Leaving Transaction", "Do you want to save the changes", "to this transaction?  (Press ",
     "Cancel to return to editing)"};
 constexpr std::array<std::string_view, 4> kDeletingTransaction = {
-    "Deleting Transaction", "Are you sure you want to delete", "this transaction?  (Press No to",
-    "return to editing)"};
+    "Deleting Transaction", "Are you sure you want to delete", "this transaction?  (Press No to", "return to editing)"};
 
 }  // namespace
 

@@ -13,7 +13,7 @@ namespace kestril::fieldmessage {
 inline constexpr std::array<std::string_view, 2> kInvalidAmount = {"Invalid Amount", "Please enter a valid amount."};
 inline constexpr std::array<std::string_view, 2> kMaximumAmount = {"Invalid Amount", "Maximum amount is $9,999,999.99"};
 inline constexpr std::array<std::string_view, 3> kInvalidDate = {"Invalid Date", "Please enter a valid date",
-                                                                  "in month/day/year format."};
+                                                                 "in month/day/year format."};
 inline constexpr std::array<std::string_view, 2> kDateOutOfRange = {"Invalid Date", kDateRangeMessage};
 inline constexpr std::array<std::string_view, 2> kRequiredEntry = {"Required Entry", "Please enter a valid string."};
 inline constexpr std::array<std::string_view, 2> kNoDriveB = {"Invalid Name", "You don't have a B: drive"};

@@ -6,9 +6,7 @@ namespace {
 
 char folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool is_pattern_byte(char c) {
-  return c == kPatternAnyCharacter || c == kPatternAnyRun || c == kPatternNegation;
-}
+bool is_pattern_byte(char c) { return c == kPatternAnyCharacter || c == kPatternAnyRun || c == kPatternNegation; }
 
 std::size_t skip_blanks(std::string_view text, std::size_t at) {
   while (at < text.size() && text[at] == ' ') ++at;

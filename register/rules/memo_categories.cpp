@@ -75,7 +75,8 @@ MemoInsertion insert_category_in_memo(std::string_view memo, MemoSpan replaced, 
   std::size_t cursor = replaced.start + 1 + name.size();
 
   squeeze_blanks(text, cursor, width);
-  if (text.size() > width) return {.fits = false, .memo = std::string(memo), .cursor = replaced.start + replaced.length};
+  if (text.size() > width)
+    return {.fits = false, .memo = std::string(memo), .cursor = replaced.start + replaced.length};
 
   if (cursor == text.size() && text.size() < width) {
     text.push_back(' ');

@@ -34,8 +34,7 @@ struct CategoryWord {
 
 // True when a transaction says what it was for: its memo holds an "@"
 // anywhere, or it is split and every split line's memo holds one.
-[[nodiscard]] bool category_requirement_met(std::string_view memo,
-                                            std::span<const std::string_view> split_memos);
+[[nodiscard]] bool category_requirement_met(std::string_view memo, std::span<const std::string_view> split_memos);
 
 // The start of a name typed before `cursor`: the part of the word before
 // it, and that part without a leading "@". Nothing at the start of the
@@ -62,8 +61,8 @@ struct MemoInsertion {
 // `replaced`. A cursor left at the end of a text shorter than `width` gets
 // a blank appended and moves past it.
 // REQUIRES: replaced lies within memo.
-[[nodiscard]] MemoInsertion insert_category_in_memo(std::string_view memo, MemoSpan replaced,
-                                                    std::string_view name, std::size_t width);
+[[nodiscard]] MemoInsertion insert_category_in_memo(std::string_view memo, MemoSpan replaced, std::string_view name,
+                                                    std::size_t width);
 
 // A category name as typed in the category dialogs: leading blanks and then
 // a leading "@" dropped, trailing blanks cut, and every other blank an

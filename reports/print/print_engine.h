@@ -47,7 +47,7 @@ struct PrintServices {
   CheckedFileAccess& files;  // print files
   Bios& bios;                // the printer ports
   const std::array<PageSetup, kPageSetupCount>& pageSetups;  // as the settings hold them
-  bool singleFloppy = false;  // a print file on drive B: is refused
+  bool singleFloppy = false;                                 // a print file on drive B: is refused
 };
 
 // Called at the start of every page after its headings; false ends the job.

@@ -3,8 +3,8 @@
 // the printer driver's pitch codes and the setup's control codes.
 #include <utility>
 
-#include "platform/machine/bios.h"
 #include "platform/desktop/desktop.h"
+#include "platform/machine/bios.h"
 #include "platform/machine/printer_drivers.h"
 #include "reports/print/print_engine.h"
 #include "shell/framework/button_sets.h"

@@ -1,13 +1,13 @@
 #include "shell/app/event_loop.h"
 
-#include "shell/framework/form_run.h"
-#include "shell/framework/internal_error.h"
 #include "shell/app/menu_rules.h"
 #include "shell/app/program.h"
 #include "shell/app/program_end.h"
-#include "storage/recovery.h"
 #include "shell/app/start_sequence.h"
+#include "shell/framework/form_run.h"
+#include "shell/framework/internal_error.h"
 #include "storage/dialogs/account_command.h"
+#include "storage/recovery.h"
 
 namespace kestril {
 
@@ -81,8 +81,7 @@ void runEventLoop(Program& program) {
       for (;;) {
         try {
           runOnce(program);
-        } catch (const CommandAbort&) {
-        }
+        } catch (const CommandAbort&) {}
       }
     } catch (const MainRecovery&) {
     } catch (const DiskErrorRecovery&) {

@@ -1,13 +1,13 @@
 #include <string>
 
-#include "shell/framework/message_box.h"
-#include "shell/framework/not_available.h"
 #include "shell/app/program.h"
 #include "shell/app/program_end.h"
+#include "shell/app/program_settings.h"
 #include "shell/app/start_sequence.h"
 #include "shell/app/video_driver_check.h"
+#include "shell/framework/message_box.h"
+#include "shell/framework/not_available.h"
 #include "storage/dialogs/account_command.h"
-#include "shell/app/program_settings.h"
 
 namespace kestril {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/framework/message_box.h"
 #include "shell/app/program.h"
+#include "shell/framework/message_box.h"
 
 namespace kestril {
 

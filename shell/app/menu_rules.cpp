@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "shell/app/menu_table.h"
-#include "shell/app/program_commands.h"
 #include "shell/app/program.h"
+#include "shell/app/program_commands.h"
 #include "shell/app/reminder.h"
 
 namespace kestril {

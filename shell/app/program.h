@@ -11,8 +11,8 @@
 
 #include "common/packed_date.h"
 #include "platform/desktop/desktop.h"
-#include "platform/machine/machine.h"
 #include "platform/desktop/menu_bar.h"
+#include "platform/machine/machine.h"
 #include "register/register_screen.h"
 #include "shell/framework/edit_commands.h"
 #include "shell/framework/help_index.h"

@@ -61,7 +61,8 @@ bool help(Program& program, const Event&, std::string_view) {
 bool print(Program& program, const Event& e, std::string_view) {
   MenuFacts facts;
   program.registerScreen.addFacts(facts);
-  if (facts.registerOpen) return later(program, e, facts.reconcileMode ? "The reconciliation report" : "Print Register");
+  if (facts.registerOpen)
+    return later(program, e, facts.reconcileMode ? "The reconciliation report" : "Print Register");
   return false;
 }
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "shell/app/machine_facts.h"
-#include "shell/framework/message_box.h"
 #include "shell/app/program.h"
 #include "shell/app/start_sequence.h"
+#include "shell/framework/message_box.h"
 #include "storage/settings_file.h"
 
 namespace kestril {
@@ -31,7 +31,8 @@ void warnDirectoryTooLong(Program& program, const std::string& directory, const 
 
 bool loadSettings(Program& program) {
   program.startupDirectory = currentDirectoryText(program.machine.dos());
-  program.settingsOnFloppy = !program.programDirectory.empty() && program.programDirectory[0] < 'A' + program.floppyCount;
+  program.settingsOnFloppy =
+      !program.programDirectory.empty() && program.programDirectory[0] < 'A' + program.floppyCount;
   const SettingsPlace place{program.programDirectory, program.startupDirectory, program.floppyCount};
   program.firstRun = !readSettingsFile(program.files, place, program.settings);
   program.settings.headerCommitsOn = true;

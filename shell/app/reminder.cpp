@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "common/day_number.h"
-#include "shell/framework/message_box.h"
 #include "shell/app/program.h"
+#include "shell/framework/message_box.h"
 
 namespace kestril {
 

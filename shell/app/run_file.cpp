@@ -1,10 +1,10 @@
 #include "shell/app/run_file.h"
 
 #include "common/padding.h"
-#include "shell/framework/field_table.h"
-#include "shell/framework/form_run.h"
 #include "shell/app/program.h"
 #include "shell/app/start_sequence.h"
+#include "shell/framework/field_table.h"
+#include "shell/framework/form_run.h"
 
 namespace kestril {
 
@@ -22,7 +22,10 @@ Form runFileForm() {
       {.kind = ControlKind::EditField, .rect = cellRect(13, 1, kPathColumns), .width = kPathColumns},
       {.kind = ControlKind::StaticText, .rect = cellRect(1, 2, 12), .text = " Data File: "},
       {.kind = ControlKind::EditField, .rect = cellRect(13, 2, kPathColumns), .width = kPathColumns},
-      {.kind = ControlKind::PushButton, .rect = cellRect(15, 4, 8), .text = "OK", .answer = kAnswerOk,
+      {.kind = ControlKind::PushButton,
+       .rect = cellRect(15, 4, 8),
+       .text = "OK",
+       .answer = kAnswerOk,
        .isDefault = true},
       {.kind = ControlKind::PushButton, .rect = cellRect(31, 4, 10), .text = "Cancel", .answer = kAnswerCancel},
   };

@@ -4,20 +4,18 @@
 #include "common/date_text.h"
 #include "common/edit_mask.h"
 #include "register/fields/date_fields.h"
+#include "shell/app/program.h"
+#include "shell/app/start_sequence.h"
 #include "shell/framework/field_table.h"
 #include "shell/framework/form_run.h"
 #include "shell/framework/help_numbers.h"
 #include "shell/framework/message_box.h"
-#include "shell/app/program.h"
-#include "shell/app/start_sequence.h"
 
 namespace kestril {
 
 namespace {
 
-DosDate toDosDate(PackedDate date) {
-  return {full_year_of(date), month_of(date), day_of(date), 0};
-}
+DosDate toDosDate(PackedDate date) { return {full_year_of(date), month_of(date), day_of(date), 0}; }
 
 // A machine date that packs to 0 lies after 2027: DOS dates begin in 1980.
 void tellDateUnusable(Program& program) {
@@ -43,12 +41,15 @@ bool askForDate(Program& program, bool required) {
        .mask = std::string(editmask::kFullDate),
        .validator = makeFullDateValidator(program.windows, entry),
        .keyHandler = makeFullDateKeyHandler(entry)},
-      {.kind = ControlKind::PushButton, .rect = cellRect(required ? 11 : 4, 3, 8), .text = "OK",
-       .answer = kAnswerOk, .isDefault = true},
+      {.kind = ControlKind::PushButton,
+       .rect = cellRect(required ? 11 : 4, 3, 8),
+       .text = "OK",
+       .answer = kAnswerOk,
+       .isDefault = true},
   };
   if (!required)
-    table.push_back({.kind = ControlKind::PushButton, .rect = cellRect(16, 3, 10), .text = "Cancel",
-                     .answer = kAnswerCancel});
+    table.push_back(
+        {.kind = ControlKind::PushButton, .rect = cellRect(16, 3, 10), .text = "Cancel", .answer = kAnswerCancel});
   Window* window = nullptr;
   program.windows.createWindow({.owner = &window,
                                 .rect = {2400, 1800, 3000, 1100},
@@ -85,8 +86,7 @@ void setDate(Program& program) {
   WindowRing& windows = program.windows;
   const CommandHook commands = windows.commandHook();
   windows.setCommandHook({});
-  while (!askForDate(program, true)) {
-  }
+  while (!askForDate(program, true)) {}
   windows.setCommandHook(commands);
 }
 

@@ -8,20 +8,20 @@
 #include "platform/machine/install_starter.h"
 #include "platform/machine/resident_bus.h"
 #include "shell/app/event_loop.h"
-#include "shell/framework/help_index.h"
-#include "shell/framework/internal_error.h"
 #include "shell/app/machine_facts.h"
 #include "shell/app/menu_rules.h"
 #include "shell/app/menu_table.h"
-#include "shell/framework/message_box.h"
 #include "shell/app/program.h"
 #include "shell/app/program_end.h"
-#include "storage/recovery.h"
+#include "shell/app/program_settings.h"
 #include "shell/app/system_events.h"
 #include "shell/app/video_driver_check.h"
+#include "shell/framework/help_index.h"
+#include "shell/framework/internal_error.h"
+#include "shell/framework/message_box.h"
 #include "storage/account_directory_entry.h"
 #include "storage/account_paths.h"
-#include "shell/app/program_settings.h"
+#include "storage/recovery.h"
 
 namespace kestril {
 
@@ -68,11 +68,11 @@ void offerToInstall(Program& program) {
   if (!program.programOnFloppy || !program.distributionDisks || program.installMode) return;
   const std::string pressEnter = std::string(1, kTabEscape) + char(3) + "Press Enter to install Kestril";
   customButtons(program.windows, {"Install", "Cancel"});
-  const auto answer = messageBox(program.windows, 0, "Kestril Not Installed",
-                                       {"Before proceeding, you should install", "Kestril. While this is not strictly",
-                                        "required, installing configures Kestril",
-                                        "for the best performance on your computer.", "", pressEnter,
-                                        "or Press Esc to skip install"});
+  const auto answer =
+      messageBox(program.windows, 0, "Kestril Not Installed",
+                 {"Before proceeding, you should install", "Kestril. While this is not strictly",
+                  "required, installing configures Kestril", "for the best performance on your computer.", "",
+                  pressEnter, "or Press Esc to skip install"});
   if (answer == kAnswerOk || program.windows.messages().lastKey == keys::alt('I')) program.installMode = true;
 }
 
@@ -89,7 +89,9 @@ void warnAboutOldDos(Program& program) {
 // Step 12: the installer, on what the start found out about the machine.
 void install(Program& program) {
   Desktop& desktop = program.desktop;
-  InstallContext context{program.windows, program.files, program.machine.residentBus().dosMemory(),
+  InstallContext context{program.windows,
+                         program.files,
+                         program.machine.residentBus().dosMemory(),
                          {program.floppyCount, program.hostMachine, desktop.kernelVersion(),
                           (desktop.environmentFlags() & 2) == 0, program.replacementVideoDriver}};
   runInstaller(context);
@@ -106,12 +108,12 @@ void checkMemory(Program& program) {
 void showWelcome(Program& program) {
   const std::string tab3 = std::string(1, kTabEscape) + char(3);
   const std::string tab5 = std::string(1, kTabEscape) + char(5);
-  (void)messageBox(program.windows, 0, "Welcome to Kestril",
-                   {"Thank you for choosing Kestril.  We hope you", "like it.", "",
-                    "The first thing you should do to get started", "quickly is set up a new account.  To set up",
-                    "a new account:", "", tab3 + "\xFE Select \"New\" from the File menu after",
-                    tab5 + "you press the OK pushbutton below.  (To", tab5 + "press the OK pushbutton, click on it with",
-                    tab5 + "the mouse or press the Enter key.)"});
+  (void)messageBox(
+      program.windows, 0, "Welcome to Kestril",
+      {"Thank you for choosing Kestril.  We hope you", "like it.", "", "The first thing you should do to get started",
+       "quickly is set up a new account.  To set up", "a new account:", "",
+       tab3 + "\xFE Select \"New\" from the File menu after", tab5 + "you press the OK pushbutton below.  (To",
+       tab5 + "press the OK pushbutton, click on it with", tab5 + "the mouse or press the Enter key.)"});
 }
 
 // Step 21: "D:\DIR\NAME.EXT" names the data directory and the account.
@@ -133,8 +135,8 @@ void runMainProgram(Program& program, const std::vector<std::string>& arguments)
   const std::string firstArgument = arguments.size() > 1 ? arguments[1] : std::string();
   program.installMode = firstArgument.substr(0, kInstallModeToken.size()) == kInstallModeToken;
   if (!startDesktop(program)) {
-    failStart(program, {"Cannot load Kestril: Too many user-defined", "components.", "",
-                        "Contact Orvane Customer Support."});
+    failStart(program,
+              {"Cannot load Kestril: Too many user-defined", "components.", "", "Contact Orvane Customer Support."});
   }
   installFailureHandlers(program);
   learnWhereWeAre(program, arguments);

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "shell/framework/button_sets.h"
-#include "shell/app/program_failure.h"
-#include "shell/framework/help_window.h"
-#include "shell/framework/internal_error.h"
 #include "shell/app/machine_facts.h"
-#include "shell/framework/message_box.h"
-#include "shell/framework/not_available.h"
 #include "shell/app/program.h"
 #include "shell/app/program_end.h"
+#include "shell/app/program_failure.h"
+#include "shell/framework/button_sets.h"
+#include "shell/framework/help_window.h"
+#include "shell/framework/internal_error.h"
+#include "shell/framework/message_box.h"
+#include "shell/framework/not_available.h"
 
 namespace kestril {
 
@@ -43,9 +43,7 @@ void handleSystemEvent(Program& program, const Event& event) {
   }
   if (event.kind != EventKind::System) return;
   switch (static_cast<SystemEvent>(event.code)) {
-    case SystemEvent::Redraw:
-      program.windows.redrawAllWindows();
-      break;
+    case SystemEvent::Redraw: program.windows.redrawAllWindows(); break;
     case SystemEvent::DeskAccessory:
       if (event.detail == kHelpSubcode) {
         showActiveHelp(program);
@@ -53,9 +51,7 @@ void handleSystemEvent(Program& program, const Event& event) {
         runDeskAccessoryRequest(program, event.detail);
       }
       break;
-    case SystemEvent::TaskSwitch:
-      answerTaskSwitch(program, kDesktopTaskSwitchAnswer);
-      break;
+    case SystemEvent::TaskSwitch: answerTaskSwitch(program, kDesktopTaskSwitchAnswer); break;
   }
 }
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "shell/framework/message_box.h"
 #include "shell/app/program.h"
 #include "shell/app/program_end.h"
 #include "shell/app/start_sequence.h"
+#include "shell/framework/message_box.h"
 
 namespace kestril {
 
@@ -26,8 +26,8 @@ std::string withProgramDrive(std::string text, char drive) {
 }  // namespace
 
 void checkVideoDriver(Program& program) {
-  const bool smallHostMachine = program.hostMachine && program.machine.bios().memorySizeKb() <= 320 &&
-                                program.desktop.kernelVersion() <= 39;
+  const bool smallHostMachine =
+      program.hostMachine && program.machine.bios().memorySizeKb() <= 320 && program.desktop.kernelVersion() <= 39;
   if (!smallHostMachine) return;
   const int kind = program.desktop.videoDriverKind();
   if (kind == 0 || kind == kTextDriver) return;

@@ -71,8 +71,8 @@ struct MenuFacts {
   bool writeChecksOpen = false;
   bool writeChecksActive = false;
   bool reportSetupOpen = false;
-  int reportKind = 0;  // the report setup's
-  bool reportDisplayOpen = false;  // "busy"
+  int reportKind = 0;                 // the report setup's
+  bool reportDisplayOpen = false;     // "busy"
   bool findPreviousPossible = false;  // a search text and a position after the list's first
   bool findNextPossible = false;      // a search text and a position before the list's end
   bool textFieldCurrent = false;      // the active form's current field is a text field

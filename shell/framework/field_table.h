@@ -14,7 +14,7 @@ namespace kestril {
 
 struct FieldSpec {
   ControlKind kind = ControlKind::StaticText;
-  Rect rect{};  // relative to the window's client area
+  Rect rect{};         // relative to the window's client area
   std::string text{};  // label, initial edit text, or a list's heading
   // Edit fields.
   std::string mask{};  // kMaskSlot marks a slot; empty: `width` plain slots

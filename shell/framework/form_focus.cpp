@@ -120,8 +120,6 @@ void clearEditFields(Form& form) {
   }
 }
 
-bool fieldIsEmpty(const Field& field) {
-  return field.control.text.find_first_not_of(" 0") == std::string::npos;
-}
+bool fieldIsEmpty(const Field& field) { return field.control.text.find_first_not_of(" 0") == std::string::npos; }
 
 }  // namespace kestril

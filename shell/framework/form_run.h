@@ -17,7 +17,7 @@ std::optional<Event> runField(WindowRing& ring, Window& window);
 enum class DispatchResult {
   NotHandled,  // the event is left to the caller
   Handled,
-  NewEvent,    // `event` was replaced by a new one to dispatch (a button's key)
+  NewEvent,  // `event` was replaced by a new one to dispatch (a button's key)
 };
 // Tab and Shift+Tab move the focus on, the arrows move it towards their
 // direction, a command or click for one of the form's fields activates it

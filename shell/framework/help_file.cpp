@@ -5,9 +5,7 @@
 
 namespace kestril {
 
-int decodeHelpCount(std::span<const std::uint8_t> header) {
-  return getU16(header, 0);
-}
+int decodeHelpCount(std::span<const std::uint8_t> header) { return getU16(header, 0); }
 
 HelpIndexEntry decodeHelpIndexEntry(std::span<const std::uint8_t> bytes) {
   return {getU32(bytes, 0), bytes[4], bytes[5]};
@@ -38,8 +36,8 @@ std::optional<std::vector<std::uint8_t>> encodeHelpFile(const std::vector<HelpSc
   std::vector<HelpIndexEntry> index;
   const std::size_t textStart = kHelpHeaderSize + kHelpIndexEntrySize * (screens.size() + 1);
   for (const HelpScreen& screen : screens) {
-    index.push_back({static_cast<std::uint32_t>(textStart + texts.size()), static_cast<std::uint8_t>(screen.visibleLines),
-                     static_cast<std::uint8_t>(screen.width)});
+    index.push_back({static_cast<std::uint32_t>(textStart + texts.size()),
+                     static_cast<std::uint8_t>(screen.visibleLines), static_cast<std::uint8_t>(screen.width)});
     for (const HelpLine& line : screen.lines) {
       const auto packed = packText(line.text);
       if (!packed) return std::nullopt;

@@ -1,8 +1,7 @@
 #pragma once
 // The help index of K.HLP, read once at start and kept for the run.
-#include <vector>
-
 #include <string>
+#include <vector>
 
 #include "shell/framework/help_file.h"
 #include "shell/framework/window_ring.h"
@@ -11,7 +10,7 @@
 namespace kestril {
 
 struct HelpIndex {
-  int count = -1;  // screens in the file; -1 when there is no usable help file
+  int count = -1;                       // screens in the file; -1 when there is no usable help file
   std::vector<HelpIndexEntry> entries;  // count + 1 entries
   bool windowOpen = false;              // a help window is on screen
 

@@ -24,7 +24,9 @@ constexpr char kGraveShownAs = 0x1A;
 class HelpView {
  public:
   HelpView(WindowRing& ring, std::vector<HelpLine> lines, int visibleLines, int width)
-      : ring_(ring), lines_(std::move(lines)), visible_(std::max(1, visibleLines)),
+      : ring_(ring),
+        lines_(std::move(lines)),
+        visible_(std::max(1, visibleLines)),
         columns_(std::max(width, kMinimumColumns)) {}
 
   void open();
@@ -58,11 +60,12 @@ void HelpView::open() {
   const int rows = visible_ + 3;
   const int firstButton = 1 + (columns_ - 3 * kButtonColumns - 2 * kButtonGap) / 2;
   auto button = [&](int index, const char* label, std::uint16_t answer, keys::KeyCode key) {
-    return FieldSpec{.kind = ControlKind::PushButton,
-                     .rect = cellRect(firstButton + index * (kButtonColumns + kButtonGap), visible_ + 1, kButtonColumns),
-                     .text = label,
-                     .answer = answer,
-                     .hotKey = key};
+    return FieldSpec{
+        .kind = ControlKind::PushButton,
+        .rect = cellRect(firstButton + index * (kButtonColumns + kButtonGap), visible_ + 1, kButtonColumns),
+        .text = label,
+        .answer = answer,
+        .hotKey = key};
   };
   const std::vector<FieldSpec> buttons{button(NextButton, "Next", 0, keys::alt('N')),
                                        button(PrevButton, "Prev", 0, keys::alt('P')),
@@ -157,7 +160,7 @@ void HelpView::drawRow(int row) {
 
 void HelpView::updateButtons() {
   Form& form = *window_->form;
-  const bool enabled[] = {top_ < lastTop(), top_ > 0};
+  const bool enabled[] = {top_<lastTop(), top_> 0};
   for (int button : {NextButton, PrevButton}) {
     Control& control = form.field(button).control;
     control.state = static_cast<std::uint8_t>((control.state & ~1) | (enabled[button] ? 1 : 0));

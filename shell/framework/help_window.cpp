@@ -22,12 +22,11 @@ std::optional<std::vector<std::uint8_t>> readScreenText(const HelpSource& source
   const std::string path = source.helpFilePath();
   CheckedFile file;
   while (!files.checkedOpenMode(path, OpenMode::Read, file, true))
-    if (messageBox(source.windows, buttonset::OkCancel, "", {source.diskPrompt}) == kAnswerCancel)
-      return std::nullopt;
+    if (messageBox(source.windows, buttonset::OkCancel, "", {source.diskPrompt}) == kAnswerCancel) return std::nullopt;
   std::vector<std::uint8_t> text(source.help.screenLength(number));
-  const bool read = files.checkedSeek(file, static_cast<std::int32_t>(source.help.screen(number).offset),
-                                      SeekOrigin::Start, true) &&
-                    files.checkedReadLarge(file, text, true);
+  const bool read =
+      files.checkedSeek(file, static_cast<std::int32_t>(source.help.screen(number).offset), SeekOrigin::Start, true) &&
+      files.checkedReadLarge(file, text, true);
   (void)files.checkedClose(file);
   if (!read) return std::nullopt;
   return text;
@@ -43,8 +42,8 @@ struct OpenHelpWindow {
 }  // namespace
 
 void showHelpProblem(WindowRing& ring, bool titledHelp, const std::string& text) {
-  const Rect rect = cellRect((kScreenColumns - kProblemColumns) / 2, (kScreenRows - kProblemRows) / 2,
-                             kProblemColumns, kProblemRows);
+  const Rect rect =
+      cellRect((kScreenColumns - kProblemColumns) / 2, (kScreenRows - kProblemRows) / 2, kProblemColumns, kProblemRows);
   const FieldSpec ok{.kind = ControlKind::PushButton,
                      .rect = cellRect((kProblemColumns - 9) / 2, kProblemRows - 2, 9),
                      .text = "OK",
@@ -52,14 +51,14 @@ void showHelpProblem(WindowRing& ring, bool titledHelp, const std::string& text)
                      .isDefault = true};
   Window* window = nullptr;
   Desktop& desktop = ring.desktop();
-  ring.createWindow({.owner = &window,
-                     .rect = rect,
-                     .title = titledHelp ? "Help" : "Help Problem",
-                     .flags = windowflag::SaveScreen,
-                     .draw = [&desktop, text](Window& w) {
-                       drawTextAt(desktop, w.inner.x + columnToUnits(2), w.inner.y + rowToUnits(1), text);
-                     },
-                     .form = buildForm(std::span(&ok, 1))});
+  ring.createWindow(
+      {.owner = &window,
+       .rect = rect,
+       .title = titledHelp ? "Help" : "Help Problem",
+       .flags = windowflag::SaveScreen,
+       .draw = [&desktop, text](
+                   Window& w) { drawTextAt(desktop, w.inner.x + columnToUnits(2), w.inner.y + rowToUnits(1), text); },
+       .form = buildForm(std::span(&ok, 1))});
   (void)runDialog(ring);
   (void)ring.closeWindow(&window);
 }

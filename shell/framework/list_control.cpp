@@ -144,8 +144,7 @@ int visibleLineCount(const ListControl& list) {
 HeadingPlacement placeHeading(const ListControl& list) {
   const int columns = widthInColumns(list);
   const int length = static_cast<int>(list.heading.size());
-  if (columns - length < kSpareHeadingColumns)
-    return {0, std::clamp(columns - kSpareHeadingColumns, 0, length)};
+  if (columns - length < kSpareHeadingColumns) return {0, std::clamp(columns - kSpareHeadingColumns, 0, length)};
   return {(columns - length) / 2, length};
 }
 

@@ -16,9 +16,9 @@ namespace kestril {
 using LineFormatter = std::function<void(int index, std::string& text)>;
 
 struct ListControl {
-  Rect rect;             // screen units once its form is prepared
-  int topLine = 0;       // the first visible line
-  int currentLine = 0;   // -1 while the heading has the focus
+  Rect rect;            // screen units once its form is prepared
+  int topLine = 0;      // the first visible line
+  int currentLine = 0;  // -1 while the heading has the focus
   std::string heading;
   int lineCount = 0;
   LineFormatter formatLine;
@@ -46,8 +46,8 @@ enum class ListAnswer : int {
   // events other than keys and clicks. With no event: a window event ended
   // the run.
   PassedOn = 0,
-  Chosen = 7,    // the space bar or a double click chose the current line
-  Moved = 8,     // the current line moved
+  Chosen = 7,  // the space bar or a double click chose the current line
+  Moved = 8,   // the current line moved
 };
 
 struct ListResult {

@@ -8,8 +8,8 @@ namespace kestril {
 
 namespace {
 
-constexpr int kTitleRoom = 8;          // columns beside the title
-constexpr int kButtonPitch = 1100;     // from one button's left edge to the next
+constexpr int kTitleRoom = 8;       // columns beside the title
+constexpr int kButtonPitch = 1100;  // from one button's left edge to the next
 constexpr int kSpacerHeight = kUnitsPerRow / 2;
 
 // Calls `blanks(n)` for each "#" code and `text(c)` for each other
@@ -40,7 +40,8 @@ std::vector<Rect> buttonRow(int boxWidth, int top, int count) {
 
 int lineColumns(std::string_view line) {
   int columns = 0;
-  walkLine(line, [&](int n) { columns += n; }, [&](char) { ++columns; }, [] {});
+  walkLine(
+      line, [&](int n) { columns += n; }, [&](char) { ++columns; }, [] {});
   return columns;
 }
 

@@ -78,9 +78,9 @@ std::optional<Event> runField(WindowRing& ring, Window& window) {
       if (&form.currentField() != &field || ring.hasHeldRequest()) return kept ? KeyVerdict::PassOn : KeyVerdict::Leave;
       return kept ? KeyVerdict::Take : KeyVerdict::Drop;
     };
-    const ControlResult result = field.list ? runListField(ring.desktop(), *field.list)
-                                            : ring.desktop().runControl(field.control, filter,
-                                                                        std::exchange(passedOn, std::nullopt));
+    const ControlResult result =
+        field.list ? runListField(ring.desktop(), *field.list)
+                   : ring.desktop().runControl(field.control, filter, std::exchange(passedOn, std::nullopt));
     if (result.reason == ControlStop::FocusMoved) {
       passedOn = result.pending;
       continue;

@@ -30,8 +30,7 @@ bool asksToStop(WindowRing& ring, const Event& event) {
 void waitOneTick(Bios& bios) {
   const std::uint32_t start = bios.timerTicks();
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(55);
-  while (bios.timerTicks() == start && std::chrono::steady_clock::now() < until) {
-  }
+  while (bios.timerTicks() == start && std::chrono::steady_clock::now() < until) {}
 }
 
 void showFirstButtonPressed(WindowRing& ring) {
@@ -49,8 +48,8 @@ void showFirstButtonPressed(WindowRing& ring) {
 
 }  // namespace
 
-void openStatusBoxAt(WindowRing& ring, int set, std::string_view title, const std::vector<std::string>& lines,
-                     int x, int y) {
+void openStatusBoxAt(WindowRing& ring, int set, std::string_view title, const std::vector<std::string>& lines, int x,
+                     int y) {
   Window* box = nullptr;
   openBoxWindow(ring, takeButtonSet(ring, set), x, y, title, lines, &box);
   // The box is closed through the list, not through an owner's variable.

@@ -10,8 +10,8 @@
 namespace kestril {
 
 void openStatusBox(WindowRing& ring, int set, std::string_view title, const std::vector<std::string>& lines);
-void openStatusBoxAt(WindowRing& ring, int set, std::string_view title, const std::vector<std::string>& lines,
-                     int x, int y);
+void openStatusBoxAt(WindowRing& ring, int set, std::string_view title, const std::vector<std::string>& lines, int x,
+                     int y);
 // Closes the most recent status box, if any.
 void closeStatusBox(WindowRing& ring);
 

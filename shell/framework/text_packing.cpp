@@ -17,7 +17,7 @@ bool isEscapeCode(int code) { return code >= 1 && code <= 7; }
 
 std::uint8_t characterOf(int byte) {
   return byte >= kFirstTableByte && byte <= kLastTableByte ? kPackedCharacters[static_cast<std::size_t>(byte)]
-                                                          : static_cast<std::uint8_t>(byte);
+                                                           : static_cast<std::uint8_t>(byte);
 }
 
 // The one-code character's code, or -1.

@@ -23,10 +23,10 @@ namespace kestril {
 // most frequent letters; 16..31: box-drawing characters, arrows and marks
 // of the desktop font (code page 437).
 inline constexpr std::array<std::uint8_t, 32> kPackedCharacters{
-    ' ',  0,    0,    0,    0,    0,    0,    0,                     // 0..7
-    'e',  't',  'a',  'o',  'i',  'n',  's',  'r',                   // 8..15
-    0xC4, 0xB3, 0xDA, 0xBF, 0xC0, 0xD9, 0xC3, 0xB4,                  // ─ │ ┌ ┐ └ ┘ ├ ┤
-    0xCD, 0xBA, 0x18, 0x19, 0x1A, 0x1B, 0xFE, 0x10,                  // ═ ║ ↑ ↓ → ← ■ ►
+    ' ',  0,    0,    0,    0,    0,    0,    0,     // 0..7
+    'e',  't',  'a',  'o',  'i',  'n',  's',  'r',   // 8..15
+    0xC4, 0xB3, 0xDA, 0xBF, 0xC0, 0xD9, 0xC3, 0xB4,  // ─ │ ┌ ┐ └ ┘ ├ ┤
+    0xCD, 0xBA, 0x18, 0x19, 0x1A, 0x1B, 0xFE, 0x10,  // ═ ║ ↑ ↓ → ← ■ ►
 };
 
 // The code page 437 text of `packed` up to its first 0 byte (or its end).

@@ -51,7 +51,7 @@ struct Field {
   std::int16_t controlHandle = 0;  // the command code once the form is prepared; 0 before
   FieldValidator validator;
   KeyHandler keyHandler;
-  int width = 0;                   // an edit field's length in characters
+  int width = 0;  // an edit field's length in characters
   std::array<std::uint8_t, 4> data{};
   std::unique_ptr<ListControl> list;  // the list record of a ControlKind::Program field
 

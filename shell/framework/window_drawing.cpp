@@ -8,9 +8,7 @@ namespace kestril {
 
 namespace {
 
-bool framed(const Window& window) {
-  return !window.title.empty() || (window.flags & windowflag::ThinFrame) != 0;
-}
+bool framed(const Window& window) { return !window.title.empty() || (window.flags & windowflag::ThinFrame) != 0; }
 
 void drawTitle(Desktop& desktop, const Window& window) {
   const CellRect cells = toCells(window.outer);

@@ -18,9 +18,7 @@ int fieldsBottom(const std::optional<Form>& form) {
 
 }  // namespace
 
-WindowRing::WindowRing(Desktop& desktop) : desktop_(desktop) {
-  root_.next = root_.previous = &root_;
-}
+WindowRing::WindowRing(Desktop& desktop) : desktop_(desktop) { root_.next = root_.previous = &root_; }
 
 WindowRing::~WindowRing() = default;
 
@@ -32,7 +30,8 @@ std::vector<Window*> WindowRing::shownWindows() {
 
 Window* WindowRing::createWindow(WindowSpec request) {
   auto window = std::make_unique<Window>();
-  const WindowFrame frame = windowFrame(request.rect, !request.title.empty(), request.flags, fieldsBottom(request.form));
+  const WindowFrame frame =
+      windowFrame(request.rect, !request.title.empty(), request.flags, fieldsBottom(request.form));
   window->inner = frame.inner;
   window->outer = frame.outer;
   window->extraHeight = frame.extraHeight;

@@ -17,8 +17,8 @@ namespace kestril {
 
 struct WindowSpec {
   Window** owner = nullptr;  // set to the window; cleared when it closes
-  Rect rect{};         // screen units; the client area of a titled window
-  std::string title{};  // "" for a window without title bar
+  Rect rect{};               // screen units; the client area of a titled window
+  std::string title{};       // "" for a window without title bar
   std::uint8_t flags = 0;
   bool showNow = true;
   DrawHandler draw{};
@@ -34,8 +34,8 @@ struct MessageState {
   int pendingHelpNumber = -1;
   int initialButton = 0;
   std::vector<std::string> customLabels{};  // prepared by customButtons for the next box
-  keys::KeyCode lastKey = 0;              // the key that ended the last box
-  std::vector<Window*> statusBoxes{};  // newest last
+  keys::KeyCode lastKey = 0;                // the key that ended the last box
+  std::vector<Window*> statusBoxes{};       // newest last
 };
 
 // Menu commands go to the command hook; true when it left a new event that

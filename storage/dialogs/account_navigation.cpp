@@ -1,9 +1,9 @@
 #include "storage/dialogs/account_navigation.h"
 
 #include "shell/framework/message_box.h"
-#include "storage/dialogs/account_context.h"
 #include "storage/account_directory.h"
 #include "storage/account_paths.h"
+#include "storage/dialogs/account_context.h"
 
 namespace kestril {
 
@@ -74,8 +74,7 @@ void enterDataDirectory(AccountContext& context, const std::string& directory) {
   context.settings.dataDirectory = directory;
   Dos& dos = context.machine.dos();
   dos.selectDrive(directory[0] - 'A');
-  (void)context.files.guarded(directory[0] - 'A' + 1, false,
-                              [&] { return dos.changeDirectory(directory).ok(); });
+  (void)context.files.guarded(directory[0] - 'A' + 1, false, [&] { return dos.changeDirectory(directory).ok(); });
   readDirectory(context.accounts, context.settings);
 }
 

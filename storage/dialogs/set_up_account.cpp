@@ -8,13 +8,13 @@
 #include "shell/framework/form_run.h"
 #include "shell/framework/help_numbers.h"
 #include "shell/framework/message_box.h"
-#include "storage/dialogs/account_context.h"
-#include "storage/dialogs/account_chooser.h"
-#include "storage/dialogs/account_command.h"
 #include "storage/account_directory.h"
-#include "storage/dialogs/account_navigation.h"
 #include "storage/account_paths.h"
 #include "storage/create_account.h"
+#include "storage/dialogs/account_chooser.h"
+#include "storage/dialogs/account_command.h"
+#include "storage/dialogs/account_context.h"
+#include "storage/dialogs/account_navigation.h"
 
 namespace kestril {
 
@@ -49,7 +49,10 @@ Form buildSetUpForm(AccountContext& context, FileNameEntry& name, Amount& balanc
        .rightAligned = true,
        .validator = makeSignedAmountValidator(context.windows, balance),
        .keyHandler = makeSignedAmountKeyHandler(context.windows)},
-      {.kind = ControlKind::PushButton, .rect = cellRect(3, 7, 8), .text = "OK", .answer = kAnswerOk,
+      {.kind = ControlKind::PushButton,
+       .rect = cellRect(3, 7, 8),
+       .text = "OK",
+       .answer = kAnswerOk,
        .isDefault = true},
       {.kind = ControlKind::PushButton, .rect = cellRect(17, 7, 10), .text = "Cancel", .answer = kAnswerCancel},
   };

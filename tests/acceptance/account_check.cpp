@@ -54,8 +54,7 @@ void checkIndex(OpenAccount& account, const fs::path& dataFile, const std::strin
       continue;
     }
     if (!records.insert(record->recordNumber).second) problem(at + " names a record named before");
-    if (record->amount != entry.entryAmount || record->date != entry.entryDate ||
-        record->flags != entry.recordFlags())
+    if (record->amount != entry.entryAmount || record->date != entry.entryDate || record->flags != entry.recordFlags())
       problem(at + " (amount, date, flags " + std::to_string(entry.entryAmount) + ", " +
               std::to_string(entry.entryDate) + ", " + std::to_string(entry.recordFlags()) +
               ") differs from its record (" + std::to_string(record->amount) + ", " + std::to_string(record->date) +

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "storage/dialogs/account_command.h"
 #include "storage/account_directory.h"
 #include "storage/create_account.h"
+#include "storage/dialogs/account_command.h"
 #include "tests/account_dialogs/data_directory_fixture.h"
 
 namespace kestril::test {

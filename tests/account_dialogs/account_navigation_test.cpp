@@ -1,11 +1,12 @@
 // What a text typed into the account chooser or the new-account dialog
 // leads to.
+#include "storage/dialogs/account_navigation.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "storage/account_directory.h"
-#include "storage/dialogs/account_navigation.h"
 #include "storage/account_paths.h"
 #include "tests/account_dialogs/data_directory_fixture.h"
 
@@ -95,8 +96,9 @@ TEST(AccountPaths, TypedTextsSplitIntoDirectoryAndName) {
     const char* text;
     const char* directory;
     const char* name;
-  } cases[] = {{"HOME", "", "HOME"},          {"A:HOME", "A:", "HOME"},        {"C:\\HOME", "C:\\", "HOME"},
-               {"C:\\DATA\\HOME", "C:\\DATA", "HOME"}, {"\\HOME", "\\", "HOME"}, {"DATA\\HOME", "DATA", "HOME"}};
+  } cases[] = {{"HOME", "", "HOME"},         {"A:HOME", "A:", "HOME"},
+               {"C:\\HOME", "C:\\", "HOME"}, {"C:\\DATA\\HOME", "C:\\DATA", "HOME"},
+               {"\\HOME", "\\", "HOME"},     {"DATA\\HOME", "DATA", "HOME"}};
   for (const auto& c : cases) {
     const SplitName split = splitTypedName(c.text);
     EXPECT_EQ(split.directory, c.directory) << c.text;

@@ -19,7 +19,9 @@ class DataDirectoryTest : public ProgramTest {
   AccountContext& context() { return program->accountCommands.context(); }
 
   void writeDosFile(const std::string& path, std::size_t size) { test::writeDosFile(machine->dos(), path, size); }
-  void writeDirectoryFile(const std::vector<DirectoryEntry>& entries) { test::writeDirectoryFile(machine->dos(), entries); }
+  void writeDirectoryFile(const std::vector<DirectoryEntry>& entries) {
+    test::writeDirectoryFile(machine->dos(), entries);
+  }
   std::vector<DirectoryEntry> directoryOnDisk() { return test::directoryOnDisk(machine->dos()); }
 };
 

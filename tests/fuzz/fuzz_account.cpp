@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "storage/problem_report.h"
-#include "storage/recovery.h"
 #include "storage/memorized_list_store.h"
+#include "storage/problem_report.h"
 #include "storage/record_bytes.h"
+#include "storage/recovery.h"
 #include "tools/account_maker.h"
 
 namespace kestril::fuzz {
@@ -37,13 +37,15 @@ void useRegister(OpenAccount& account) {
   for (std::size_t position = 1; position <= index.entryCount(); ++position) {
     const auto transaction = account.readTransaction(position);
     if (!transaction) return;
-    if (transaction->splitCount != 0) (void)account.readSplitLines(transaction->firstSplitRecord, transaction->splitCount);
+    if (transaction->splitCount != 0)
+      (void)account.readSplitLines(transaction->firstSplitRecord, transaction->splitCount);
     AddressBlock address;
     if (transaction->addressRecord != 0) (void)account.readAddressBlock(transaction->addressRecord, address);
   }
   require(index.balanceThrough(index.entryCount()) == index.accountBalance().narrow_clamped());
   PlannedTransaction check;
-  check.values.date = index.entryCount() ? index.entryAt((index.entryCount() + 1) / 2).entryDate : make_packed_date(2026, 1, 1);
+  check.values.date =
+      index.entryCount() ? index.entryAt((index.entryCount() + 1) / 2).entryDate : make_packed_date(2026, 1, 1);
   check.values.amount = -1234;
   check.values.checkNumber = "777";
   check.values.payee = "Fuzz Hardware";

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "platform/machine/backend.h"
-#include "platform/terminal/braille_view.h"
 #include "platform/machine/bios.h"
 #include "platform/machine/graphics_picture.h"
+#include "platform/terminal/braille_view.h"
 #include "tests/platform/backend_test_support.h"
 #include "tests/support/png_pixels.h"
 #include "tests/support/test_support.h"

@@ -40,7 +40,8 @@ TEST_F(PrinterPortTest, TheProfileSetsTheStatusBits) {
       {"off line", [](PrinterPortProfile& p) { p.offline = true; }, printerstatus::IoError},
       {"out of paper", [](PrinterPortProfile& p) { p.outOfPaper = true; },
        printerstatus::OutOfPaper | printerstatus::Selected | printerstatus::IoError},
-      {"not connected", [](PrinterPortProfile& p) { p.output.clear(); }, printerstatus::TimeOut | printerstatus::IoError},
+      {"not connected", [](PrinterPortProfile& p) { p.output.clear(); },
+       printerstatus::TimeOut | printerstatus::IoError},
   };
   for (const Case& c : cases) {
     lpt1() = PrinterPortProfile{.output = "LPT1.TXT"};

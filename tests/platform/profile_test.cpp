@@ -1,8 +1,9 @@
 // The machine profile: a fresh folder's defaults, machine.ini round trip,
 // hand-written files and the errors for bad lines.
+#include "platform/machine/profile.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/machine/profile.h"
 #include "platform/machine/profile_ini.h"
 #include "tests/support/test_support.h"
 

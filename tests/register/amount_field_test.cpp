@@ -63,8 +63,8 @@ TEST_F(RegisterAmountTest, BothColumnsEmptyGiveNoAmount) {
 
 TEST_F(RegisterAmountTest, NineNinesShowWithoutComma) {
   // The ninth digit typed on at the end, or at the front.
-  for (const std::vector<keys::KeyCode>& ninth : {std::vector<keys::KeyCode>{'9', keys::Tab},
-                                                  std::vector<keys::KeyCode>{keys::Home, '9', keys::Tab}}) {
+  for (const std::vector<keys::KeyCode>& ninth :
+       {std::vector<keys::KeyCode>{'9', keys::Tab}, std::vector<keys::KeyCode>{keys::Home, '9', keys::Tab}}) {
     text(kPayment) = "";
     field(kPayment).control.mask = std::string(editmask::kRegisterAmount);
     focus(kPayment);
@@ -110,7 +110,8 @@ class OtherAmountTest : public FieldTest {
   OtherAmountTest() {
     FieldSpec check = editField(0, std::string(editmask::kCheckAmount), 0, true);
     check.validator = makeCheckAmountValidator(
-        *ring, checkAmount, {kWords, [](Amount value, int width) { return std::to_string(value) + "/" + std::to_string(width); }});
+        *ring, checkAmount,
+        {kWords, [](Amount value, int width) { return std::to_string(value) + "/" + std::to_string(width); }});
     check.keyHandler = makeAmountDigitHandler(*ring);
     FieldSpec words = editField(1, "", 59);
     words.enabled = false;
@@ -137,7 +138,7 @@ TEST_F(OtherAmountTest, TheCheckAmountWritesItsWords) {
 
 TEST_F(OtherAmountTest, CheckAmountRefusals) {
   const std::vector<std::pair<std::string, std::string_view>> cases = {{"-500", kInvalidAmount},
-                                                                        {"1234567890", kMaximumAmount}};
+                                                                       {"1234567890", kMaximumAmount}};
   for (const auto& [bad, message] : cases) {
     EXPECT_FALSE(leaveWith(kCheck, bad)) << bad;
     EXPECT_TRUE(someWaitShowed(std::string(message))) << bad;
@@ -160,11 +161,11 @@ struct SignedCase {
 
 TEST_F(OtherAmountTest, SignedAmountsTypedWithTheMinusKey) {
   const std::vector<SignedCase> cases = {
-      {"-5", "-05", -5},          // "-00" replaces the untouched text; the digits replace its zeros
+      {"-5", "-05", -5},  // "-00" replaces the untouched text; the digits replace its zeros
       {"-500", "-500", -500},
       {"-123456789", "-123456789", -123456789},
-      {"12-34", "1234", 1234},    // "-" after the front is dropped
-      {"-", "", 0},               // minus zero leaves the field blank
+      {"12-34", "1234", 1234},  // "-" after the front is dropped
+      {"-", "", 0},             // minus zero leaves the field blank
       {"123456789", "123456789", 123456789},
   };
   for (const SignedCase& c : cases) {

@@ -19,8 +19,7 @@ EngineTest::EngineTest() {
                                  {.basePath = kAccountPath, .openingBalance = kOpening, .date = kOpeningDate}));
   EXPECT_TRUE(account->openAccount(kAccountPath, {}));
   engine = std::make_unique<RegisterEngine>(*account, *ring, machine->bios(), options, today);
-  form = makeRegisterLineForm({.ring = *ring, .today = today, .lastCheckNumber = lastCheckNumber, .line = line}, 0,
-                              0);
+  form = makeRegisterLineForm({.ring = *ring, .today = today, .lastCheckNumber = lastCheckNumber, .line = line}, 0, 0);
 }
 
 EngineTest::~EngineTest() {

@@ -12,8 +12,8 @@
 #include "register/register_engine.h"
 #include "shell/framework/problem_boxes.h"
 #include "storage/change_clock.h"
-#include "tests/support/plain_list_store.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/plain_list_store.h"
 
 namespace kestril::test {
 

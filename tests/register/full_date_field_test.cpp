@@ -26,8 +26,8 @@ class FullDateTest : public FieldTest {
 
 struct DateCase {
   std::string typed;
-  PackedDate date;       // 0: refused
-  std::string message;   // of a refusal
+  PackedDate date;      // 0: refused
+  std::string message;  // of a refusal
 };
 
 TEST_F(FullDateTest, TheValidatorAcceptsDatesOfTheEnteredRangeInTheirCanonicalText) {

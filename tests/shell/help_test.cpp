@@ -16,7 +16,8 @@ std::vector<HelpScreen> plainScreens(int count) {
 // Lines "Line 00" .. of a screen.
 HelpScreen numberedLines(int lines, int visible) {
   HelpScreen screen{visible, 40, {}};
-  for (int i = 0; i < lines; ++i) screen.lines.push_back({2, "Line " + std::string(i < 10 ? "0" : "") + std::to_string(i)});
+  for (int i = 0; i < lines; ++i)
+    screen.lines.push_back({2, "Line " + std::string(i < 10 ? "0" : "") + std::to_string(i)});
   return screen;
 }
 
@@ -142,8 +143,11 @@ TEST_F(ProgramTest, F1ShowsTheActiveWindowsScreenOnceAtATime) {
   Window* window = nullptr;
   program->windows.createWindow({.owner = &window, .rect = {1000, 1100, 3000, 880}, .title = "Test", .helpNumber = 7});
   // F1 inside the help window finds help already open and does nothing.
-  backend->pushStep([this] { handleSystemEvent(*program, Event{EventKind::Help, 3, 0, 0, 0, 10}); },
-                    Event::key(keys::Esc));
+  backend->pushStep(
+      [this] {
+        handleSystemEvent(*program, Event{EventKind::Help, 3, 0, 0, 0, 10});
+      },
+      Event::key(keys::Esc));
   handleSystemEvent(*program, Event{EventKind::Help, 3, 0, 0, 0, 10});
   EXPECT_TRUE(someWaitShowed("Screen 7"));
   EXPECT_EQ(backend->waitedScreens.size(), 1u);

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "shell/app/event_loop.h"
-#include "shell/framework/field_table.h"
 #include "shell/app/menu_rules.h"
 #include "shell/app/menu_table.h"
 #include "shell/app/program.h"
+#include "shell/framework/field_table.h"
 #include "tests/platform/machine_fixture.h"
 
 namespace kestril::test {
@@ -32,8 +32,8 @@ class MenuDispatch : public MachineTest {
   // A dialog whose one edit field holds `text` and has the focus.
   Field& openFieldDialog(const std::string& text) {
     const FieldSpec table[] = {{.kind = ControlKind::EditField, .rect = cellRect(1, 1, 10), .text = text, .width = 10}};
-    program.windows.createWindow({.owner = &dialog, .rect = {1000, 1100, 3000, 880}, .title = "Test",
-                                  .form = buildForm(table)});
+    program.windows.createWindow(
+        {.owner = &dialog, .rect = {1000, 1100, 3000, 880}, .title = "Test", .form = buildForm(table)});
     dialog->form->current = 0;
     return dialog->form->field(0);
   }
@@ -45,15 +45,22 @@ class MenuDispatch : public MachineTest {
 
 TEST_F(MenuDispatch, SearchAndQuickEntryCommandsGoToTheActiveScreenAsCommands) {
   std::vector<std::int16_t> taken;
-  program.windows.createWindow({.owner = &dialog, .rect = {1000, 1100, 3000, 880}, .title = "Screen",
-                                .commands = [&taken](std::int16_t id) {
-                                  taken.push_back(id);
-                                  return true;
-                                }});
-  const std::vector<std::int16_t> ids = {command::DeleteTransaction, command::SplitTransaction, command::Find,
-                                         command::FindPrevious, command::FindNext, command::GoToDate,
-                                         command::RecallTransaction, command::MemorizeTransaction,
-                                         command::RecallCategory, command::MemorizeCategory, command::ExecuteGroup,
+  program.windows.createWindow(
+      {.owner = &dialog, .rect = {1000, 1100, 3000, 880}, .title = "Screen", .commands = [&taken](std::int16_t id) {
+         taken.push_back(id);
+         return true;
+       }});
+  const std::vector<std::int16_t> ids = {command::DeleteTransaction,
+                                         command::SplitTransaction,
+                                         command::Find,
+                                         command::FindPrevious,
+                                         command::FindNext,
+                                         command::GoToDate,
+                                         command::RecallTransaction,
+                                         command::MemorizeTransaction,
+                                         command::RecallCategory,
+                                         command::MemorizeCategory,
+                                         command::ExecuteGroup,
                                          command::SetUpGroup};
   for (const std::int16_t id : ids) {
     EXPECT_FALSE(dispatchCommand(program, Event::commandEvent(id))) << id;

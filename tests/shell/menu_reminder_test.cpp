@@ -53,8 +53,7 @@ TEST(Reminder, TextNamesWhatIsDueByTheLimit) {
 
 TEST(Reminder, WordsAreWrappedBetweenWords) {
   const auto lines = wrapWords("You have checks to print. Choose Open from Kestril's File Menu", 26);
-  const std::vector<std::string> expected = {"You have checks to print.", "Choose Open from Kestril's",
-                                             "File Menu"};
+  const std::vector<std::string> expected = {"You have checks to print.", "Choose Open from Kestril's", "File Menu"};
   EXPECT_EQ(lines, expected);
 }
 

@@ -1,10 +1,11 @@
 // Message boxes on the screen: their answers per button set, custom
 // buttons, the values handed on to the next box, and internal errors.
+#include "shell/framework/message_box.h"
+
 #include <gtest/gtest.h>
 
 #include "shell/framework/button_sets.h"
 #include "shell/framework/internal_error.h"
-#include "shell/framework/message_box.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace kestril::test {

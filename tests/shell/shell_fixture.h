@@ -24,7 +24,8 @@ inline FieldSpec editSpec(Rect rect, std::string text = {}, FieldValidator valid
 }
 
 inline FieldSpec buttonSpec(Rect rect, std::string label, std::uint16_t answer = 0, bool enabled = true) {
-  return {.kind = ControlKind::PushButton, .rect = rect, .text = std::move(label), .answer = answer, .enabled = enabled};
+  return {
+      .kind = ControlKind::PushButton, .rect = rect, .text = std::move(label), .answer = answer, .enabled = enabled};
 }
 
 inline FieldSpec labelSpec(Rect rect, std::string text) {

@@ -1,10 +1,11 @@
 // The account list of a data directory: K.DIR combined with the account
 // files, subdirectories and drives the disk holds, and K.DIR written back.
+#include "storage/account_directory.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "storage/account_directory.h"
 #include "tests/storage/account_directory_fixture.h"
 
 namespace kestril::test {
@@ -81,8 +82,8 @@ TEST_F(AccountDirectoryTest, WritingKeepsDueDatesAnotherProgramWroteSinceTheList
   // HOME's figures are worked out here; WORK was open in another program,
   // which recorded newer ones meanwhile.
   ASSERT_TRUE(updateAccountEntry(list(), "HOME", {.recordCount = 1, .firstCheckToPrint = 0x3333}));
-  writeDirectoryFile({{.name = "HOME    ", .nextCheck = 0x1111}, {.name = "WORK    ", .nextCheck = 0x4444,
-                                                                  .nextGroup = 0x5555}});
+  writeDirectoryFile(
+      {{.name = "HOME    ", .nextCheck = 0x1111}, {.name = "WORK    ", .nextCheck = 0x4444, .nextGroup = 0x5555}});
   ASSERT_TRUE(writeDirectory(*accounts, settings));
   const std::vector<DirectoryEntry> written = directoryOnDisk();
   ASSERT_EQ(written.size(), 2u);

@@ -82,8 +82,8 @@ class SplitChainDamage : public DamagedFileTest {
   void SetUp() override {
     DamagedFileTest::SetUp();
     ASSERT_TRUE(openAnswering(Answer::Ok));
-    const std::vector<SplitLine> lines = {{0, -1, blank_padded("@A", 31)}, {0, -2, blank_padded("@B", 31)},
-                                          {0, -3, blank_padded("@C", 31)}};
+    const std::vector<SplitLine> lines = {
+        {0, -1, blank_padded("@A", 31)}, {0, -2, blank_padded("@B", 31)}, {0, -3, blank_padded("@C", 31)}};
     ASSERT_TRUE(record(transaction("Split", -6, kDay, ""), lines));
     const auto t = account->readTransaction(positionOf("Split"));
     first = t->firstSplitRecord;
@@ -137,7 +137,12 @@ TEST_F(DamagedFileTest, DamagedSpeedupFilesAreRebuiltAfterTheBoxShowsWhy) {
       {"dates out of order", [&](Bytes& b) { putU16(b, e2 + 6, 0x0021); }, "[3]"},
       {"cleared status 3", [&](Bytes& b) { b[e2 + 8] |= 0x03; }, "[4]"},
       {"kind 0x0C", [&](Bytes& b) { b[e2 + 8] |= 0x0C; }, "[4]"},
-      {"entry names another record", [&](Bytes& b) { putU16(b, e2, 3); putU16(b, e2 + 9, 2); }, "[6]"},
+      {"entry names another record",
+       [&](Bytes& b) {
+         putU16(b, e2, 3);
+         putU16(b, e2 + 9, 2);
+       },
+       "[6]"},
       {"amount differs", [&](Bytes& b) { b[e2 + 2] ^= 0x10; }, "[6]"},
       {"record missing", [&](Bytes& b) { b.resize(b.size() - 9); }, "[5]"},
       {"header cut short", [](Bytes& b) { b.resize(5); }, "[9]"},

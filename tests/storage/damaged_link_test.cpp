@@ -22,8 +22,10 @@ class DamagedLinkTest : public StorageTest {
     ASSERT_TRUE(open());
     ASSERT_TRUE(record(transaction("One", -100, day(2), "101")));
     ASSERT_TRUE(record(transaction("Two", -200, day(3), "102")));
-    const std::vector<SplitLine> lines = {{0, -1, blank_padded("@A", 31)}, {0, -2, blank_padded("@B", 31)},
-                                          {0, -3, blank_padded("@C", 31)}, {0, -4, blank_padded("@D", 31)}};
+    const std::vector<SplitLine> lines = {{0, -1, blank_padded("@A", 31)},
+                                          {0, -2, blank_padded("@B", 31)},
+                                          {0, -3, blank_padded("@C", 31)},
+                                          {0, -4, blank_padded("@D", 31)}};
     ASSERT_TRUE(record(transaction("Check", -10, day(4), "*****"), lines,
                        AddressBlock{.message = "m", .lines = {"a", "b", "c", "d", "e"}}));
     ASSERT_TRUE(record(transaction("Three", 300, day(5))));
@@ -36,7 +38,7 @@ class DamagedLinkTest : public StorageTest {
   }
   TransactionRecord check;
   RecordNumber records = 0;  // the last record of the file
-  Model kept;  // everything but the check
+  Model kept;                // everything but the check
 };
 
 TEST_F(DamagedLinkTest, DeletingKeepsWhatABadLinkNamesAndTellsTheUser) {

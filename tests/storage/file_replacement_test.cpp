@@ -1,11 +1,12 @@
 // Writing a whole file through a temporary file that replaces it: the
 // temporary names, and the old file kept whole when the write fails.
+#include "storage/file_replacement.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "platform/machine/dos_paths.h"
-#include "storage/file_replacement.h"
 #include "tests/storage/disk_fixture.h"
 
 namespace kestril::test {
@@ -16,10 +17,14 @@ TEST(TemporaryPath, IsAValidNameBesideTheFileWithItsExtensionMarked) {
     const char* path;
     const char* temporary;
   } cases[] = {
-      {"C:\\KESTRIL\\K.CNF", "C:\\KESTRIL\\K.CN$"}, {"C:\\DATA\\K.DIR", "C:\\DATA\\K.DI$"},
-      {"HOME.KML", "HOME.KM$"},                     {"A:HOME.KM", "A:HOME.K$"},
-      {"C:\\DIR.X\\HOME", "C:\\DIR.X\\HOME.$"},     {"NAME.", "NAME.$"},
-      {"OLD.$$$", "OLD.$$~"},                       {"LONG.TEXT", "LONG.TE$"},
+      {"C:\\KESTRIL\\K.CNF", "C:\\KESTRIL\\K.CN$"},
+      {"C:\\DATA\\K.DIR", "C:\\DATA\\K.DI$"},
+      {"HOME.KML", "HOME.KM$"},
+      {"A:HOME.KM", "A:HOME.K$"},
+      {"C:\\DIR.X\\HOME", "C:\\DIR.X\\HOME.$"},
+      {"NAME.", "NAME.$"},
+      {"OLD.$$$", "OLD.$$~"},
+      {"LONG.TEXT", "LONG.TE$"},
   };
   for (const auto& c : cases) {
     const std::string temporary = temporaryPathFor(c.path);
@@ -35,9 +40,8 @@ class FileReplacementTest : public DiskTest {
   static constexpr const char* kTemporary = "C:\\KESTRIL\\K.CN$";
 
   bool replaceWith(const std::string& path, const std::string& text) {
-    return replaceFileContents(*files, path, true, [&](CheckedFile& file) {
-      return files->checkedWrite(file, bytes(text), true);
-    });
+    return replaceFileContents(*files, path, true,
+                               [&](CheckedFile& file) { return files->checkedWrite(file, bytes(text), true); });
   }
 };
 
@@ -59,16 +63,15 @@ TEST_F(FileReplacementTest, AFailedWriteLeavesTheOldFileAndRemovesTheTemporaryOn
     Answer answer;
     const char* message;  // "" for a failure DOS reports without a box
   } cases[] = {
-      {"full disk", "C:\\KESTRIL", [](Dos& dos) { dos.faults().freeBytes['C'] = 5; }, Answer::Ok,
-       "Disk is Full."},
+      {"full disk", "C:\\KESTRIL", [](Dos& dos) { dos.faults().freeBytes['C'] = 5; }, Answer::Ok, "Disk is Full."},
       {"full floppy", "A:", [](Dos& dos) { dos.faults().freeBytes['A'] = 5; }, Answer::Ok, "Disk is Full."},
       {"write fault", "C:\\KESTRIL", [](Dos& dos) { dos.faults().failWriteNumber = 1; }, Answer::Cancel,
        "Disk unreadable or not formatted."},
-      {"write-protected disk", "C:\\KESTRIL", [](Dos& dos) { dos.faults().writeProtected['C'] = true; },
-       Answer::Cancel, "Remove write-protect tab."},
+      {"write-protected disk", "C:\\KESTRIL", [](Dos& dos) { dos.faults().writeProtected['C'] = true; }, Answer::Cancel,
+       "Remove write-protect tab."},
       {"read-only file", "C:\\KESTRIL",
-       [](Dos& dos) { ASSERT_TRUE(dos.setAttributes("C:\\KESTRIL\\K.CNF", fileattr::ReadOnly).ok()); },
-       Answer::Cancel, ""},
+       [](Dos& dos) { ASSERT_TRUE(dos.setAttributes("C:\\KESTRIL\\K.CNF", fileattr::ReadOnly).ok()); }, Answer::Cancel,
+       ""},
   };
   machine->insertDisk('A', "WORK");
   for (const auto& c : cases) {

@@ -1,7 +1,8 @@
 // Opening, reading, checking, saving and creating the memorized list file.
+#include "storage/memorized_list_file.h"
+
 #include <gtest/gtest.h>
 
-#include "storage/memorized_list_file.h"
 #include "tests/storage/memorized_list_fixture.h"
 
 namespace kestril::test {
@@ -114,7 +115,8 @@ TEST_F(MemorizedListFile, SaveRewritesUsedSizeAndImageButNeverShortensTheFile) {
   ASSERT_TRUE(saveMemorizedList(*files, kPath, *list));
   const Bytes saved = listFile();
   EXPECT_EQ(saved.size(), 4 + image.size());
-  EXPECT_EQ(Bytes(saved.begin(), saved.begin() + 4 + list->usedSize()), listFileBytes(list->usedSize(), listImage({auto_})));
+  EXPECT_EQ(Bytes(saved.begin(), saved.begin() + 4 + list->usedSize()),
+            listFileBytes(list->usedSize(), listImage({auto_})));
   auto again = load();
   ASSERT_TRUE(again);
   EXPECT_EQ(Bytes(again->image().begin(), again->image().end()), listImage({auto_}));

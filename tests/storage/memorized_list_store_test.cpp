@@ -1,10 +1,11 @@
 // The memorized list as an open account keeps it: loaded, checked, changed
 // and written back through opening and closing the account.
+#include "storage/memorized_list_store.h"
+
 #include <gtest/gtest.h>
 
 #include "storage/change_clock.h"
 #include "storage/create_account.h"
-#include "storage/memorized_list_store.h"
 #include "storage/open_account.h"
 #include "tests/storage/memorized_list_fixture.h"
 

@@ -1,9 +1,8 @@
 // Creating, opening, recording and closing an account, and the order the
 // index keeps.
-#include "tests/storage/storage_fixture.h"
-
 #include "common/padding.h"
 #include "storage/create_account.h"
+#include "tests/storage/storage_fixture.h"
 
 namespace kestril::test {
 namespace {
@@ -31,8 +30,8 @@ TEST_F(OpenAccountTest, NewAccountFilesHoldHeaderOpeningBalanceAndIndexEntry) {
   EXPECT_EQ(opening[91], 1);
   EXPECT_EQ(getU16(opening, 94), 1);
   const std::vector<std::uint8_t> index = hostBytes("KIX");
-  const std::vector<std::uint8_t> expected = {
-      data[0], data[1], data[2], data[3], 0, 0, 0, 0, 0, 1, 0, 0x39, 0x30, 0, 0, kDay & 0xFF, kDay >> 8, 0x0A};
+  const std::vector<std::uint8_t> expected = {data[0], data[1], data[2], data[3], 0, 0, 0,           0,         0,
+                                              1,       0,       0x39,    0x30,    0, 0, kDay & 0xFF, kDay >> 8, 0x0A};
   EXPECT_EQ(index, expected);
   EXPECT_EQ(hostBytes("KML"), (std::vector<std::uint8_t>{0x05, 0x28, 0, 0}));
 }
@@ -108,7 +107,8 @@ TEST_F(OpenAccountTest, BalancesBeyondThirtyTwoBitsAreClamped) {
   ASSERT_TRUE(create(kLargestEnteredAmount, make_packed_date(2026, 1, 1)));
   ASSERT_TRUE(open());
   for (int i = 0; i < 3; ++i)
-    ASSERT_TRUE(record(transaction("Big" + std::to_string(i), kLargestEnteredAmount, make_packed_date(2026, 1, 2 + i))));
+    ASSERT_TRUE(
+        record(transaction("Big" + std::to_string(i), kLargestEnteredAmount, make_packed_date(2026, 1, 2 + i))));
   EXPECT_EQ(account->index().accountBalance().cents(), 4LL * kLargestEnteredAmount);
   EXPECT_EQ(account->index().balanceThrough(4), INT32_MAX);
   EXPECT_EQ(account->index().balanceThrough(2), 2 * kLargestEnteredAmount);

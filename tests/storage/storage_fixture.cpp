@@ -51,7 +51,8 @@ void StorageTest::shutDown() {
 }
 
 bool StorageTest::create(Amount opening, PackedDate date) {
-  return createAccountFiles(*files, machine->bios(), *clock, {.basePath = kBasePath, .openingBalance = opening, .date = date});
+  return createAccountFiles(*files, machine->bios(), *clock,
+                            {.basePath = kBasePath, .openingBalance = opening, .date = date});
 }
 
 bool StorageTest::open(AccountOptions options) { return account->openAccount(kBasePath, options); }
@@ -101,7 +102,9 @@ bool StorageTest::changePayeeAndAmount(const std::string& payee, const std::stri
   return changeTransaction(*account, position, values).done();
 }
 
-bool StorageTest::remove(const std::string& payee) { return deleteTransaction(*account, positionOf(payee)).has_value(); }
+bool StorageTest::remove(const std::string& payee) {
+  return deleteTransaction(*account, positionOf(payee)).has_value();
+}
 
 bool StorageTest::rewriteAddress(const std::string& payee, const AddressBlock& block) {
   const auto t = account->readTransaction(positionOf(payee));

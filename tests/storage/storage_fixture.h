@@ -12,10 +12,10 @@
 
 #include "storage/address_block.h"
 #include "storage/open_account.h"
-#include "tests/support/plain_list_store.h"
 #include "storage/split_detail.h"
 #include "storage/transaction_changes.h"
 #include "storage/transaction_record.h"
+#include "tests/support/plain_list_store.h"
 #include "tests/support/recorded_problems.h"
 #include "tests/support/test_support.h"
 #include "tools/tool_machine.h"

@@ -7,8 +7,8 @@
 #include <functional>
 #include <iostream>
 
-#include "storage/file_replacement.h"
 #include "storage/account_directory.h"
+#include "storage/file_replacement.h"
 #include "storage/memorized_list_file.h"
 #include "storage/settings_file.h"
 #include "tests/storage/account_directory_fixture.h"
@@ -113,7 +113,8 @@ TEST_F(WholeFileWriteTest, APowerCutAtAnyChangeLeavesTheOldOrTheNewContentsWhole
       ++cutPoints;
       restart();
       const Bytes found = onDisk(file);
-      EXPECT_TRUE(found == file.old || found == fresh) << file.name << ", cut " << k << ": " << found.size() << " bytes";
+      EXPECT_TRUE(found == file.old || found == fresh)
+          << file.name << ", cut " << k << ": " << found.size() << " bytes";
       EXPECT_EQ(listedAccounts("C:\\DATA"), (std::vector<std::string>{"HOME    ", "WORK    "}))
           << file.name << ", cut " << k;
     }

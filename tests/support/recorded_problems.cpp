@@ -17,9 +17,7 @@ RecordedProblems::Answer RecordedProblems::next() {
   return front;
 }
 
-void RecordedProblems::tell(const ProblemMessage& message) {
-  keep(message.title, message.lines);
-}
+void RecordedProblems::tell(const ProblemMessage& message) { keep(message.title, message.lines); }
 
 bool RecordedProblems::ask(const ProblemMessage& message, bool mayCancel) {
   keep(message.title, message.lines);

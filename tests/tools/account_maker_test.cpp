@@ -1,5 +1,7 @@
 // The account maker: what a made account holds, read back through the
 // storage code, and that a seed always makes the same account.
+#include "tools/account_maker.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,7 +10,6 @@
 #include "storage/memorized_list_entries.h"
 #include "storage/memorized_list_store.h"
 #include "tests/support/test_support.h"
-#include "tools/account_maker.h"
 
 namespace kestril::test {
 namespace {

@@ -38,7 +38,9 @@ class BenchAccount {
 
   ToolMachine& tool() { return profile_.tool(); }
   OpenAccount& account() { return *account_; }
-  void open() { require(account_->openAccount(kBenchAccountPath, profile_.accountOptions()), "cannot open the account"); }
+  void open() {
+    require(account_->openAccount(kBenchAccountPath, profile_.accountOptions()), "cannot open the account");
+  }
   void close() { require(account_->saveAndCloseAccount(), "cannot close the account"); }
   // A check dated in the middle of the register, placed among its day.
   std::size_t recordInTheMiddle() {
@@ -227,7 +229,8 @@ void printFileSizes() {
   for (int size : kSizes) {
     const AccountFileSizes files = accountFileSizes(accountOf(size).tool(), kBenchAccountPath);
     std::printf("%12d %10llu %10llu %10llu\n", size, static_cast<unsigned long long>(files.dataFile),
-                static_cast<unsigned long long>(files.speedupFile), static_cast<unsigned long long>(files.memorizedList));
+                static_cast<unsigned long long>(files.speedupFile),
+                static_cast<unsigned long long>(files.memorizedList));
   }
   std::fflush(stdout);
 }

@@ -1,7 +1,6 @@
+#include <cstdio>
 #include <termios.h>
 #include <unistd.h>
-
-#include <cstdio>
 
 #include "platform/machine/backend.h"
 #include "platform/machine/backends/console_output.h"

@@ -36,25 +36,18 @@ class HeadlessBackend final : public Backend {
       if (!line) endOfScript();
       const ScriptCommand command = parseScriptLine(*line);
       switch (command.kind) {
-        case ScriptCommand::Kind::Nothing:
-          break;
-        case ScriptCommand::Kind::Event:
-          return command.event;
+        case ScriptCommand::Kind::Nothing: break;
+        case ScriptCommand::Kind::Event: return command.event;
         case ScriptCommand::Kind::Type:
           for (const char c : command.text) typed_.push_back(static_cast<std::uint8_t>(c));
           break;
-        case ScriptCommand::Kind::Snap:
-          writeStandardOutput(snapshot(screen));
-          break;
-        case ScriptCommand::Kind::Png:
-          writeGraphicsScreen(command.text);
-          break;
+        case ScriptCommand::Kind::Snap: writeStandardOutput(snapshot(screen)); break;
+        case ScriptCommand::Kind::Png: writeGraphicsScreen(command.text); break;
         case ScriptCommand::Kind::Disk:
           if (!onDiskChange_) break;
           if (const auto refused = onDiskChange_(command.drive, command.text)) badLine(*line, *refused);
           break;
-        case ScriptCommand::Kind::Invalid:
-          badLine(*line, command.text);
+        case ScriptCommand::Kind::Invalid: badLine(*line, command.text);
       }
     }
   }

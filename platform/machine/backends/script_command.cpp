@@ -51,10 +51,8 @@ ScriptCommand keyCommand(std::string_view arguments) {
 ScriptCommand clickCommand(std::string_view arguments, bool doubleClick) {
   const auto column = number(takeWord(arguments));
   const auto row = number(takeWord(arguments));
-  if (!column || !row || !trim(arguments).empty())
-    return invalid("a click needs a column and a row");
-  if (!ScreenBuffer::inside(*column, *row))
-    return invalid("a click must lie within columns 0-79 and rows 0-24");
+  if (!column || !row || !trim(arguments).empty()) return invalid("a click needs a column and a row");
+  if (!ScreenBuffer::inside(*column, *row)) return invalid("a click must lie within columns 0-79 and rows 0-24");
   return {Kind::Event, Event::mouseInCell(*column, *row, doubleClick), {}, 0};
 }
 

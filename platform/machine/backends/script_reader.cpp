@@ -1,10 +1,9 @@
 #include "platform/machine/backends/script_reader.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <unistd.h>
 
 namespace kestril {
 namespace {
