@@ -16,18 +16,20 @@ std::size_t placeOf(OpenAccount& account, PackedDate date, std::string_view chec
   return account.index().insertPosition(date, checkNumber, current, checkValueAt);
 }
 
-// The stored record `record` becomes once it holds `values`.
-TransactionRecord withValues(TransactionRecord record, const TransactionValues& values) {
-  record.flags = flagsOf(values, record.flags);
-  record.amount = values.amount;
-  record.date = values.date;
-  record.checkNumber = values.checkNumber;
-  record.payee = values.payee;
-  record.memo = values.memo;
-  record.splitCount = values.splitCount;
-  record.firstSplitRecord = values.firstSplitRecord;
-  if (values.addressRecord) record.addressRecord = *values.addressRecord;
-  return record;
+// The stored record `stored` becomes once it holds `values`.
+TransactionRecord withValues(const TransactionRecord& stored, const TransactionValues& values) {
+  return {.flags = flagsOf(values, stored.flags),
+          .amount = values.amount,
+          .date = values.date,
+          .checkNumber = values.checkNumber,
+          .payee = values.payee,
+          .memo = values.memo,
+          .splitCount = values.splitCount,
+          .firstSplitRecord = values.firstSplitRecord,
+          .addressRecord = values.addressRecord.value_or(stored.addressRecord),
+          .nextFree = stored.nextFree,
+          .kind = stored.kind,
+          .recordNumber = stored.recordNumber};
 }
 
 // A changed check number that is a number and not the one stored moves
