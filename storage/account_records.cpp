@@ -48,10 +48,12 @@ std::optional<WideAmount> OpenAccount::deleteTransaction(std::size_t position) {
   const std::vector<RecordNumber> chain = splitChainRecords(transaction.firstSplitRecord, transaction.splitCount);
   // The transaction itself is freed first: after a cut at any later point
   // it is gone whole, and what it pointed at is merely not yet reused.
-  RecordBytes freed = cache_.slot(slot);
-  freed[recordfield::kKind] = static_cast<std::uint8_t>(RecordKind::Free);
-  putU16(freed, recordfield::kNextFree, chain.empty() ? data_.header().freeRecordHead : chain.back());
-  prepareForDisk(freed, number);
+  // A freed transaction keeps its contents and becomes a Free record of the list.
+  TransactionRecord freedRecord = transaction;
+  freedRecord.kind = RecordKind::Free;
+  freedRecord.nextFree = chain.empty() ? data_.header().freeRecordHead : chain.back();
+  freedRecord.recordNumber = number;
+  RecordBytes freed = encodeTransaction(freedRecord);
   if (!data_.writeRecords(number, 1, freed)) {
     cache_.slot(slot)[recordfield::kKind] = static_cast<std::uint8_t>(RecordKind::Transaction);
     return std::nullopt;
