@@ -2,9 +2,10 @@
 // 30,000 transactions made by the account maker, on the default machine.
 // Measures opening with a current speedup file and with a rebuild,
 // recording and deleting one transaction in the middle of the register,
-// walking the whole register by position with balances, and closing after
-// a change; and, as the baseline the rebuild is held against, just reading
-// the data file.
+// walking the whole register by position with balances, closing after a
+// change, and exporting the account in each format as kestril-export
+// does; and, as the baseline the rebuild and the export are held against,
+// just reading the data file.
 // The rebuild's line shows that baseline twice, with the rebuild's time as
 // a multiple of each: read_ms and x_read for a read made right after a
 // rebuild, as each timed rebuild is made, and hot_read_ms and x_hot_read
@@ -16,12 +17,14 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <streambuf>
 #include <string>
 #include <vector>
 
 #include "storage/memorized_list_store.h"
 #include "tools/account_maker.h"
 #include "tools/bench/bench_profile.h"
+#include "tools/export/account_export.h"
 
 namespace kestril {
 namespace {
@@ -211,6 +214,38 @@ void closeAfterChange(benchmark::State& state) {
   }
 }
 
+// A stream that keeps nothing and counts what it is given.
+class CountingBuffer : public std::streambuf {
+ public:
+  std::size_t count = 0;
+
+ protected:
+  int overflow(int c) override {
+    ++count;
+    return c;
+  }
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    count += static_cast<std::size_t>(n);
+    return n;
+  }
+};
+
+// The whole export: the account opened read only (its speedup file
+// checked against the data file), every transaction written.
+void exportAs(benchmark::State& state, std::string_view format) {
+  BenchAccount& bench = accountOf(state.range(0));
+  const ExportRequest request{.format = *findExportFormat(format), .accountName = "BENCH"};
+  CountingBuffer buffer;
+  std::ostream out(&buffer);
+  for (auto _ : state) {
+    std::string error;
+    const auto account = ReadOnlyAccount::open(bench.tool().dos(), kBenchAccountPath, error);
+    if (!account || !exportAccount(*account, request, out)) state.SkipWithError("cannot export the account");
+  }
+  state.counters["out_MB"] = static_cast<double>(buffer.count) / 1e6 / static_cast<double>(state.iterations());
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void sizes(benchmark::internal::Benchmark* benchmark) {
   for (int size : kSizes) benchmark->Arg(size);
   benchmark->Unit(benchmark::kMillisecond);
@@ -223,6 +258,9 @@ BENCHMARK(recordOne)->Apply(sizes);
 BENCHMARK(deleteOne)->Apply(sizes);
 BENCHMARK(walkRegister)->Apply(sizes);
 BENCHMARK(closeAfterChange)->Apply(sizes)->Iterations(20);
+BENCHMARK_CAPTURE(exportAs, csv, "csv")->Apply(sizes);
+BENCHMARK_CAPTURE(exportAs, qif, "qif")->Apply(sizes);
+BENCHMARK_CAPTURE(exportAs, ledger, "ledger")->Apply(sizes);
 
 void printFileSizes() {
   std::printf("Account files (bytes):\n%12s %10s %10s %10s\n", "transactions", ".KCH", ".KIX", ".KML");
