@@ -1,12 +1,11 @@
 #include "tests/export/export_fixture.h"
 
-#include <sys/wait.h>
-
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <sys/wait.h>
 
 #include "storage/create_account.h"
 #include "storage/memorized_list_entries.h"
@@ -29,8 +28,8 @@ struct FixtureCategory {
 };
 // "Caf\x82" is Café in code page 437.
 constexpr FixtureCategory kCategories[] = {
-    {"Auto", "Fuel and repairs"}, {"Gas", ""}, {"Food", "Groceries"},
-    {"Salary", "Pay"},            {"Rent", ""}, {"Caf\x82", "Lunch out"},
+    {"Auto", "Fuel and repairs"}, {"Gas", ""}, {"Food", "Groceries"}, {"Salary", "Pay"}, {"Rent", ""},
+    {"Caf\x82", "Lunch out"},
 };
 
 struct FixtureLine {
@@ -56,11 +55,21 @@ std::vector<FixtureTransaction> fixtureTransactions() {
       {make_packed_date(2026, 1, 5), "101", "Smith, \"Jo\" & Co.", "@Rent january", -12000, Reconciled},
       {make_packed_date(2026, 1, 6), "", "Westgate Gas", "@Auto @Gas fill-up", -4550, Cleared},
       {make_packed_date(2026, 1, 7), "102", "Garage", "@Auto repairs", -8000, NotCleared},
-      {make_packed_date(2026, 1, 8), "", "Mega Mart, Inc.", "weekly", -10000, NotCleared,
+      {make_packed_date(2026, 1, 8),
+       "",
+       "Mega Mart, Inc.",
+       "weekly",
+       -10000,
+       NotCleared,
        {{-6000, "@Food"}, {-3000, "@Auto @Gas can"}, {-1000, ""}}},
       {make_packed_date(2026, 1, 9), "", "Northwind Payroll", "@Salary", 200000, Reconciled},
       {make_packed_date(2026, 1, 10), "*****", "Caf\x82 M\x81ller", "@Caf\x82 lunch", -2500, NotCleared, {}, true},
-      {make_packed_date(2026, 1, 11), "ATM", "Hardware City", "@Auto tools", -4000, Cleared,
+      {make_packed_date(2026, 1, 11),
+       "ATM",
+       "Hardware City",
+       "@Auto tools",
+       -4000,
+       Cleared,
        {{-2500, "hammer"}, {-1500, "nails; 2 \"boxes\""}}},
       {make_packed_date(2026, 1, 12), "", "Mega Mart, Inc.", "@Food return", 500, NotCleared},
       {make_packed_date(2026, 1, 13), "", "Refund desk", "@Unknown thing", 1500, NotCleared},

@@ -14,7 +14,6 @@ namespace kestril {
 
 // Nothing, with `error` saying why, when the file is missing, unreadable,
 // not a memorized list, or damaged.
-[[nodiscard]] std::optional<CategoryCatalog> readAccountCategories(Dos& dos, std::string_view path,
-                                                                   std::string& error);
+[[nodiscard]] std::optional<CategoryCatalog> readAccountCategories(Dos& dos, std::string_view path, std::string& error);
 
 }  // namespace kestril
