@@ -13,16 +13,15 @@ namespace kestril {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kItemIsBlank = {"Item is Blank",
-                                                          "You are attempting to record a blank",
-                                                          "item.  (Note: If you want to move to",
-                                                          "the next field, use tab instead of",
-                                                          "Enter.)  Do you really want to record",
-                                                          "a blank item?"};
+constexpr std::array<std::string_view, 6> kItemIsBlank = {
+    "Item is Blank", "You are attempting to record a blank", "item.  (Note: If you want to move to",
+    "the next field, use tab instead of", "Enter.)  Do you really want to record", "a blank item?"};
 constexpr std::string_view kCouldNotRecord = "Could not record item.";
 
+// No has the focus: Enter, pressed again, goes back to editing.
 bool recordingBlankAgreed(RegisterSession& s, const Form& form) {
   if (!s.options.requestConfirmation || !lineIsBlank(form)) return true;
+  s.context.windows.messages().initialButton = 1;
   return messageBlockBox(s.context.windows, kItemIsBlank, buttonset::YesNo) == kAnswerYes;
 }
 
@@ -62,12 +61,19 @@ LeaveResult leaveCurrentLine(RegisterSession& s, Window& window, LeaveTrigger tr
   }
   if (isNew) {
     s.engine.keepNewLine(form, s.line);
+    if (trigger != LeaveTrigger::AccountClosing || !s.engine.newLineInProgress()) return stay;
+  } else if (!s.engine.line_changed(form, s.line)) {
     return stay;
   }
-  if (!s.engine.line_changed(form, s.line)) return stay;
   switch (confirmLeave(s.context.windows, s.options, s.engine.clearedChangeDue())) {
     case LeaveChoice::ReturnToEditing: return {};
-    case LeaveChoice::Discard: restoreCurrentLine(s, window); return stay;
+    case LeaveChoice::Discard:
+      if (isNew) {
+        s.engine.clear_line(form, s.line);
+      } else {
+        restoreCurrentLine(s, window);
+      }
+      return stay;
     case LeaveChoice::Save: break;
   }
   return validateAndRecord(s, window);

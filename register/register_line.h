@@ -3,7 +3,9 @@
 // the values their validators keep, with the split descriptor that goes
 // with the line.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "common/amount.h"
 #include "common/packed_date.h"
@@ -82,7 +84,11 @@ void placeLineFields(Form& form, int top);
 // and the values its validators keep. The address link is left as stored.
 [[nodiscard]] TransactionValues lineValues(const Form& form, const RegisterLine& line);
 
-// True when Num, payee, payment, cleared, deposit and memo are all empty.
+// True when Num, payee, payment, cleared, deposit and memo are all empty
+// (an amount holding only blanks and zeros is empty).
 [[nodiscard]] bool lineIsBlank(const Form& form);
+// The same for the texts of the line's fields, as `textOf` gives them by
+// field index.
+[[nodiscard]] bool lineTextsAreBlank(const std::function<std::string_view(int field)>& textOf);
 
 }  // namespace kestril

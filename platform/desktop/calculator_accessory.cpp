@@ -5,7 +5,7 @@
 #include "platform/desktop/calculator.h"
 #include "platform/desktop/desk_accessories.h"
 #include "platform/desktop/desktop.h"
-#include "platform/desktop/screen_drawing.h"
+#include "platform/machine/screen_drawing.h"
 
 namespace kestril {
 namespace {

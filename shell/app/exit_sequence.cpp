@@ -6,14 +6,13 @@
 #include "shell/app/start_sequence.h"
 #include "shell/app/video_driver_check.h"
 #include "shell/framework/message_box.h"
-#include "shell/framework/not_available.h"
 #include "storage/dialogs/account_command.h"
 
 namespace kestril {
 
 void exitProgram(Program& program, bool ask) {
   if (ask && messageBox(program.windows, 14, "Leaving Kestril", {"Do you want to exit Kestril?"}) != kAnswerYes) return;
-  if (!program.windows.closeAllWindows(0)) return;
+  if (!program.registerScreen.closeWindowsBeforeAccountCloses()) return;
   program.exiting = true;
   closeOpenAccount(program.accountCommands.context());
   (void)waitForProgramDisk(program, false);

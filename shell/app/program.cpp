@@ -30,6 +30,8 @@ Program::Program(Machine& m, Desktop& d)
                                registerScreen.open();
                              }
                            },
+                       .closeWindowsBeforeAccountCloses =
+                           [this] { return registerScreen.closeWindowsBeforeAccountCloses(); },
                        .showStatus = [this] { kestril::showStatus(*this); }}),
       registerScreen({.windows = windows,
                       .desktop = d,

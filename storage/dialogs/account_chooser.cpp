@@ -6,10 +6,10 @@
 
 #include "common/padding.h"
 #include "register/fields/field_access.h"
-#include "shell/framework/commands.h"
 #include "shell/framework/field_table.h"
 #include "shell/framework/form_run.h"
 #include "shell/framework/help_numbers.h"
+#include "shell/framework/commands.h"
 #include "shell/framework/message_box.h"
 #include "storage/dialogs/account_context.h"
 #include "storage/dialogs/account_navigation.h"
@@ -24,14 +24,20 @@ constexpr int kListField = 3;
 constexpr int kNameWidth = 12;
 constexpr int kListRows = 12;  // the heading and ten lines
 constexpr int kClientColumns = 66;
+constexpr int kListColumns = kClientColumns - 2;
+// The list centres its heading two columns in, one right of where its
+// lines start: each line gets a blank in front, so that the heading's
+// words stand over their columns.
+static_assert((kListColumns - static_cast<int>(kAccountListHeading.size())) / 2 == kListLinesLeft / kUnitsPerColumn + 1);
 constexpr int kButtonRow = 3 + kListRows + 1;
 
 struct PurposeText {
   const char* verb;
   int help;
 };
-constexpr std::array<PurposeText, 3> kPurposes = {
-    {{"Open", help::kOpenAccount}, {"Delete", help::kDeleteAccount}, {"Rename", help::kRenameAccount}}};
+constexpr std::array<PurposeText, 3> kPurposes = {{{"Open", help::kOpenAccount},
+                                                   {"Delete", help::kDeleteAccount},
+                                                   {"Rename", help::kRenameAccount}}};
 
 std::string trimmedUpper(std::string_view text) {
   std::string result(without_surrounding_blanks(text));
@@ -54,13 +60,28 @@ struct Chooser {
   Form& form() { return *window->form; }
   ListControl& list() { return *form().field(kListField).list; }
 
-  // The current line's name into the text field.
-  void copyCurrentLine() {
+  const AccountListEntry* currentEntry() {
     const auto& entries = context.accounts.list.entries();
     const int line = list().currentLine;
-    if (line < 0 || line >= static_cast<int>(entries.size())) return;
-    setFieldText(form().field(kNameField), entryName(entries[static_cast<std::size_t>(line)]));
+    if (line < 0 || line >= static_cast<int>(entries.size())) return nullptr;
+    return &entries[static_cast<std::size_t>(line)];
+  }
+
+  // The current line's name into the text field.
+  void copyCurrentLine() {
+    const AccountListEntry* entry = currentEntry();
+    if (!entry) return;
+    setFieldText(form().field(kNameField), entryName(*entry));
     redrawField(context.windows, form(), kNameField);
+  }
+
+  // The highlighted account is the one Enter opens: its name stands in the
+  // text field, wholly selected, so that typing replaces it.
+  void offerCurrentAccount() {
+    const AccountListEntry* entry = currentEntry();
+    if (!entry || entry->kind != ListEntryKind::Account) return;
+    copyCurrentLine();
+    form().field(kNameField).control.untouched = true;
   }
 
   // After the directory changed: its name, and the new list from the top.
@@ -72,6 +93,7 @@ struct Chooser {
     shown.topLine = 0;
     shown.currentLine = 0;
     setFieldText(form().field(kNameField), {});
+    offerCurrentAccount();
     for (int field : {kDirectoryField, kNameField, kListField}) redrawField(context.windows, form(), field);
   }
 
@@ -95,31 +117,24 @@ Form buildChooserForm(Chooser& chooser) {
   const std::vector<FieldSpec> table = {
       {.kind = ControlKind::StaticText, .rect = cellRect(2, 0, 62), .text = context.settings.dataDirectory},
       {.kind = ControlKind::StaticText, .rect = cellRect(2, 1, 14), .text = "Account name:"},
-      {.kind = ControlKind::EditField,
-       .rect = cellRect(16, 1, kNameWidth),
-       .width = kNameWidth,
+      {.kind = ControlKind::EditField, .rect = cellRect(16, 1, kNameWidth), .width = kNameWidth,
        .keyHandler = upperCaseKey},
       {.kind = ControlKind::Program,
-       .rect = cellRect(1, 3, kClientColumns - 2, kListRows),
+       .rect = cellRect(1, 3, kListColumns, kListRows),
        .text = std::string(kAccountListHeading),
        .lineCount = static_cast<int>(context.accounts.list.size()),
        .formatLine =
            [&context](int index, std::string& text) {
-             text = context.accounts.list.entries()[static_cast<std::size_t>(index)].display;
+             text = " " + context.accounts.list.entries()[static_cast<std::size_t>(index)].display;
            },
        .keyHandler =
            [&chooser](Form&, Field&, Event&) {
              chooser.copyCurrentLine();
              return true;
            }},
-      {.kind = ControlKind::PushButton,
-       .rect = cellRect(18, kButtonRow, 8),
-       .text = "OK",
-       .answer = kAnswerOk,
+      {.kind = ControlKind::PushButton, .rect = cellRect(18, kButtonRow, 8), .text = "OK", .answer = kAnswerOk,
        .isDefault = true},
-      {.kind = ControlKind::PushButton,
-       .rect = cellRect(36, kButtonRow, 10),
-       .text = "Cancel",
+      {.kind = ControlKind::PushButton, .rect = cellRect(36, kButtonRow, 10), .text = "Cancel",
        .answer = kAnswerCancel},
   };
   return buildForm(table);
@@ -145,6 +160,7 @@ ChooserEnd runAccountChooser(AccountContext& context, ChooserPurpose purpose, co
                                 .form = buildChooserForm(chooser)});
   const int start = context.accounts.list.startLine(context.settings.currentAccount);
   (void)moveCurrentLine(context.windows.desktop(), chooser.list(), start);
+  chooser.offerCurrentAccount();
   ChooserEnd end = ChooserEnd::Cancelled;
   while (chooser.window) {
     chooser.forceRebuild = false;

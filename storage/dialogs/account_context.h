@@ -27,6 +27,10 @@ struct AccountContext {
   const std::string& programPath;  // as DOS gave it, upper case
   // Another account is open: the screen it is worked in comes to the front.
   std::function<void()> showOpenAccount;
+  // Before the open account is closed: every window closes, and a new
+  // transaction typed but not recorded is asked about; false when a window
+  // refused to close or the user went back.
+  std::function<bool()> closeWindowsBeforeAccountCloses;
   // New's hidden shortcut (Ctrl+Z): the program's status box.
   std::function<void()> showStatus;
 

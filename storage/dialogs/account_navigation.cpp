@@ -1,9 +1,9 @@
 #include "storage/dialogs/account_navigation.h"
 
 #include "shell/framework/message_box.h"
+#include "storage/dialogs/account_context.h"
 #include "storage/account_directory.h"
 #include "storage/account_paths.h"
-#include "storage/dialogs/account_context.h"
 
 namespace kestril {
 
@@ -30,11 +30,15 @@ std::optional<std::string> fullPathOf(AccountContext& context, std::string_view 
   return full.value;
 }
 
+// Whether a disk problem on the way was left unretried: the user gave up
+// (Cancel in the critical-error box), and the chooser goes on as it was.
+bool givenUp(AccountContext& context) { return context.files.criticalState().code != 0; }
+
 bool isDirectory(AccountContext& context, const std::string& full) {
   if (full.size() == 3 && full.substr(1) == ":\\") return driveExists(context, full[0]);
   bool directory = false;
   const int drive = full[0] - 'A' + 1;
-  const bool looked = context.files.guarded(drive, false, [&] {
+  const bool looked = context.files.guarded(drive, true, [&] {
     const auto attributes = context.machine.dos().attributes(full);
     directory = attributes.ok() && (attributes.value & fileattr::Directory);
     return true;
@@ -52,11 +56,10 @@ TypedResolution failWith(AccountContext& context, std::string_view line, std::st
 bool enterDirectoryOf(AccountContext& context, std::string_view text, const std::string& directoryPart) {
   if (directoryPart.empty()) return true;
   const auto full = fullPathOf(context, directoryPart);
-  if (!full || !isDirectory(context, *full)) {
-    (void)failWith(context, "Error attempting to open directory:", text);
+  if (!full || !isDirectory(context, *full) || !enterDataDirectory(context, *full)) {
+    if (!givenUp(context)) (void)failWith(context, "Error attempting to open directory:", text);
     return false;
   }
-  enterDataDirectory(context, *full);
   return true;
 }
 
@@ -69,13 +72,16 @@ bool badDrive(AccountContext& context, std::string_view text) {
 
 }  // namespace
 
-void enterDataDirectory(AccountContext& context, const std::string& directory) {
+bool enterDataDirectory(AccountContext& context, const std::string& directory) {
+  Dos& dos = context.machine.dos();
+  // A drive without a disk asks for one; Cancel leaves everything as it was.
+  const int drive = directory[0] - 'A';
+  if (!context.files.guarded(drive + 1, true, [&] { return dos.changeDirectory(directory).ok(); })) return false;
   if (context.accounts.directoryChanged) (void)writeDirectory(context.accounts, context.settings);
   context.settings.dataDirectory = directory;
-  Dos& dos = context.machine.dos();
-  dos.selectDrive(directory[0] - 'A');
-  (void)context.files.guarded(directory[0] - 'A' + 1, false, [&] { return dos.changeDirectory(directory).ok(); });
+  dos.selectDrive(drive);
   readDirectory(context.accounts, context.settings);
+  return true;
 }
 
 TypedResolution resolveChosenText(AccountContext& context, std::string_view text) {
@@ -85,9 +91,11 @@ TypedResolution resolveChosenText(AccountContext& context, std::string_view text
   if (badDrive(context, text)) return {};
   const auto full = fullPathOf(context, text);
   if (full && isDirectory(context, *full)) {
-    enterDataDirectory(context, *full);
-    return {TypedTarget::Directory, {}};
+    if (enterDataDirectory(context, *full)) return {TypedTarget::Directory, {}};
+    if (givenUp(context)) return {};
+    return failWith(context, "Error attempting to open directory:", text);
   }
+  if (full && givenUp(context)) return {};
   const SplitName split = splitTypedName(text);
   if (!enterDirectoryOf(context, text, split.directory)) return {};
   if (!split.name.empty() && list.findAccount(split.name)) return {TypedTarget::Account, split.name};
