@@ -13,9 +13,12 @@ namespace kestril {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kItemIsBlank = {
-    "Item is Blank", "You are attempting to record a blank", "item.  (Note: If you want to move to",
-    "the next field, use tab instead of", "Enter.)  Do you really want to record", "a blank item?"};
+constexpr std::array<std::string_view, 6> kItemIsBlank = {"Item is Blank",
+                                                          "You are attempting to record a blank",
+                                                          "item.  (Note: If you want to move to",
+                                                          "the next field, use tab instead of",
+                                                          "Enter.)  Do you really want to record",
+                                                          "a blank item?"};
 constexpr std::string_view kCouldNotRecord = "Could not record item.";
 
 // No has the focus: Enter, pressed again, goes back to editing.

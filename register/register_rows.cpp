@@ -40,10 +40,7 @@ struct RowTexts {
 class RowPainter {
  public:
   RowPainter(RegisterSession& session, Window& window)
-      : s_(session),
-        desktop_(session.context.desktop),
-        left_(window.inner.x),
-        top_(window.inner.y) {}
+      : s_(session), desktop_(session.context.desktop), left_(window.inner.x), top_(window.inner.y) {}
 
   void heading() {
     for (const Heading& heading : kHeadings) text(heading.x, lineY(kHeadingLine), heading.text);
@@ -96,8 +93,8 @@ class RowPainter {
     const RowTexts texts = rowTexts(position);
     // The rule under the row's second line; its texts, and the current
     // row's fields, keep it.
-    const bool lastBeforePostdated =
-        !texts.postdated && position < count && isPostdated(s_.engine.account().index(), position + 1, s_.context.today);
+    const bool lastBeforePostdated = !texts.postdated && position < count &&
+                                     isPostdated(s_.engine.account().index(), position + 1, s_.context.today);
     if (lastBeforePostdated)
       desktop_.setUnderline({left_, top_ + y + lineY(1), kRowsWidth + kUnitsPerColumn, kUnitsPerRow}, true);
     if (!current) drawTexts(y, texts);
@@ -165,8 +162,8 @@ class RowPainter {
     const int lines = s_.rows * kLinesPerRow;
     const std::size_t range = s_.engine.count() + 1;
     const int track = lines - 2;
-    const int thumb = range <= 1 ? 0
-                                 : static_cast<int>((s_.current() - 1) * static_cast<std::size_t>(track - 1) / (range - 1));
+    const int thumb =
+        range <= 1 ? 0 : static_cast<int>((s_.current() - 1) * static_cast<std::size_t>(track - 1) / (range - 1));
     for (int line = 0; line < lines; ++line) {
       char c = line == 0 ? kArrowUp : line == lines - 1 ? kArrowDown : (line - 1 == thumb ? kThumb : kTrack);
       text(kScrollBarX, rowY(0) + lineY(line), std::string(1, c));

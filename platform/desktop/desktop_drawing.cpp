@@ -2,8 +2,8 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/desktop_impl.h"
 #include "platform/desktop/menu_view.h"
-#include "platform/machine/screen_drawing.h"
 #include "platform/machine/machine.h"
+#include "platform/machine/screen_drawing.h"
 
 namespace kestril {
 namespace {
@@ -81,8 +81,10 @@ void Desktop::redrawScreen() {
 
 void Desktop::drawMenuBar(const MenuBar* bar) {
   impl_->menuBar = bar;
-  if (bar) menuview::drawBar(screen_, *bar, impl_->windowTitle);
-  else screen_.fill({0, menuview::kBarRow, kScreenColumns, 1}, Cell{' ', attr::Normal, Surface::Desktop});
+  if (bar)
+    menuview::drawBar(screen_, *bar, impl_->windowTitle);
+  else
+    screen_.fill({0, menuview::kBarRow, kScreenColumns, 1}, Cell{' ', attr::Normal, Surface::Desktop});
 }
 
 void Desktop::setWindowTitle(std::string_view title) {

@@ -62,8 +62,8 @@ void DriverScreen::deliverTicks() {
 void DriverScreen::drawRun(int column, int row, std::string_view text, std::uint8_t attributes) {
   (void)link_->call(kEntrySetColours, {.ax = CpuRegisters::word(foregroundOf(attributes), kBlack)});
   (void)link_->call(kEntrySetModeByte, {.ax = swapped(attributes) ? kSwapColours : std::uint8_t{0}});
-  (void)link_->call(kEntrySetTextPosition,
-                    {.ax = static_cast<std::uint16_t>(columnToUnits(column)), .bx = static_cast<std::uint16_t>(rowToUnits(row))});
+  (void)link_->call(kEntrySetTextPosition, {.ax = static_cast<std::uint16_t>(columnToUnits(column)),
+                                            .bx = static_cast<std::uint16_t>(rowToUnits(row))});
   std::string bytes(text);
   (void)link_->callWithRecord(kEntryWriteCharacters, {.ax = static_cast<std::uint16_t>(bytes.size())},
                               std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()));

@@ -36,7 +36,8 @@ std::unique_ptr<Machine> Machine::fromEnvironment(BackendMaker terminal) {
   Machine* self = machine.get();
   machine->impl_->backend =
       start.backend == BackendKind::Headless
-          ? makeHeadlessBackend(start.scriptFd, [self](char drive, const std::string& disk) { return self->insertDisk(drive, disk); })
+          ? makeHeadlessBackend(start.scriptFd,
+                                [self](char drive, const std::string& disk) { return self->insertDisk(drive, disk); })
           : terminal(*machine);
   machine->impl_->backend->showVideo(&machine->bios().video());
   return machine;

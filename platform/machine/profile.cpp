@@ -47,7 +47,8 @@ std::optional<std::string> volumeLabelText(std::string_view text) {
   std::string label(text.substr(0, 11));
   for (char& c : label) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (static_cast<unsigned char>(c) < 0x20 || std::string_view("\"*+,./:;<=>?[\\]|").find(c) != std::string_view::npos)
+    if (static_cast<unsigned char>(c) < 0x20 ||
+        std::string_view("\"*+,./:;<=>?[\\]|").find(c) != std::string_view::npos)
       return std::nullopt;
   }
   return label;

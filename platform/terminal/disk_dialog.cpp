@@ -122,7 +122,8 @@ DiskDialog::View DiskDialog::view() const {
   const auto drives = drives_.floppyDrives();
   std::string driveLine = " Drives: ";
   for (std::size_t i = 0; i < drives.size(); ++i) {
-    const std::string shown = std::string(1, drives[i].letter) + ": " + (drives[i].disk.empty() ? "(empty)" : drives[i].disk);
+    const std::string shown =
+        std::string(1, drives[i].letter) + ": " + (drives[i].disk.empty() ? "(empty)" : drives[i].disk);
     driveLine += i == drive_ ? " [" + shown + "] " : "  " + shown + "  ";
   }
   view.lines.push_back(drives.empty() ? " This machine has no floppy drive." : driveLine);
@@ -131,8 +132,8 @@ DiskDialog::View DiskDialog::view() const {
   const auto disks = drives_.disks();
   for (std::size_t i = 0; i < disks.size(); ++i) {
     if (i == disk_) view.marked = static_cast<int>(view.lines.size());
-    view.lines.push_back("   " + padded(disks[i].name, kNameColumns) + " label " + padded(disks[i].label, kLongestLabel) +
-                         (disks[i].writeProtected ? "  write-protected" : ""));
+    view.lines.push_back("   " + padded(disks[i].name, kNameColumns) + " label " +
+                         padded(disks[i].label, kLongestLabel) + (disks[i].writeProtected ? "  write-protected" : ""));
   }
   if (disks.empty()) view.lines.push_back("   (none yet)");
   view.lines.push_back("");

@@ -1,12 +1,11 @@
 // The terminal backend (ncursesw); its contract is in platform/machine/backend.h.
-#include <curses.h>
-#include <langinfo.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <curses.h>
+#include <langinfo.h>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,15 +13,15 @@
 #include <vector>
 
 #include "platform/machine/backend.h"
-#include "platform/terminal/braille_view.h"
 #include "platform/machine/backends/console_output.h"
-#include "platform/terminal/disk_dialog.h"
-#include "platform/terminal/terminal_keys.h"
-#include "platform/terminal/terminal_look.h"
 #include "platform/machine/cp437.h"
 #include "platform/machine/graphics_picture.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/screen_drawing.h"
+#include "platform/terminal/braille_view.h"
+#include "platform/terminal/disk_dialog.h"
+#include "platform/terminal/terminal_keys.h"
+#include "platform/terminal/terminal_look.h"
 
 namespace kestril {
 namespace {
@@ -259,7 +258,8 @@ class TerminalBackend final : public Backend {
   static void paintHint() {
     const int length = static_cast<int>(kDiskDialogHint.size());
     if (LINES > topMargin() + kScreenRows) {
-      (void)mvaddnstr(topMargin() + kScreenRows, leftMargin() + kScreenColumns - length, kDiskDialogHint.data(), length);
+      (void)mvaddnstr(topMargin() + kScreenRows, leftMargin() + kScreenColumns - length, kDiskDialogHint.data(),
+                      length);
     } else if (leftMargin() > length) {
       (void)mvaddnstr(topMargin() + kScreenRows - 1, leftMargin() + kScreenColumns + 1, kDiskDialogHint.data(), length);
     }
@@ -278,9 +278,8 @@ class TerminalBackend final : public Backend {
       if (!input) continue;
       if (input->isKey && input->value == KEY_RESIZE) continue;
       if (input->isKey && input->value == kDiskDialogKey) break;
-      const std::optional<keys::KeyCode> key =
-          input->isKey ? keyFromCursesKey(static_cast<int>(input->value))
-                       : keyFromCharacter(static_cast<char32_t>(input->value));
+      const std::optional<keys::KeyCode> key = input->isKey ? keyFromCursesKey(static_cast<int>(input->value))
+                                                            : keyFromCharacter(static_cast<char32_t>(input->value));
       if (key && !dialog.press(*key)) break;
     }
     paint();
@@ -302,7 +301,8 @@ class TerminalBackend final : public Backend {
     for (std::size_t i = 0; i < view.lines.size(); ++i) {
       const int row = top + 1 + static_cast<int>(i);
       if (static_cast<int>(i) == view.marked) box.blank({left + 1, row, width - 2, 1}, attr::Highlight);
-      box.put(left + 1, row, view.lines[i], static_cast<int>(i) == view.marked ? attr::Highlight : attr::Normal, inside);
+      box.put(left + 1, row, view.lines[i], static_cast<int>(i) == view.marked ? attr::Highlight : attr::Normal,
+              inside);
     }
     for (int row = top; row < top + height; ++row)
       for (int column = left; column < left + width; ++column) putCell(row, column, box.at(column, row));

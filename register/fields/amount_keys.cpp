@@ -24,8 +24,7 @@ int centsToCome(const Field& field) {
   const Control& control = field.control;
   const std::uint8_t state = field.data[kPointState];
   const int length = static_cast<int>(control.text.size());
-  if (state == 0 || control.hasSelection() || control.cursor != length || field.data[kPointLength] != length)
-    return -1;
+  if (state == 0 || control.hasSelection() || control.cursor != length || field.data[kPointLength] != length) return -1;
   return state - 1;
 }
 

@@ -14,25 +14,25 @@ Program::Program(Machine& m, Desktop& d)
       files(m.dos(), problems, &m.bios()),
       accounts(files, m.bios(), m.dos()),
       edit(windows, [this] { updateMenuBar(*this); }),
-      accountCommands({.windows = windows,
-                       .files = files,
-                       .machine = m,
-                       .settings = settings,
-                       .accounts = accounts,
-                       .today = today,
-                       .floppyCount = floppyCount,
-                       .programPath = programPath,
-                       .showOpenAccount =
-                           [this] {
-                             if (Window* shown = registerScreen.window()) {
-                               windows.activateWindow(*shown);
-                             } else if (windows.closeAllWindows(0)) {
-                               registerScreen.open();
-                             }
-                           },
-                       .closeWindowsBeforeAccountCloses =
-                           [this] { return registerScreen.closeWindowsBeforeAccountCloses(); },
-                       .showStatus = [this] { kestril::showStatus(*this); }}),
+      accountCommands(
+          {.windows = windows,
+           .files = files,
+           .machine = m,
+           .settings = settings,
+           .accounts = accounts,
+           .today = today,
+           .floppyCount = floppyCount,
+           .programPath = programPath,
+           .showOpenAccount =
+               [this] {
+                 if (Window* shown = registerScreen.window()) {
+                   windows.activateWindow(*shown);
+                 } else if (windows.closeAllWindows(0)) {
+                   registerScreen.open();
+                 }
+               },
+           .closeWindowsBeforeAccountCloses = [this] { return registerScreen.closeWindowsBeforeAccountCloses(); },
+           .showStatus = [this] { kestril::showStatus(*this); }}),
       registerScreen({.windows = windows,
                       .desktop = d,
                       .bios = m.bios(),

@@ -6,10 +6,10 @@
 
 #include "common/padding.h"
 #include "register/fields/field_access.h"
+#include "shell/framework/commands.h"
 #include "shell/framework/field_table.h"
 #include "shell/framework/form_run.h"
 #include "shell/framework/help_numbers.h"
-#include "shell/framework/commands.h"
 #include "shell/framework/message_box.h"
 #include "storage/dialogs/account_context.h"
 #include "storage/dialogs/account_navigation.h"
@@ -28,16 +28,16 @@ constexpr int kListColumns = kClientColumns - 2;
 // The list centres its heading two columns in, one right of where its
 // lines start: each line gets a blank in front, so that the heading's
 // words stand over their columns.
-static_assert((kListColumns - static_cast<int>(kAccountListHeading.size())) / 2 == kListLinesLeft / kUnitsPerColumn + 1);
+static_assert((kListColumns - static_cast<int>(kAccountListHeading.size())) / 2 ==
+              kListLinesLeft / kUnitsPerColumn + 1);
 constexpr int kButtonRow = 3 + kListRows + 1;
 
 struct PurposeText {
   const char* verb;
   int help;
 };
-constexpr std::array<PurposeText, 3> kPurposes = {{{"Open", help::kOpenAccount},
-                                                   {"Delete", help::kDeleteAccount},
-                                                   {"Rename", help::kRenameAccount}}};
+constexpr std::array<PurposeText, 3> kPurposes = {
+    {{"Open", help::kOpenAccount}, {"Delete", help::kDeleteAccount}, {"Rename", help::kRenameAccount}}};
 
 std::string trimmedUpper(std::string_view text) {
   std::string result(without_surrounding_blanks(text));
@@ -117,7 +117,9 @@ Form buildChooserForm(Chooser& chooser) {
   const std::vector<FieldSpec> table = {
       {.kind = ControlKind::StaticText, .rect = cellRect(2, 0, 62), .text = context.settings.dataDirectory},
       {.kind = ControlKind::StaticText, .rect = cellRect(2, 1, 14), .text = "Account name:"},
-      {.kind = ControlKind::EditField, .rect = cellRect(16, 1, kNameWidth), .width = kNameWidth,
+      {.kind = ControlKind::EditField,
+       .rect = cellRect(16, 1, kNameWidth),
+       .width = kNameWidth,
        .keyHandler = upperCaseKey},
       {.kind = ControlKind::Program,
        .rect = cellRect(1, 3, kListColumns, kListRows),
@@ -132,9 +134,14 @@ Form buildChooserForm(Chooser& chooser) {
              chooser.copyCurrentLine();
              return true;
            }},
-      {.kind = ControlKind::PushButton, .rect = cellRect(18, kButtonRow, 8), .text = "OK", .answer = kAnswerOk,
+      {.kind = ControlKind::PushButton,
+       .rect = cellRect(18, kButtonRow, 8),
+       .text = "OK",
+       .answer = kAnswerOk,
        .isDefault = true},
-      {.kind = ControlKind::PushButton, .rect = cellRect(36, kButtonRow, 10), .text = "Cancel",
+      {.kind = ControlKind::PushButton,
+       .rect = cellRect(36, kButtonRow, 10),
+       .text = "Cancel",
        .answer = kAnswerCancel},
   };
   return buildForm(table);

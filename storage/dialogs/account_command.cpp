@@ -3,10 +3,10 @@
 #include "common/padding.h"
 #include "shell/framework/button_sets.h"
 #include "shell/framework/message_box.h"
-#include "storage/dialogs/account_context.h"
-#include "storage/dialogs/account_chooser.h"
 #include "storage/account_directory.h"
 #include "storage/account_paths.h"
+#include "storage/dialogs/account_chooser.h"
+#include "storage/dialogs/account_context.h"
 #include "storage/dialogs/set_up_account.h"
 
 namespace kestril {
@@ -125,9 +125,9 @@ void updateOpenAccountEntry(AccountContext& context) {
 bool openAccountByName(AccountContext& context, const std::string& name, bool forceRebuild) {
   AccountState& accounts = context.accounts;
   if (accounts.freeSpace && *accounts.freeSpace < kNearlyFullBytes) {
-    (void)messageBox(context.windows, 0, "W A R N I N G",
-                     {"This disk is nearly full.  Please delete unneeded",
-                      "files or copy your account(s) to a new disk."});
+    (void)messageBox(
+        context.windows, 0, "W A R N I N G",
+        {"This disk is nearly full.  Please delete unneeded", "files or copy your account(s) to a new disk."});
   }
   if (accounts.account.isOpen()) {
     updateOpenAccountEntry(context);

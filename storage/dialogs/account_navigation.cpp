@@ -1,9 +1,9 @@
 #include "storage/dialogs/account_navigation.h"
 
 #include "shell/framework/message_box.h"
-#include "storage/dialogs/account_context.h"
 #include "storage/account_directory.h"
 #include "storage/account_paths.h"
+#include "storage/dialogs/account_context.h"
 
 namespace kestril {
 

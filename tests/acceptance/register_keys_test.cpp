@@ -52,8 +52,9 @@ TEST(RegisterKeys, TheLineFieldsTheirKeysAndThePostdatedBoundary) {
   EXPECT_NE(lineWith(postdated, "Ending Balance:  $-376.50"), "") << run.lastScreen();
   // The line under the last row dated today is an underline of its cells
   // (the terminal test sees it): the row's memo line keeps its characters.
-  EXPECT_NE(lineWith(postdated, "note").find("  2026│     │note" + repeated(" ", 24) + "│" + repeated(" ", 10) + "│ │" +
-                                             repeated(" ", 10) + "│" + repeated(" ", 10) + "│"),
+  EXPECT_NE(lineWith(postdated, "note")
+                .find("  2026│     │note" + repeated(" ", 24) + "│" + repeated(" ", 10) + "│ │" + repeated(" ", 10) +
+                      "│" + repeated(" ", 10) + "│"),
             std::string::npos)
       << run.lastScreen();
 }

@@ -109,9 +109,9 @@ const std::vector<PointCase> kPointCases = {
     {"12.5", "1250", 1250},
     {"12.50", "1250", 1250},
     {".05", "05", 5},
-    {"12.345", "1234", 1234},          // a third cent digit is refused
-    {"7..5", "750", 750},              // and a second point
-    {"1.2\b\b5", "15", 15},            // Backspace takes back a cent digit, then the point
+    {"12.345", "1234", 1234},  // a third cent digit is refused
+    {"7..5", "750", 750},      // and a second point
+    {"1.2\b\b5", "15", 15},    // Backspace takes back a cent digit, then the point
     {"1234567.", "123456700", 123456700},
 };
 

@@ -130,9 +130,9 @@ TEST(AmountMaskTest, TheDigitHandlerTakesDigitsThePointAndDeletionsAndDropsOther
   const std::vector<KeyCase> cases = {
       {'7', AmountKeyEffect::Edited},        {keys::Backspace, AmountKeyEffect::Edited},
       {keys::Del, AmountKeyEffect::Refused}, {'+', AmountKeyEffect::Dropped},
-      {'-', AmountKeyEffect::Dropped},     {'=', AmountKeyEffect::Dropped},
-      {'_', AmountKeyEffect::Dropped},     {'.', AmountKeyEffect::Edited},
-      {'a', AmountKeyEffect::Dropped},     {keys::Left, AmountKeyEffect::PassOn},
+      {'-', AmountKeyEffect::Dropped},       {'=', AmountKeyEffect::Dropped},
+      {'_', AmountKeyEffect::Dropped},       {'.', AmountKeyEffect::Edited},
+      {'a', AmountKeyEffect::Dropped},       {keys::Left, AmountKeyEffect::PassOn},
       {keys::Tab, AmountKeyEffect::PassOn},
   };
   for (const KeyCase& c : cases) {
