@@ -79,14 +79,12 @@ std::vector<FixtureTransaction> fixtureTransactions() {
 }
 
 PlannedTransaction planned(const FixtureTransaction& t) {
-  PlannedTransaction planned;
-  TransactionValues& values = planned.values;
-  values.date = t.date;
-  values.checkNumber = t.number;
-  values.payee = t.payee;
-  values.memo = t.memo;
-  values.amount = t.amount;
-  values.cleared = t.status;
+  PlannedTransaction planned{.values = {.date = t.date,
+                                        .amount = t.amount,
+                                        .checkNumber = t.number,
+                                        .payee = t.payee,
+                                        .memo = t.memo,
+                                        .cleared = t.status}};
   for (const FixtureLine& line : t.splits) planned.splits.push_back({.amount = line.amount, .memo = line.memo});
   if (t.toPrint)
     planned.address = AddressBlock{.message = "For the party",
