@@ -66,8 +66,8 @@ class BudgetReport {
     if (!any) return;
     std::vector<std::int64_t> overall(blocks_.column_count(), 0);
     for (std::size_t column = 1; column < overall.size(); ++column)
-      overall[column] = (incomeTotals.empty() ? 0 : incomeTotals[column]) +
-                        (expenseTotals.empty() ? 0 : expenseTotals[column]);
+      overall[column] =
+          (incomeTotals.empty() ? 0 : incomeTotals[column]) + (expenseTotals.empty() ? 0 : expenseTotals[column]);
     rows.next();
     rule_row(rows, blocks_, amountColumns, '=');
     cells_row(rows, "OVERALL TOTAL", overall);
@@ -113,15 +113,16 @@ BuildResult build_budget_report(const ReportRequest& request, Report& report) {
     const CategoryEntry& entry = categories.at(i);
     if (!entry.includeInBudget) continue;
     lineOf[i] = lines.size();
-    lines.push_back({.category = i,
-                     .label = entry.description.empty() ? entry.name : entry.description,
-                     .monthly = entry.budget});
+    lines.push_back(
+        {.category = i, .label = entry.description.empty() ? entry.name : entry.description, .monthly = entry.budget});
   }
   if (lines.empty()) return BuildResult::NoBudgets;
 
   const ReportFilter& filter = request.filter;
   const SubtotalBy by = request.options.categorySubtotal;
-  PeriodBlocks blocks{.by = by, .from = filter.from, .through = filter.through,
+  PeriodBlocks blocks{.by = by,
+                      .from = filter.from,
+                      .through = filter.through,
                       .periods = summed_periods(by, filter.from, filter.through)};
   const auto add = [&](std::optional<std::size_t> category, Amount amount, PackedDate date) {
     if (!category || !lineOf[*category]) return;

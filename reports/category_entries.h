@@ -16,7 +16,7 @@
 namespace kestril {
 
 struct CategoryEntryText {
-  std::string text;   // whose category path counts
+  std::string text;  // whose category path counts
   Amount amount = 0;
   const ReportLine* line = nullptr;  // none for the whole transaction
 };

@@ -83,7 +83,8 @@ class CategoryReport {
       for (std::size_t block = 0; block + 1 < blocks_.count(); ++block) sums[block] += inner[block];
     }
     if (n.kind != CategoryNodeKind::Group)
-      for (std::size_t p = 0; p < n.periodSums.size() && p + 1 < blocks_.count(); ++p) sums[p] = n.periodSums[p].cents();
+      for (std::size_t p = 0; p < n.periodSums.size() && p + 1 < blocks_.count(); ++p)
+        sums[p] = n.periodSums[p].cents();
     sums.back() = n.total.cents();
     return sums;
   }
@@ -121,7 +122,9 @@ BuildResult build_category_report(const ReportRequest& request, Report& report) 
   const ReportFilter& filter = request.filter;
   const bool skipExcluded = request.options.selectCategories;
   const SubtotalBy by = request.options.categorySubtotal;
-  PeriodBlocks blocks{.by = by, .from = filter.from, .through = filter.through,
+  PeriodBlocks blocks{.by = by,
+                      .from = filter.from,
+                      .through = filter.through,
                       .periods = summed_periods(by, filter.from, filter.through)};
   CategoryTree tree(request.categories, skipExcluded);
   std::vector<CategoryEntryText> entries;

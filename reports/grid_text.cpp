@@ -47,9 +47,7 @@ std::string amount_text(WideAmount value, CellAlign align, int room) {
   return format_amount_fixed(value, room);
 }
 
-std::string printed_date(PackedDate date) {
-  return std::string(without_trailing_blanks(date_to_printed_text(date)));
-}
+std::string printed_date(PackedDate date) { return std::string(without_trailing_blanks(date_to_printed_text(date))); }
 
 }  // namespace
 
@@ -72,7 +70,8 @@ std::string GridText::content(const CellValue& cell, int room) {
     case CellType::Date: return printed_date(static_cast<PackedDate>(cell.number));
     case CellType::ShortDate:
       return date_to_printed_text(static_cast<PackedDate>(cell.number)).substr(0, kShortDateWidth);
-    case CellType::Fill: return std::string(static_cast<std::size_t>(std::max(0, room)), static_cast<char>(cell.number));
+    case CellType::Fill:
+      return std::string(static_cast<std::size_t>(std::max(0, room)), static_cast<char>(cell.number));
     case CellType::Text:
     case CellType::FixedText:
     case CellType::TextReference: return std::string(cell.text);

@@ -68,8 +68,8 @@ void centre_over_block(ReportGrid& grid, const PeriodBlocks& blocks, std::size_t
                        std::string_view text) {
   if (text.empty()) return;
   const std::size_t first = blocks.first_column(block);
-  const int span = grid.column_start(blocks.last_column(block)) + grid.width(blocks.last_column(block)) -
-                   grid.column_start(first);
+  const int span =
+      grid.column_start(blocks.last_column(block)) + grid.width(blocks.last_column(block)) - grid.column_start(first);
   grid.put_text(row, grid.column_start(first) + std::max(0, (span - static_cast<int>(text.size())) / 2), text);
 }
 
@@ -104,7 +104,8 @@ void put_block_headings(ReportGrid& grid, const PeriodBlocks& blocks, BlockHeadi
         grid.centre_text(6, blocks.first_column(block) + i, kBudgetColumns[i]);
     }
     for (std::size_t column = blocks.first_column(block); column <= blocks.last_column(block); ++column)
-      grid.fill(7, column, kRuleCharacter, column == blocks.last_column(block) ? CellAlign::RightBlank : CellAlign::Left);
+      grid.fill(7, column, kRuleCharacter,
+                column == blocks.last_column(block) ? CellAlign::RightBlank : CellAlign::Left);
   }
 }
 

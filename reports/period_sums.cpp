@@ -36,8 +36,7 @@ BudgetScale budget_scale(SubtotalBy by, PackedDate from, PackedDate through) {
   const int after_year = after ? full_year_of(after) : kLastPackedYear + 1;
   const int after_month = after ? month_of(after) : 1;
   const int after_day = after ? day_of(after) : 1;
-  if (after_day == day_of(from))
-    return {12 * (after_year - full_year_of(from)) + (after_month - month_of(from)), 1};
+  if (after_day == day_of(from)) return {12 * (after_year - full_year_of(from)) + (after_month - month_of(from)), 1};
   return {12 * static_cast<std::int64_t>(through_day - from_day + 1), 365};
 }
 

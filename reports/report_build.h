@@ -59,7 +59,6 @@ struct Report {
 
 // The grid of `rows` rows and the title block, once the builder knows its
 // columns.
-ReportGrid& lay_out_report(const ReportRequest& request, Report& report, std::span<const int> widths,
-                           std::size_t rows);
+ReportGrid& lay_out_report(const ReportRequest& request, Report& report, std::span<const int> widths, std::size_t rows);
 
 }  // namespace kestril

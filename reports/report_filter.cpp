@@ -41,7 +41,8 @@ bool lines_pass(const CompiledPattern& plain, bool negated, std::string_view mem
     bool matched = pattern_matches(plain, line.line.memo);
     if (!matched) {
       const std::string text = normalize_field_text(line.line.memo);
-      if (!text.empty()) matched = pattern_matches(plain, normalized_memo.empty() ? text : normalized_memo + " " + text);
+      if (!text.empty())
+        matched = pattern_matches(plain, normalized_memo.empty() ? text : normalized_memo + " " + text);
     }
     line.included = matched != negated;
     any |= line.included;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/packed_date.h"
-#include "register/find_pattern.h"
+#include "register/rules/find_pattern.h"
 #include "reports/report_account.h"
 #include "reports/report_options.h"
 

@@ -31,7 +31,9 @@ const void* pointer_of(const std::uint8_t* bytes) {
   return reinterpret_cast<const void*>(address);
 }
 
-Value<2> u16_value(std::uint16_t value) { return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)}; }
+Value<2> u16_value(std::uint16_t value) {
+  return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)};
+}
 
 Value<3> line_value(SplitLineRef line) {
   return {static_cast<std::uint8_t>(line.record), static_cast<std::uint8_t>(line.record >> 8), line.half};
@@ -196,7 +198,9 @@ std::optional<CellValue> ReportGrid::cell(std::size_t row, std::size_t column) c
     case CellType::CheckNumber:
     case CellType::Payee:
     case CellType::Memo: value.number = u16(); break;
-    case CellType::Amount: value.number = static_cast<std::int32_t>(v[0] | v[1] << 8 | v[2] << 16 | static_cast<std::uint32_t>(v[3]) << 24); break;
+    case CellType::Amount:
+      value.number = static_cast<std::int32_t>(v[0] | v[1] << 8 | v[2] << 16 | static_cast<std::uint32_t>(v[3]) << 24);
+      break;
     case CellType::WideAmount:
     case CellType::WideAmountToo: value.number = WideAmount::decode({v, WideAmount::kEncodedSize}).cents(); break;
     case CellType::Fill:
@@ -219,7 +223,8 @@ void put_title_block(ReportGrid& grid, std::string_view title, std::string_view 
   grid.put_text(gridrow::kDateLine, std::max(0, (total - static_cast<int>(dateLine.size())) / 2), dateLine);
   grid.put_text(gridrow::kAccount, 0, account);
   const std::string printed = date_to_printed_text(today);
-  grid.put_text(gridrow::kToday, 0, std::string_view(printed).substr(std::min(printed.find_first_not_of(' '), printed.size())));
+  grid.put_text(gridrow::kToday, 0,
+                std::string_view(printed).substr(std::min(printed.find_first_not_of(' '), printed.size())));
 }
 
 }  // namespace kestril

@@ -12,8 +12,8 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kUntitled = {"TRANSACTION REPORT", "@CATEGORY REPORT", "BUDGET REPORT"};
 // The names of subtotal choices 1 to 8.
-constexpr std::array<std::string_view, 8> kSubtotalNames = {
-    "WEEK", "EVERY TWO WEEKS", "HALF MONTH", "MONTH", "QUARTER", "YEAR", "PAYEE", "@CATEGORY"};
+constexpr std::array<std::string_view, 8> kSubtotalNames = {"WEEK", "EVERY TWO WEEKS", "HALF MONTH", "MONTH", "QUARTER",
+                                                            "YEAR", "PAYEE",           "@CATEGORY"};
 
 }  // namespace
 

@@ -23,7 +23,7 @@ enum class WhichAre : std::uint8_t { Payments = 0, Deposits = 1, Either = 2 };
 // "and whose cleared status is:"
 enum class ClearedChoice : std::uint8_t {
   Anything = 0,
-  Cleared = 1,       // "X" or "*"
+  Cleared = 1,  // "X" or "*"
   NotCleared = 2,
   NewlyCleared = 3,  // "*"
 };
@@ -36,7 +36,7 @@ struct ReportOptions {
   // budget reports.
   std::string transactionTitle;
   std::string categoryTitle;
-  PackedDate from = 0;     // 0 until the first dialog of the run opens
+  PackedDate from = 0;  // 0 until the first dialog of the run opens
   PackedDate through = 0;
   WhichAre which = WhichAre::Either;
   std::string payeePattern;

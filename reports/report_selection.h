@@ -58,9 +58,8 @@ enum class SelectionResult { Found, NothingFound, Stopped };
 // transaction that passes gets its mark and goes to `action`, if any;
 // without one it counts by itself. A failed read ends the pass with what
 // was found so far. `stop` is asked every few positions.
-[[nodiscard]] SelectionResult select_transactions(ReportAccount& account, const ReportFilter& filter,
-                                                  ReportReads reads, const SelectAction& action,
-                                                  const StopTest& stop);
+[[nodiscard]] SelectionResult select_transactions(ReportAccount& account, const ReportFilter& filter, ReportReads reads,
+                                                  const SelectAction& action, const StopTest& stop);
 
 // Stop tests come this many positions apart: a look at the keyboard costs
 // far more than a position, and so many positions pass in well under a

@@ -30,16 +30,15 @@ std::vector<int> TransactionColumns::widths() const {
     return widths;
   }
   const int amounts = amountWidth * static_cast<int>(amountColumns);
-  const int payee = amountColumns == 1 ? std::max(1, kLineWidth - (dateWidth + kNumWidth + kMemoWidth + kClearedWidth + amounts))
-                                       : kWidePayeeWidth;
+  const int payee = amountColumns == 1
+                        ? std::max(1, kLineWidth - (dateWidth + kNumWidth + kMemoWidth + kClearedWidth + amounts))
+                        : kWidePayeeWidth;
   widths = {dateWidth, kNumWidth, payee, kMemoWidth, kClearedWidth};
   widths.insert(widths.end(), amountColumns, amountWidth);
   return widths;
 }
 
-int date_column_width(PackedDate first, PackedDate last) {
-  return full_year_of(first) == full_year_of(last) ? 6 : 9;
-}
+int date_column_width(PackedDate first, PackedDate last) { return full_year_of(first) == full_year_of(last) ? 6 : 9; }
 
 void put_transaction_headings(ReportGrid& grid, const TransactionColumns& columns) {
   constexpr std::size_t kHeadingRow = 6, kUnderlineRow = 7;
@@ -54,7 +53,8 @@ void put_transaction_headings(ReportGrid& grid, const TransactionColumns& column
     grid.centre_text(kHeadingRow, kMemo, "Memo");
     grid.text(kHeadingRow, kCleared, "Clr", CellAlign::Left);
     centre_over_amounts(grid, columns, kAmountHeading);
-    for (std::size_t column : {kDate, kNum, kPayee}) grid.fill(kUnderlineRow, column, kRuleCharacter, CellAlign::RightBlank);
+    for (std::size_t column : {kDate, kNum, kPayee})
+      grid.fill(kUnderlineRow, column, kRuleCharacter, CellAlign::RightBlank);
     grid.fill(kUnderlineRow, kMemo, kRuleCharacter, CellAlign::Left);
     grid.character(kUnderlineRow, kCleared, kRuleCharacter, CellAlign::Centred);
   }

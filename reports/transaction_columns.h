@@ -19,8 +19,8 @@ struct TransactionColumns {
   static constexpr int kNumWidth = 7;
   static constexpr int kMemoWidth = 31;
   static constexpr int kClearedWidth = 3;
-  static constexpr int kLineWidth = 77;        // the payee column takes what the others leave
-  static constexpr int kWidePayeeWidth = 40;   // with more than one amount column
+  static constexpr int kLineWidth = 77;       // the payee column takes what the others leave
+  static constexpr int kWidePayeeWidth = 40;  // with more than one amount column
   static constexpr int kDescriptionWidth = 50;
   static constexpr int kSummaryAmountWidth = 13;
 

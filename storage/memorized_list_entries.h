@@ -23,12 +23,12 @@ struct CategoryEntry {
   static constexpr std::size_t kBudgetOffset = 2;
   static constexpr std::size_t kFlagsOffset = 6;
   static constexpr std::size_t kNameOffset = 7;
-  static constexpr std::size_t kNameWidth = 15;         // without "@"
+  static constexpr std::size_t kNameWidth = 15;  // without "@"
   static constexpr std::size_t kDescriptionWidth = 25;
   static constexpr std::uint8_t kIncludeInBudgetBit = 0x01;
   static constexpr std::uint8_t kReportFlagBit = 0x02;
 
-  Amount budget = 0;  // monthly
+  Amount budget = 0;             // monthly
   bool includeInBudget = false;  // takes part in the budget report
   bool reportFlag = false;       // left out of the @Category report when categories are selected
   std::string name;

@@ -48,11 +48,13 @@ void ReportOpenAccount::expect_reads(std::size_t positions) {
   records_ = std::move(bytes);
 }
 
-std::optional<std::span<const std::uint8_t>> ReportOpenAccount::bulk_record(RecordNumber number, RecordKind kind) const {
+std::optional<std::span<const std::uint8_t>> ReportOpenAccount::bulk_record(RecordNumber number,
+                                                                            RecordKind kind) const {
   const std::size_t at = (static_cast<std::size_t>(number) - 1) * kRecordSize;
   if (number == 0 || at + kRecordSize > records_.size()) return std::nullopt;
   const std::span<const std::uint8_t> bytes(records_.data() + at, kRecordSize);
-  if (!isSoundRecord(bytes, number) || bytes[recordfield::kKind] != static_cast<std::uint8_t>(kind)) return std::nullopt;
+  if (!isSoundRecord(bytes, number) || bytes[recordfield::kKind] != static_cast<std::uint8_t>(kind))
+    return std::nullopt;
   return bytes;
 }
 
@@ -113,7 +115,8 @@ MemorySources report_memory_sources(int freeMemoryKb, OpenAccount& account, cons
   const std::int64_t accountBytes = largestBlock(freeMemoryKb) + 32;
   const SpeedupIndex& index = account.index();
   const std::int64_t indexSpare =
-      static_cast<std::int64_t>(index.capacity() - index.entryCount()) * static_cast<std::int64_t>(kIndexEntrySize) - 18;
+      static_cast<std::int64_t>(index.capacity() - index.entryCount()) * static_cast<std::int64_t>(kIndexEntrySize) -
+      18;
   return {.farBytes = std::max<std::int64_t>(0, free - accountBytes),
           .listSpare = list ? static_cast<std::int64_t>(list->capacity()) - list->usedSize() - 1 : 0,
           .indexSpare = std::max<std::int64_t>(0, indexSpare),

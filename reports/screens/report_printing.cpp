@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "reports/report_strips.h"
-#include "shell/help_numbers.h"
+#include "shell/framework/help_numbers.h"
 
 namespace kestril {
 

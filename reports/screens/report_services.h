@@ -9,9 +9,8 @@
 #include "common/packed_date.h"
 #include "reports/print/print_engine.h"
 #include "reports/report_options.h"
-#include "shell/checked_file.h"
-#include "shell/screens.h"
-#include "shell/window_ring.h"
+#include "shell/framework/window_ring.h"
+#include "storage/checked_file.h"
 #include "storage/memorized_list.h"
 #include "storage/open_account.h"
 #include "storage/settings_block.h"
@@ -24,8 +23,11 @@ struct ShownReport;
 // Kept for the whole run.
 struct ReportsState {
   ReportOptions options;
-  std::unique_ptr<PrintEngine> printEngine;  // made at the first printout
-  std::shared_ptr<ShownReport> shown;        // while the report window is open
+  Window* setup = nullptr;                    // the setup dialog while it is open
+  Window* display = nullptr;                  // the report window while it is open
+  ReportKind kind = ReportKind::Transaction;  // the setup dialog's
+  std::unique_ptr<PrintEngine> printEngine;   // made at the first printout
+  std::shared_ptr<ShownReport> shown;         // while the report window is open
 };
 
 struct ReportServices {
@@ -35,12 +37,11 @@ struct ReportServices {
   OpenAccount& account;
   MemorizedList* list = nullptr;  // the open account's; none while it has none
   SettingsBlock& settings;
-  Screens& screens;               // the setup and display windows' slots
   ReportsState& state;
   std::string accountName;
   PackedDate today = 0;
   int freeMemoryKb = 0;
-  bool singleFloppy = false;      // a print file on drive B: is refused
+  bool singleFloppy = false;  // a print file on drive B: is refused
 
   [[nodiscard]] PrintEngine& print_engine();
 };

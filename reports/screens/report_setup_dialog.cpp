@@ -7,13 +7,13 @@
 
 #include "common/date_text.h"
 #include "common/edit_mask.h"
-#include "register/date_fields.h"
-#include "register/field_access.h"
+#include "register/fields/date_fields.h"
+#include "register/fields/field_access.h"
 #include "reports/screens/report_start.h"
 #include "reports/screens/specify_budgets.h"
-#include "shell/field_table.h"
-#include "shell/form_run.h"
-#include "shell/help_numbers.h"
+#include "shell/framework/field_table.h"
+#include "shell/framework/form_run.h"
+#include "shell/framework/help_numbers.h"
 
 namespace kestril {
 
@@ -94,8 +94,10 @@ struct SetupDialog {
     options.subtotal(kind) = static_cast<SubtotalBy>(checked_of(subtotal, subtotalCount));
     if (checkBox < 0) return;
     const bool on = form().field(checkBox).control.checked;
-    if (kind == ReportKind::Transaction) options.totalsOnly = on;
-    else options.selectCategories = on;
+    if (kind == ReportKind::Transaction)
+      options.totalsOnly = on;
+    else
+      options.selectCategories = on;
   }
 
   void start_report() {
@@ -110,13 +112,13 @@ struct SetupDialog {
       start_report();
       return EventAnswer::Consumed;
     }
-    if (editBudgets >= 0 && (event.isKey(keys::alt('E')) ||
-                             (command && event.command == form().field(editBudgets).controlHandle))) {
+    if (editBudgets >= 0 &&
+        (event.isKey(keys::alt('E')) || (command && event.command == form().field(editBudgets).controlHandle))) {
       specify_budgets(services);
       return EventAnswer::Consumed;
     }
     if (event.isKey(keys::Esc)) {
-      (void)services.windows.closeWindow(&services.screens.reportSetup);
+      (void)services.windows.closeWindow(&services.state.setup);
       return EventAnswer::Consumed;
     }
     return EventAnswer::PassOn;
@@ -136,7 +138,8 @@ Form setup_form(SetupDialog& d) {
   const ReportOptions& options = d.services.state.options;
   WindowRing& ring = d.services.windows;
   const auto label = [](int x, int y, std::string_view text) {
-    return FieldSpec{.kind = ControlKind::StaticText, .rect = at(x, y, static_cast<int>(text.size())), .text = std::string(text)};
+    return FieldSpec{
+        .kind = ControlKind::StaticText, .rect = at(x, y, static_cast<int>(text.size())), .text = std::string(text)};
   };
   const auto date_field = [&](int x, PackedDate& date) {
     const DateEntry entry{d.today, date};
@@ -148,7 +151,9 @@ Form setup_form(SetupDialog& d) {
                      .keyHandler = makeFullDateKeyHandler(entry)};
   };
   const auto text_field = [](int x, int y, std::size_t width, const std::string& text) {
-    return FieldSpec{.kind = ControlKind::EditField, .rect = at(x, y, static_cast<int>(width)), .text = text,
+    return FieldSpec{.kind = ControlKind::EditField,
+                     .rect = at(x, y, static_cast<int>(width)),
+                     .text = text,
                      .width = static_cast<int>(width)};
   };
   std::vector<FieldSpec> table;
@@ -179,8 +184,8 @@ Form setup_form(SetupDialog& d) {
   add_choices(table, ring, std::span(kSubtotals).first(static_cast<std::size_t>(d.subtotalCount)));
   if (d.kind == ReportKind::Budget) {
     d.editBudgets = static_cast<int>(table.size());
-    table.push_back({.kind = ControlKind::PushButton, .rect = at(200, 3630, 14), .text = "Edit Budgets",
-                     .hotKey = keys::alt('E')});
+    table.push_back(
+        {.kind = ControlKind::PushButton, .rect = at(200, 3630, 14), .text = "Edit Budgets", .hotKey = keys::alt('E')});
   } else {
     d.checkBox = static_cast<int>(table.size());
     table.push_back({.kind = ControlKind::CheckBox,
@@ -188,8 +193,11 @@ Form setup_form(SetupDialog& d) {
                      .text = d.kind == ReportKind::Transaction ? "Show totals only" : "Select @Categories to include"});
   }
   d.start = static_cast<int>(table.size());
-  table.push_back({.kind = ControlKind::PushButton, .rect = at(5900, 3630, 14), .text = "Start Report",
-                   .answer = kAnswerOk, .isDefault = true});
+  table.push_back({.kind = ControlKind::PushButton,
+                   .rect = at(5900, 3630, 14),
+                   .text = "Start Report",
+                   .answer = kAnswerOk,
+                   .isDefault = true});
 
   Form form = buildForm(table);
   form.field(d.which + static_cast<int>(options.which)).control.checked = true;
@@ -197,7 +205,8 @@ Form setup_form(SetupDialog& d) {
   const int subtotal = std::min(static_cast<int>(options.subtotal(d.kind)), d.subtotalCount - 1);
   form.field(d.subtotal + subtotal).control.checked = true;
   if (d.checkBox >= 0)
-    form.field(d.checkBox).control.checked = d.kind == ReportKind::Transaction ? options.totalsOnly : options.selectCategories;
+    form.field(d.checkBox).control.checked =
+        d.kind == ReportKind::Transaction ? options.totalsOnly : options.selectCategories;
   return form;
 }
 
@@ -210,16 +219,16 @@ void open_report_setup(ReportServices services, ReportKind kind) {
   dialog->through = services.state.options.through;
   Form form = setup_form(*dialog);
   const auto index = static_cast<std::size_t>(kind);
-  services.screens.reportKind = static_cast<int>(kind);
+  services.state.kind = kind;
   services.windows.createWindow(
-      {.owner = &services.screens.reportSetup,
+      {.owner = &services.state.setup,
        .rect = kDialogRect,
        .title = std::string(kTitles[index]),
        // The handler may close its own window: the dialog stays while it runs.
        .events = [dialog](Window&, Event& event) { return std::shared_ptr(dialog)->on_event(event); },
        .helpNumber = kHelp[index],
        .form = std::move(form)});
-  dialog->window = services.screens.reportSetup;
+  dialog->window = services.state.setup;
 }
 
 }  // namespace kestril

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/bios.h"
-#include "register/signal_tones.h"
+#include "platform/machine/bios.h"
+#include "register/fields/signal_tones.h"
 #include "reports/screens/listed_categories.h"
 #include "reports/screens/report_window.h"
 #include "reports/screens/select_categories.h"
 #include "reports/screens/shown_report.h"
-#include "shell/message_box.h"
-#include "shell/status_box.h"
+#include "shell/framework/message_box.h"
+#include "shell/framework/status_box.h"
 
 namespace kestril {
 
@@ -53,7 +53,7 @@ bool start_report(ReportServices services, ReportKind kind) {
   if (selecting && !select_categories(services)) return false;
 
   // Any report still shown gives its memory back first.
-  (void)services.windows.closeWindow(&services.screens.reportDisplay);
+  (void)services.windows.closeWindow(&services.state.display);
   const Timing timing(services);
   openStatusBox(services.windows, kCancelOnly, "", {"Searching check register..."});
   auto shown = std::make_shared<ShownReport>(services.account);

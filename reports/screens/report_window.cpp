@@ -4,9 +4,9 @@
 #include <string>
 
 #include "reports/grid_text.h"
-#include "shell/draw_text.h"
-#include "shell/help_numbers.h"
-#include "shell/recovery.h"
+#include "shell/framework/draw_text.h"
+#include "shell/framework/help_numbers.h"
+#include "storage/recovery.h"
 
 namespace kestril {
 
@@ -34,7 +34,8 @@ class ReportView {
     desktop_.fillRect(window_.inner);
     try {
       for (int row = 0; row < kTitleRows; ++row) title_row(static_cast<std::size_t>(row));
-      for (int row = 0; row < kHeadingRows; ++row) grid_row(kTitleRows + row, gridrow::kFirstHeading + static_cast<std::size_t>(row));
+      for (int row = 0; row < kHeadingRows; ++row)
+        grid_row(kTitleRows + row, gridrow::kFirstHeading + static_cast<std::size_t>(row));
       for (int row = 0; row < kReportBodyRows; ++row) {
         const std::size_t gridRow = gridrow::kBody + shown_.topRow + static_cast<std::size_t>(row);
         if (gridRow < grid_.row_count()) grid_row(kBodyTop + row, gridRow);
@@ -88,15 +89,19 @@ class ReportView {
   void scroll_bars() {
     const std::size_t rows = body_rows();
     const int track = kReportBodyRows - 2;
-    const int thumb = rows <= 1 ? 0 : static_cast<int>(shown_.topRow * static_cast<std::size_t>(track - 1) / (rows - 1));
+    const int thumb =
+        rows <= 1 ? 0 : static_cast<int>(shown_.topRow * static_cast<std::size_t>(track - 1) / (rows - 1));
     for (int line = 0; line < kReportBodyRows; ++line) {
-      const char c = line == 0 ? kArrowUp : line == kReportBodyRows - 1 ? kArrowDown : (line - 1 == thumb ? kThumb : kTrack);
+      const char c = line == 0                     ? kArrowUp
+                     : line == kReportBodyRows - 1 ? kArrowDown
+                                                   : (line - 1 == thumb ? kThumb : kTrack);
       put(kScrollBarColumn, kBodyTop + line, std::string(1, c));
     }
     if (!scrolls_sideways()) return;
     const std::size_t columns = grid_.column_count() - first_scrolled();
     const int width = kReportWindowColumns - 2;
-    const int at = columns <= 1 ? 0 : static_cast<int>(shown_.leftColumn * static_cast<std::size_t>(width - 1) / (columns - 1));
+    const int at =
+        columns <= 1 ? 0 : static_cast<int>(shown_.leftColumn * static_cast<std::size_t>(width - 1) / (columns - 1));
     std::string bar(static_cast<std::size_t>(width), kTrack);
     bar[static_cast<std::size_t>(at)] = kThumb;
     put(0, kScrollRow, std::string(1, kArrowLeft) + bar + std::string(1, kArrowRight));
@@ -125,7 +130,7 @@ struct ReportWindowState {
   // command is abandoned.
   void abandon_if_unreadable() {
     if (!shown->unreadable) return;
-    (void)services.windows.closeWindow(&services.screens.reportDisplay);
+    (void)services.windows.closeWindow(&services.state.display);
     throw CommandAbort{};
   }
 
@@ -133,7 +138,8 @@ struct ReportWindowState {
     const std::size_t rows = view(window).body_rows();
     const std::size_t last = rows > static_cast<std::size_t>(kReportBodyRows) ? rows - kReportBodyRows : 0;
     const std::ptrdiff_t target = static_cast<std::ptrdiff_t>(shown->topRow) + by;
-    const std::size_t top = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(target, 0, static_cast<std::ptrdiff_t>(last)));
+    const std::size_t top =
+        static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(target, 0, static_cast<std::ptrdiff_t>(last)));
     if (top == shown->topRow) return;
     shown->topRow = top;
     redraw(window);
@@ -144,7 +150,8 @@ struct ReportWindowState {
     if (!v.scrolls_sideways()) return;
     const std::size_t columns = shown->report.grid->column_count() - v.first_scrolled();
     const std::ptrdiff_t target = static_cast<std::ptrdiff_t>(shown->leftColumn) + by;
-    const auto left = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(target, 0, static_cast<std::ptrdiff_t>(columns) - 1));
+    const auto left =
+        static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(target, 0, static_cast<std::ptrdiff_t>(columns) - 1));
     if (left == shown->leftColumn) return;
     shown->leftColumn = left;
     redraw(window);
@@ -155,13 +162,19 @@ struct ReportWindowState {
     const int row = unitsToRow(event.y - window.inner.y);
     if (column == kScrollBarColumn && row >= kBodyTop && row < kScrollRow) {
       const int line = row - kBodyTop;
-      if (line == 0) scroll_rows(window, -1);
-      else if (line == kReportBodyRows - 1) scroll_rows(window, +1);
-      else scroll_rows(window, line < kReportBodyRows / 2 ? -kReportBodyRows : kReportBodyRows);
+      if (line == 0)
+        scroll_rows(window, -1);
+      else if (line == kReportBodyRows - 1)
+        scroll_rows(window, +1);
+      else
+        scroll_rows(window, line < kReportBodyRows / 2 ? -kReportBodyRows : kReportBodyRows);
     } else if (row == kScrollRow && column >= 0 && column < kReportWindowColumns) {
-      if (column == 0) scroll_columns(window, -1);
-      else if (column == kReportWindowColumns - 1) scroll_columns(window, +1);
-      else scroll_columns(window, column < kReportWindowColumns / 2 ? -4 : 4);
+      if (column == 0)
+        scroll_columns(window, -1);
+      else if (column == kReportWindowColumns - 1)
+        scroll_columns(window, +1);
+      else
+        scroll_columns(window, column < kReportWindowColumns / 2 ? -4 : 4);
     }
     return EventAnswer::Consumed;
   }
@@ -181,7 +194,7 @@ struct ReportWindowState {
       case keys::Right: scroll_columns(window, +1); break;
       case keys::Home: scroll_columns(window, -static_cast<std::ptrdiff_t>(shown->report.grid->column_count())); break;
       case keys::End: scroll_columns(window, static_cast<std::ptrdiff_t>(shown->report.grid->column_count())); break;
-      case keys::Esc: (void)services.windows.closeWindow(&services.screens.reportDisplay); break;
+      case keys::Esc: (void)services.windows.closeWindow(&services.state.display); break;
       default: return EventAnswer::PassOn;
     }
     return EventAnswer::Consumed;
@@ -198,7 +211,7 @@ void open_report_window(ReportServices services, std::shared_ptr<ShownReport> re
   auto state = std::make_shared<ReportWindowState>(ReportWindowState{services, std::move(report)});
   services.state.shown = state->shown;
   services.windows.createWindow(
-      {.owner = &services.screens.reportDisplay,
+      {.owner = &services.state.display,
        .rect = kWindowRect,
        .title = state->shown->report.title,
        .draw = [state](Window& window) { state->view(window).draw(); },

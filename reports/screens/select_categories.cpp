@@ -5,10 +5,10 @@
 
 #include "common/padding.h"
 #include "reports/screens/listed_categories.h"
-#include "shell/field_table.h"
-#include "shell/form_run.h"
-#include "shell/help_numbers.h"
-#include "shell/message_box.h"
+#include "shell/framework/field_table.h"
+#include "shell/framework/form_run.h"
+#include "shell/framework/help_numbers.h"
+#include "shell/framework/message_box.h"
 
 namespace kestril {
 
@@ -60,9 +60,7 @@ struct Selection {
   }
 };
 
-bool marks_key(keys::KeyCode key) {
-  return key == keys::Space || key == '-' || key == '_' || key == '+' || key == '=';
-}
+bool marks_key(keys::KeyCode key) { return key == keys::Space || key == '-' || key == '_' || key == '+' || key == '='; }
 
 }  // namespace
 
@@ -78,9 +76,14 @@ bool select_categories(ReportServices services) {
        .text = std::string(kHeading),
        .lineCount = static_cast<int>(selection.categories.size()),
        .formatLine = [&selection](int index, std::string& text) { selection.format(index, text); }},
-      {.kind = ControlKind::PushButton, .rect = cellRect(12, kButtonRow, 8), .text = "OK", .answer = kAnswerOk,
+      {.kind = ControlKind::PushButton,
+       .rect = cellRect(12, kButtonRow, 8),
+       .text = "OK",
+       .answer = kAnswerOk,
        .isDefault = true},
-      {.kind = ControlKind::PushButton, .rect = cellRect(30, kButtonRow, 10), .text = "Cancel",
+      {.kind = ControlKind::PushButton,
+       .rect = cellRect(30, kButtonRow, 10),
+       .text = "Cancel",
        .answer = kAnswerCancel},
   };
   services.windows.createWindow({.owner = &selection.window,

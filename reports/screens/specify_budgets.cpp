@@ -7,17 +7,17 @@
 #include "common/amount.h"
 #include "common/edit_mask.h"
 #include "common/padding.h"
-#include "register/amount_keys.h"
-#include "register/amount_mask.h"
-#include "register/amount_validators.h"
-#include "register/field_access.h"
+#include "register/fields/amount_keys.h"
+#include "register/fields/amount_mask.h"
+#include "register/fields/amount_validators.h"
+#include "register/fields/field_access.h"
 #include "reports/screens/listed_categories.h"
 #include "reports/screens/select_categories.h"
-#include "shell/draw_text.h"
-#include "shell/field_table.h"
-#include "shell/form_run.h"
-#include "shell/help_numbers.h"
-#include "shell/message_box.h"
+#include "shell/framework/draw_text.h"
+#include "shell/framework/field_table.h"
+#include "shell/framework/form_run.h"
+#include "shell/framework/help_numbers.h"
+#include "shell/framework/message_box.h"
 
 namespace kestril {
 
@@ -81,8 +81,8 @@ struct BudgetEditor {
     at(kNameColumn, 1, std::string(kClientColumns - 2, '\xC4'));
     for (int row = 0; row < kVisibleRows; ++row) {
       const std::size_t index = top + static_cast<std::size_t>(row);
-      desktop.fillRect({shown.inner.x, shown.inner.y + rowToUnits(kFirstRow + row), columnToUnits(kClientColumns),
-                        rowToUnits(1)});
+      desktop.fillRect(
+          {shown.inner.x, shown.inner.y + rowToUnits(kFirstRow + row), columnToUnits(kClientColumns), rowToUnits(1)});
       if (index >= categories.size()) continue;
       const CategoryEntry& entry = categories[index].entry;
       at(kNameColumn, kFirstRow + row, entry.name);
@@ -107,8 +107,8 @@ struct BudgetEditor {
   }
 
   void move_to(std::ptrdiff_t row) {
-    const std::size_t target =
-        static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(row, 0, static_cast<std::ptrdiff_t>(categories.size()) - 1));
+    const std::size_t target = static_cast<std::size_t>(
+        std::clamp<std::ptrdiff_t>(row, 0, static_cast<std::ptrdiff_t>(categories.size()) - 1));
     if (target == current) return;
     current = target;
     if (current < top) top = current;
@@ -158,12 +158,18 @@ Form budget_form(BudgetEditor& editor) {
                editor.take_mark(false);
                return false;
              }
-             if (field.control.checked != editor.category().entry.includeInBudget) editor.take_mark(field.control.checked);
+             if (field.control.checked != editor.category().entry.includeInBudget)
+               editor.take_mark(field.control.checked);
              return true;
            }},
-      {.kind = ControlKind::PushButton, .rect = cellRect(18, kButtonRow, 8), .text = "OK", .answer = kAnswerOk,
+      {.kind = ControlKind::PushButton,
+       .rect = cellRect(18, kButtonRow, 8),
+       .text = "OK",
+       .answer = kAnswerOk,
        .isDefault = true},
-      {.kind = ControlKind::PushButton, .rect = cellRect(38, kButtonRow, 10), .text = "Cancel",
+      {.kind = ControlKind::PushButton,
+       .rect = cellRect(38, kButtonRow, 10),
+       .text = "Cancel",
        .answer = kAnswerCancel},
   };
   return buildForm(table);

@@ -48,7 +48,7 @@ TEST_F(BadInputTest, CategoriesNestedSixteenDeep) {
   ASSERT_EQ(build(ReportKind::Category), BuildResult::Built);
   const ReportGrid& grid = *shown->report.grid;
   EXPECT_EQ(grid.column_count(), 1u + 16u);  // no periods: the total block of one column per level
-  EXPECT_EQ(grid.width(0), 50);  // the labels' column stops growing
+  EXPECT_EQ(grid.width(0), 50);              // the labels' column stops growing
   EXPECT_EQ(value("OVERALL TOTAL", 16), -1000);
   EXPECT_EQ(value("TOTAL EXPENSES", 16), 1000);
   // The deepest category holds the line's amount in the leftmost column.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/padding.h"
-#include "register/find_pattern.h"
+#include "register/rules/find_pattern.h"
 #include "reports/report_grid.h"
 #include "tests/report_output/disk_records.h"
 #include "tests/report_output/report_fixture.h"
@@ -78,13 +78,14 @@ TEST_F(CrossCheckTest, CategoryReportByMonthIsTheSumOfTheRecords) {
     for (const DiskLine& line : t.lines) byLine |= !top_level(normalize_field_text(line.memo)).empty();
     if (!byLine) {
       const std::string label = top_level(memoPart);
-      add(label.empty() ? (t.amount >= 0 ? "Not Categorized Income" : "Not Categorized Expenses") : label, t.amount, month);
+      add(label.empty() ? (t.amount >= 0 ? "Not Categorized Income" : "Not Categorized Expenses") : label, t.amount,
+          month);
       continue;
     }
     for (const DiskLine& line : t.lines) {
       const std::string label = top_level(memoPart + normalize_field_text(line.memo));
-      add(label.empty() ? (line.amount >= 0 ? "Not Categorized Income" : "Not Categorized Expenses") : label, line.amount,
-          month);
+      add(label.empty() ? (line.amount >= 0 ? "Not Categorized Income" : "Not Categorized Expenses") : label,
+          line.amount, month);
     }
   }
   ASSERT_GT(counted, 2000u);
@@ -119,7 +120,8 @@ TEST_F(CrossCheckTest, CategoryReportByMonthIsTheSumOfTheRecords) {
     expected.erase(name);
     ++checked;
   }
-  EXPECT_TRUE(expected.empty()) << expected.size() << " categories not in the report, first " << expected.begin()->first;
+  EXPECT_TRUE(expected.empty()) << expected.size() << " categories not in the report, first "
+                                << expected.begin()->first;
   EXPECT_GT(checked, 10u);
 }
 
@@ -134,8 +136,10 @@ TEST_F(CrossCheckTest, TransactionReportTotalIsTheChangeOfTheRegister) {
   ASSERT_EQ(build(ReportKind::Transaction), BuildResult::Built);
   std::int64_t before = 0, during = 0;
   for (const DiskTransaction& t : diskTransactions(file)) {
-    if (t.date < from) before += t.amount;
-    else if (t.date <= through) during += t.amount;
+    if (t.date < from)
+      before += t.amount;
+    else if (t.date <= through)
+      during += t.amount;
   }
   const ReportGrid& grid = *shown->report.grid;
   std::vector<std::int64_t> balances;

@@ -34,18 +34,19 @@ TEST_P(GoldenReports, PrintAsTheirGoldenText) {
 using enum SubtotalBy;
 INSTANTIATE_TEST_SUITE_P(
     Forms, GoldenReports,
-    ::testing::Values(GoldenCase{"transactions_by_month", ReportKind::Transaction, Month},
-                      GoldenCase{"transactions_by_month_totals", ReportKind::Transaction, Month, true},
-                      GoldenCase{"payments_not_subtotalled", ReportKind::Transaction, None, false, false, WhichAre::Payments},
-                      GoldenCase{"transactions_by_payee", ReportKind::Transaction, Payee},
-                      GoldenCase{"transactions_by_payee_totals", ReportKind::Transaction, Payee, true},
-                      GoldenCase{"transactions_by_category", ReportKind::Transaction, Category},
-                      GoldenCase{"transactions_by_category_totals", ReportKind::Transaction, Category, true},
-                      GoldenCase{"paint_line_only", ReportKind::Transaction, None, false, false, WhichAre::Either, "..paint.."},
-                      GoldenCase{"categories_by_month", ReportKind::Category, Month},
-                      GoldenCase{"categories_selected", ReportKind::Category, None, false, true},
-                      GoldenCase{"budget_by_month", ReportKind::Budget, Month},
-                      GoldenCase{"budget_not_subtotalled", ReportKind::Budget, None}),
+    ::testing::Values(
+        GoldenCase{"transactions_by_month", ReportKind::Transaction, Month},
+        GoldenCase{"transactions_by_month_totals", ReportKind::Transaction, Month, true},
+        GoldenCase{"payments_not_subtotalled", ReportKind::Transaction, None, false, false, WhichAre::Payments},
+        GoldenCase{"transactions_by_payee", ReportKind::Transaction, Payee},
+        GoldenCase{"transactions_by_payee_totals", ReportKind::Transaction, Payee, true},
+        GoldenCase{"transactions_by_category", ReportKind::Transaction, Category},
+        GoldenCase{"transactions_by_category_totals", ReportKind::Transaction, Category, true},
+        GoldenCase{"paint_line_only", ReportKind::Transaction, None, false, false, WhichAre::Either, "..paint.."},
+        GoldenCase{"categories_by_month", ReportKind::Category, Month},
+        GoldenCase{"categories_selected", ReportKind::Category, None, false, true},
+        GoldenCase{"budget_by_month", ReportKind::Budget, Month},
+        GoldenCase{"budget_not_subtotalled", ReportKind::Budget, None}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace kestril::test {
 
 ReportTest::ReportTest()
     : clock(std::make_unique<ChangeClock>(ChangeClock::start(machine->dos(), machine->bios()))),
-      store(std::make_unique<MemorizedListStore>(*ring)),
+      store(std::make_unique<MemorizedListStore>(*problems)),
       account(std::make_unique<OpenAccount>(*files, machine->bios(), *clock, *store)) {
   for (int i = 0; i < kPageSetupCount; ++i) settings.pageSetups[static_cast<std::size_t>(i)] = defaultPageSetup(i + 1);
   settings.beepOnRecord = false;
@@ -35,8 +35,11 @@ void ReportTest::openAccount(Amount opening, PackedDate date) {
 
 void ReportTest::addCategory(const std::string& name, const std::string& description, Amount budget,
                              bool includeInBudget, bool leftOut) {
-  const CategoryEntry entry{
-      .budget = budget, .includeInBudget = includeInBudget, .reportFlag = leftOut, .name = name, .description = description};
+  const CategoryEntry entry{.budget = budget,
+                            .includeInBudget = includeInBudget,
+                            .reportFlag = leftOut,
+                            .name = name,
+                            .description = description};
   ASSERT_TRUE(store->list()->insertListEntry(entry.encode()));
 }
 
@@ -48,18 +51,12 @@ void ReportTest::leaveOut(const std::string& name) {
 
 void ReportTest::record(PackedDate date, const std::string& payee, Amount amount, const std::string& memo,
                         const std::string& number, ClearedStatus cleared, const std::vector<Line>& lines) {
-  PlannedTransaction planned;
-  TransactionRecord& t = planned.record;
-  t.date = date;
-  t.amount = amount;
-  t.payee = blank_padded(payee, transactionfield::kPayeeWidth);
-  t.memo = blank_padded(memo, transactionfield::kMemoWidth);
-  t.checkNumber = blank_padded(number, transactionfield::kCheckNumberWidth);
-  t.flags = rebuiltFlags(static_cast<TransactionFlags>(cleared), amount, t.checkNumber);
-  if (!lines.empty()) t.flags |= kSplitFlag;
+  PlannedTransaction planned{
+      .values = {
+          .date = date, .amount = amount, .checkNumber = number, .payee = payee, .memo = memo, .cleared = cleared}};
   for (const Line& line : lines)
     planned.splits.push_back({.amount = line.amount, .memo = blank_padded(line.memo, splitfield::kMemoWidth)});
-  ASSERT_TRUE(recordTransaction(*account, planned).has_value());
+  ASSERT_TRUE(enterTransaction(*account, planned).has_value());
 }
 
 ReportServices ReportTest::services() {
@@ -69,7 +66,6 @@ ReportServices ReportTest::services() {
           .account = *account,
           .list = store->list(),
           .settings = settings,
-          .screens = screens,
           .state = state,
           .accountName = "HOME",
           .today = kToday,

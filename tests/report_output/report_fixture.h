@@ -58,7 +58,6 @@ class ReportTest : public CheckedFileTest {
   std::unique_ptr<MemorizedListStore> store;
   std::unique_ptr<OpenAccount> account;
   SettingsBlock settings = defaultSettings();
-  Screens screens;
   ReportsState state;
   std::shared_ptr<ShownReport> shown;
   int printouts = 0;

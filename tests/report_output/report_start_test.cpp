@@ -1,9 +1,10 @@
 // Start Report: what the user is told when no report can be shown, and
 // the report window that opens when one can.
+#include "reports/screens/report_start.h"
+
 #include <string>
 
 #include "reports/screens/listed_categories.h"
-#include "reports/screens/report_start.h"
 #include "reports/screens/report_window.h"
 #include "tests/report_output/home_account.h"
 
@@ -23,12 +24,12 @@ class StartReportTest : public HomeReportTest {
 TEST_F(StartReportTest, OpensTheReportWindowInFront) {
   options().transactionSubtotal = SubtotalBy::Month;
   ASSERT_TRUE(start(ReportKind::Transaction));
-  ASSERT_NE(screens.reportDisplay, nullptr);
-  EXPECT_TRUE(ring->isActive(*screens.reportDisplay));
+  ASSERT_NE(state.display, nullptr);
+  EXPECT_TRUE(ring->isActive(*state.display));
   ASSERT_NE(state.shown, nullptr);
   EXPECT_TRUE(screenShows("TRANSACTION REPORT BY MONTH"));
   EXPECT_TRUE(screenShows("BALANCE 12/31/25"));
-  (void)ring->closeWindow(&screens.reportDisplay);
+  (void)ring->closeWindow(&state.display);
   EXPECT_EQ(state.shown, nullptr);
 }
 
@@ -37,7 +38,7 @@ TEST_F(StartReportTest, AThroughDateBeforeTheFromDate) {
   EXPECT_FALSE(start(ReportKind::Transaction));
   EXPECT_TRUE(someWaitShowed("\"To\" date must not precede \"From\" date."));
   EXPECT_TRUE(someWaitShowed("Invalid Range"));
-  EXPECT_EQ(screens.reportDisplay, nullptr);
+  EXPECT_EQ(state.display, nullptr);
 }
 
 TEST_F(StartReportTest, NoTransactionsInTheRange) {
@@ -50,7 +51,8 @@ TEST_F(StartReportTest, NoTransactionsInTheRange) {
 TEST_F(StartReportTest, NoCategoryInTheBudgets) {
   for (const char* name : {"Auto", "Food", "Rent", "Salary"}) {
     for (const ListedCategory& category : listed_categories(store->list()))
-      if (category.entry.name == name) store->list()->setCategoryBudget(category.position, category.entry.budget, false, false);
+      if (category.entry.name == name)
+        store->list()->setCategoryBudget(category.position, category.entry.budget, false, false);
   }
   EXPECT_FALSE(start(ReportKind::Budget));
   EXPECT_TRUE(someWaitShowed("You must enter budget amounts to"));
@@ -78,7 +80,7 @@ TEST_F(StartReportTest, TheUserStopsTheSearch) {
   backend->typeAheadAfter(0, keys::Esc);
   EXPECT_FALSE(start_report(services(), ReportKind::Transaction));
   EXPECT_FALSE(someWaitShowed("No Items Found"));
-  EXPECT_EQ(screens.reportDisplay, nullptr);
+  EXPECT_EQ(state.display, nullptr);
 }
 
 TEST(ReportWindowOffset, NarrowReportsAreCentred) {

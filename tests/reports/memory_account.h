@@ -42,8 +42,10 @@ class MemoryAccount : public ReportAccount {
       }
     }
     record.flags = flags;
-    entries_.push_back({.entryRecord = static_cast<std::uint16_t>(position), .entryAmount = t.amount,
-                        .entryDate = t.date, .entryFlags = flags});
+    entries_.push_back({.entryRecord = static_cast<std::uint16_t>(position),
+                        .entryAmount = t.amount,
+                        .entryDate = t.date,
+                        .entryFlags = flags});
     records_.push_back(record);
     return position;
   }

@@ -1,9 +1,10 @@
 // The periods of the @Category and budget reports and the budget of one
 // period.
+#include "reports/period_sums.h"
+
 #include <gtest/gtest.h>
 
 #include "common/wide_amount.h"
-#include "reports/period_sums.h"
 
 namespace kestril {
 namespace {

@@ -1,13 +1,14 @@
 // The filter of a report: cleared status, payments or deposits, payee and
 // memo patterns (split lines tested one by one), and the categories left
 // out of the @Category report.
+#include "reports/report_filter.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "common/padding.h"
-#include "reports/report_filter.h"
 
 namespace kestril {
 namespace {
@@ -49,36 +50,98 @@ TEST(TransactionPasses, EachOptionOfTheFilter) {
       {"anything takes every status", any, {}, {.cleared = Reconciled}, true, true, {}},
       {"cleared takes X", with(WhichAre::Either, ClearedChoice::Cleared), {}, {.cleared = Reconciled}, true, true, {}},
       {"cleared takes *", with(WhichAre::Either, ClearedChoice::Cleared), {}, {.cleared = Cleared}, true, true, {}},
-      {"cleared leaves blank", with(WhichAre::Either, ClearedChoice::Cleared), {}, {.cleared = ClearedStatus::NotCleared}, false, false, {}},
-      {"not cleared leaves X", with(WhichAre::Either, ClearedChoice::NotCleared), {}, {.cleared = Reconciled}, false, false, {}},
+      {"cleared leaves blank",
+       with(WhichAre::Either, ClearedChoice::Cleared),
+       {},
+       {.cleared = ClearedStatus::NotCleared},
+       false,
+       false,
+       {}},
+      {"not cleared leaves X",
+       with(WhichAre::Either, ClearedChoice::NotCleared),
+       {},
+       {.cleared = Reconciled},
+       false,
+       false,
+       {}},
       {"not cleared takes blank", with(WhichAre::Either, ClearedChoice::NotCleared), {}, {}, true, true, {}},
       {"newly cleared leaves X", with(WhichAre::Either, NewlyCleared), {}, {.cleared = Reconciled}, false, false, {}},
-      {"newly cleared takes *", with(WhichAre::Either, NewlyCleared), {}, {.cleared = ClearedStatus::Cleared}, true, true, {}},
+      {"newly cleared takes *",
+       with(WhichAre::Either, NewlyCleared),
+       {},
+       {.cleared = ClearedStatus::Cleared},
+       true,
+       true,
+       {}},
       {"payments take below zero", with(WhichAre::Payments, Anything), {}, {.amount = -1}, true, true, {}},
       {"payments leave zero", with(WhichAre::Payments, Anything), {}, {.amount = 0}, false, false, {}},
       {"deposits take zero", with(WhichAre::Deposits, Anything), {}, {.amount = 0}, true, true, {}},
       {"deposits leave below zero", with(WhichAre::Deposits, Anything), {}, {.amount = -1}, false, false, {}},
       {"a payee is matched whole", with(WhichAre::Either, Anything, "fresh"), {}, {}, false, false, {}},
       {"a payee run", with(WhichAre::Either, Anything, "..MARK.."), {}, {}, true, true, {}},
-      {"a payee with double blanks", with(WhichAre::Either, Anything, "fresh market"), {}, {.payee = "  FRESH   market "}, true, true, {}},
+      {"a payee with double blanks",
+       with(WhichAre::Either, Anything, "fresh market"),
+       {},
+       {.payee = "  FRESH   market "},
+       true,
+       true,
+       {}},
       {"a negated payee", with(WhichAre::Either, Anything, "~..mark.."), {}, {}, false, false, {}},
       {"a memo that matches", memo("..rent.."), {}, {.memo = "@Rent March"}, true, true, {}},
       {"a negated memo that matches", memo("~..rent.."), {}, {.memo = "@Rent March"}, false, true, {}},
       {"a memo that does not match", memo("..rent.."), {}, {.memo = "@Food"}, false, true, {}},
       {"a negated memo that does not match", memo("~..rent.."), {}, {.memo = "@Food"}, true, true, {}},
-      {"only the second split line matches", memo("..paint.."), {}, {.memo = "supplies", .lines = {"@Food snacks", "@Home paint"}},
-       true, false, {false, true}},
-      {"the negated pattern takes the other lines", memo("~..paint.."), {}, {.memo = "supplies", .lines = {"@Food snacks", "@Home paint"}},
-       true, false, {true, false}},
-      {"the negated pattern passing every line decides by the memo", memo("~..paint.."), {},
-       {.memo = "supplies", .lines = {"@Food", "@Home"}}, true, true, {true, true}},
-      {"a line matched with the memo before it", memo("SUPPLIES @FOOD"), {}, {.memo = "supplies", .lines = {"@Food", "@Home"}},
-       true, false, {true, false}},
-      {"no split line matches", memo("..gas.."), {}, {.memo = "supplies", .lines = {"@Food", "@Home"}}, false, false, {false, false}},
+      {"only the second split line matches",
+       memo("..paint.."),
+       {},
+       {.memo = "supplies", .lines = {"@Food snacks", "@Home paint"}},
+       true,
+       false,
+       {false, true}},
+      {"the negated pattern takes the other lines",
+       memo("~..paint.."),
+       {},
+       {.memo = "supplies", .lines = {"@Food snacks", "@Home paint"}},
+       true,
+       false,
+       {true, false}},
+      {"the negated pattern passing every line decides by the memo",
+       memo("~..paint.."),
+       {},
+       {.memo = "supplies", .lines = {"@Food", "@Home"}},
+       true,
+       true,
+       {true, true}},
+      {"a line matched with the memo before it",
+       memo("SUPPLIES @FOOD"),
+       {},
+       {.memo = "supplies", .lines = {"@Food", "@Home"}},
+       true,
+       false,
+       {true, false}},
+      {"no split line matches",
+       memo("..gas.."),
+       {},
+       {.memo = "supplies", .lines = {"@Food", "@Home"}},
+       false,
+       false,
+       {false, false}},
       {"a left-out category in the memo", any, {"Gas"}, {.memo = "@Auto @Gas fill"}, false, false, {}},
-      {"a left-out category in a line", any, {"Gas"}, {.memo = "trip", .lines = {"@Auto", "@Gas"}}, true, true, {true, false}},
+      {"a left-out category in a line",
+       any,
+       {"Gas"},
+       {.memo = "trip", .lines = {"@Auto", "@Gas"}},
+       true,
+       true,
+       {true, false}},
       {"every line left out", any, {"Gas", "Auto"}, {.memo = "trip", .lines = {"@Auto", "@Gas"}}, false, false, {}},
-      {"a left-out memo leaves a split out", any, {"Trip"}, {.memo = "@Trip", .lines = {"@Auto", "@Gas"}}, false, false, {}},
+      {"a left-out memo leaves a split out",
+       any,
+       {"Trip"},
+       {.memo = "@Trip", .lines = {"@Auto", "@Gas"}},
+       false,
+       false,
+       {}},
   };
   for (const FilterCase& c : cases) {
     const ReportFilter filter = make_report_filter(c.options, c.excluded);
@@ -87,7 +150,8 @@ TEST(TransactionPasses, EachOptionOfTheFilter) {
                         .payee = blank_padded(c.candidate.payee, 40),
                         .memo = blank_padded(c.candidate.memo, 31)};
     std::vector<ReportLine> lines;
-    for (const char* line : c.candidate.lines) lines.push_back({.line = {.amount = -500, .memo = blank_padded(line, 31)}});
+    for (const char* line : c.candidate.lines)
+      lines.push_back({.line = {.amount = -500, .memo = blank_padded(line, 31)}});
     const FilterOutcome outcome = transaction_passes(filter, t, lines);
     EXPECT_EQ(outcome.passes, c.passes) << c.what;
     if (outcome.passes) {
@@ -110,7 +174,8 @@ TEST(TransactionPasses, APatternOfEveryWildcard) {
   EXPECT_FALSE(passes("rent"));
   EXPECT_FALSE(passes("rt ?"));
   const ReportFilter literal = make_report_filter(with(WhichAre::Either, ClearedChoice::Anything, "\\~.."));
-  const ReportTransaction tilde{.amount = -1, .flags = 1, .payee = blank_padded("~tilde", 40), .memo = std::string(31, ' ')};
+  const ReportTransaction tilde{
+      .amount = -1, .flags = 1, .payee = blank_padded("~tilde", 40), .memo = std::string(31, ' ')};
   EXPECT_TRUE(transaction_passes(literal, tilde, {}).passes);
 }
 

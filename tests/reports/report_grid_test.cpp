@@ -30,9 +30,13 @@ class GridTest : public ::testing::Test {
 };
 
 TEST_F(GridTest, EveryCellTypeInItsColumn) {
-  const std::size_t check = account.add({.date = make_packed_date(1988, 3, 5), .amount = -4500,
-                                          .payee = "Quick Lube and Tire Company of the West", .memo = "@Auto oil",
-                                          .number = "1234", .lines = {{.amount = -3000, .memo = "@Auto"}, {.amount = -1500, .memo = "tip"}}});
+  const std::size_t check =
+      account.add({.date = make_packed_date(1988, 3, 5),
+                   .amount = -4500,
+                   .payee = "Quick Lube and Tire Company of the West",
+                   .memo = "@Auto oil",
+                   .number = "1234",
+                   .lines = {{.amount = -3000, .memo = "@Auto"}, {.amount = -1500, .memo = "tip"}}});
   ReportGrid& g = grid({12});
   g.date(0, 0, make_packed_date(1988, 3, 5), CellAlign::Left);
   g.short_date(1, 0, make_packed_date(1988, 3, 5), CellAlign::Right);
@@ -63,8 +67,12 @@ TEST_F(GridTest, EveryCellTypeInItsColumn) {
 }
 
 TEST_F(GridTest, ReferencesReadTheTransactionWhenShown) {
-  const std::size_t check = account.add({.date = 1, .amount = -4500, .payee = "Payee", .memo = "@Auto oil change",
-                                          .lines = {{.amount = -3000, .memo = "@Auto"}, {.amount = -1500, .memo = "tip"}}});
+  const std::size_t check =
+      account.add({.date = 1,
+                   .amount = -4500,
+                   .payee = "Payee",
+                   .memo = "@Auto oil change",
+                   .lines = {{.amount = -3000, .memo = "@Auto"}, {.amount = -1500, .memo = "tip"}}});
   ReportGrid& g = grid({20, 10});
   g.memo(0, 0, check, CellAlign::Left);
   g.split_memo(1, 0, {1000, 1}, CellAlign::Left);

@@ -1,10 +1,10 @@
 // Report memory: the pools gathered, the order blocks are taken in, the
 // chain of released blocks, borrowing from the cache, and running out.
+#include "reports/report_memory.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "reports/report_memory.h"
 
 namespace kestril {
 namespace {
@@ -69,7 +69,7 @@ TEST(ReportMemory, ReleasedBlocksAreTakenAgainWhileTheCacheIsSmall) {
   const MemoryBlock big = memory.alloc(600);
   const MemoryBlock tiny = memory.alloc(5);
   (void)memory.alloc(394);  // the pool keeps one byte
-  memory.free(tiny);  // too small for the chain: dropped
+  memory.free(tiny);        // too small for the chain: dropped
   memory.free(big);
   const MemoryBlock again = memory.alloc(500);
   EXPECT_EQ(again.ref, big.ref);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "reports/report_options.h"
+
+#include <gtest/gtest.h>
 
 namespace kestril {
 namespace {

@@ -1,7 +1,8 @@
 // The selection pass: marks, the date range, the records it reads.
+#include "reports/report_selection.h"
+
 #include <gtest/gtest.h>
 
-#include "reports/report_selection.h"
 #include "tests/reports/memory_account.h"
 
 namespace kestril {
