@@ -51,6 +51,17 @@ class ReportView {
   }
   [[nodiscard]] std::size_t first_scrolled() const { return shown_.report.fixedFirstColumn ? 1 : 0; }
   [[nodiscard]] bool scrolls_sideways() const { return grid_.total_width() >= kNarrowReport; }
+  // The last left column worth scrolling to (counted from the first that
+  // scrolls): from it, the columns to the end fill the window's width.
+  [[nodiscard]] std::size_t last_left() const {
+    const int room =
+        kReportWindowColumns - (first_scrolled() == 1 ? std::min(grid_.width(0), kReportWindowColumns) : 0);
+    std::size_t left = grid_.column_count() - first_scrolled() - 1;
+    int used = grid_.width(first_scrolled() + left);
+    while (left > 0 && used + grid_.width(first_scrolled() + left - 1) <= room)
+      used += grid_.width(first_scrolled() + --left);
+    return left;
+  }
 
  private:
   void put(int column, int row, std::string_view text) {
@@ -148,10 +159,9 @@ struct ReportWindowState {
   void scroll_columns(Window& window, std::ptrdiff_t by) {
     const ReportView v = view(window);
     if (!v.scrolls_sideways()) return;
-    const std::size_t columns = shown->report.grid->column_count() - v.first_scrolled();
     const std::ptrdiff_t target = static_cast<std::ptrdiff_t>(shown->leftColumn) + by;
     const auto left =
-        static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(target, 0, static_cast<std::ptrdiff_t>(columns) - 1));
+        static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(target, 0, static_cast<std::ptrdiff_t>(v.last_left())));
     if (left == shown->leftColumn) return;
     shown->leftColumn = left;
     redraw(window);
