@@ -19,9 +19,9 @@ constexpr int kTransactions = 400;
 
 struct ReportCase {
   const char* name;
-  int downs;              // in the Activities menu, to the report
-  const char* setupKeys;  // in the setup dialog, before Start Report
-  const char* dialogTitle;
+  int downs;                           // in the Activities menu, to the report
+  const char* setupKeys;               // in the setup dialog, before Start Report
+  std::vector<std::string> dialog;     // as Start Report is pressed
   std::vector<std::string> firstPage;  // on the report window as it opens
   std::vector<std::string> lastPage;   // after Ctrl+End
   std::vector<std::string> rightEnd;   // after End too; none: the report is as wide as the window
@@ -40,7 +40,7 @@ const ReportCase kCases[] = {
     {"transactions",
      2,
      "",
-     "Create Transaction Report",
+     {"Create Transaction Report", "(\u2022) Don't subtotal", "[ ] Show totals only"},
      {"TRANSACTION REPORT", "BALANCE 12/31/25", "Greenleaf Marke @Groceries"},
      {"TOTAL INCOME", "TOTAL EXPENSES", "NET TOTAL"},
      {},
@@ -49,7 +49,7 @@ const ReportCase kCases[] = {
     {"categories by month",
      3,
      kChooseMonth.c_str(),
-     "Create @Category Report",
+     {"Create @Category Report", "( ) Week", "(\u2022) Month", "( ) Quarter", "[ ] Select @Categories to include"},
      {"@CATEGORY REPORT BY MONTH", "INCOME", "Pay after taxes", "1/26"},
      {"OVERALL TOTAL", "TOTAL EXPENSES"},
      {"1/ 1/26-", "12/22/26"},
@@ -58,7 +58,7 @@ const ReportCase kCases[] = {
     {"budget by month",
      4,
      kChooseMonth.c_str(),
-     "Create Budget Report",
+     {"Create Budget Report", "( ) Two weeks", "(\u2022) Month", "( ) Quarter", "<Edit Budgets>"},
      {"BUDGET REPORT BY MONTH", "Actual", "Budget", "Diff", "Pay after taxes"},
      {"OVERALL TOTAL", "TOTAL EXPENSES"},
      {"1/ 1/26 - 12/22/26", "Diff"},
@@ -94,7 +94,7 @@ TEST_P(ReportsFromTheMenu, OpenScrollAndPrintToThePdfPrinter) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   ASSERT_EQ(run.screens.size(), 5u) << run.output;
 
-  EXPECT_TRUE(screenContains(run.screens[0], c.dialogTitle)) << run.output;
+  for (const std::string& text : c.dialog) EXPECT_TRUE(screenContains(run.screens[0], text)) << text << run.output;
   for (const std::string& text : c.firstPage) EXPECT_TRUE(screenContains(run.screens[1], text)) << text << run.output;
   for (const std::string& text : c.lastPage) EXPECT_TRUE(screenContains(run.screens[2], text)) << text << run.output;
   for (const std::string& text : c.rightEnd) EXPECT_TRUE(screenContains(run.screens[3], text)) << text << run.output;
