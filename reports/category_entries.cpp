@@ -9,43 +9,42 @@ bool first_word_names_category(const CategoryCatalog& categories, std::string_vi
   return next_category(categories, cursor, skipExcluded).has_value();
 }
 
-void category_entries(const CategoryCatalog& categories, bool skipExcluded, const EvaluatedTransaction& transaction,
-                      std::vector<CategoryEntryText>& out) {
+const std::vector<CategoryEntryText>& CategoryEntries::of(const EvaluatedTransaction& transaction) {
   std::size_t used = 0;
   const auto next = [&]() -> CategoryEntryText& {
-    if (used == out.size()) out.emplace_back();
-    return out[used++];
+    if (used == entries_.size()) entries_.emplace_back();
+    return entries_[used++];
   };
-  std::string memoPart;
+  memoPart_.clear();
   if (transaction.outcome.memoDecided) {
-    normalize_field_text(transaction.record.memo, memoPart);
-    memoPart += ' ';
+    normalize_field_text(transaction.record.memo, memoPart_);
+    memoPart_ += ' ';
   }
-  std::string lineText;
   const auto names = [&](const ReportLine& line) {
     if (!line.included) return false;
-    normalize_field_text(line.line.memo, lineText);
-    return first_word_names_category(categories, lineText, skipExcluded);
+    normalize_field_text(line.line.memo, lineText_);
+    return first_word_names_category(categories_, lineText_, skipExcluded_);
   };
   const std::vector<ReportLine>& lines = transaction.lines;
   const bool byLine = std::any_of(lines.begin(), lines.end(), names);
   if (!byLine && (transaction.outcome.memoDecided || lines.empty())) {
     CategoryEntryText& whole = next();
-    whole.text = memoPart;
+    whole.text = memoPart_;
     whole.amount = transaction.record.amount;
     whole.line = nullptr;
   } else {
     for (const ReportLine& line : lines) {
       if (!line.included) continue;
       CategoryEntryText& entry = next();
-      normalize_field_text(line.line.memo, lineText);
-      entry.text = memoPart;
-      entry.text += lineText;
+      normalize_field_text(line.line.memo, lineText_);
+      entry.text = memoPart_;
+      entry.text += lineText_;
       entry.amount = line.line.amount;
       entry.line = &line;
     }
   }
-  out.resize(used);
+  entries_.resize(used);
+  return entries_;
 }
 
 }  // namespace kestril

@@ -26,14 +26,28 @@ struct CategoryEntryText {
 [[nodiscard]] bool first_word_names_category(const CategoryCatalog& categories, std::string_view text,
                                              bool skipExcluded);
 
-// The memo part is the normalized memo and one blank when the memo decided
-// the filter's outcome, else nothing. A split transaction one of whose
-// included lines names a category by its first "@" word enters each
+// The entries of one selected transaction after another, their memory
+// reused. The memo part is the normalized memo and one blank when the memo
+// decided the filter's outcome, else nothing. A split transaction one of
+// whose included lines names a category by its first "@" word enters each
 // included line: the memo part and the line's normalized text, with the
 // line's amount. Otherwise a transaction whose memo decided (or that is
 // not split) enters whole with the memo part, and any other its included
-// lines. `out` is refilled, its memory reused.
-void category_entries(const CategoryCatalog& categories, bool skipExcluded, const EvaluatedTransaction& transaction,
-                      std::vector<CategoryEntryText>& out);
+// lines.
+class CategoryEntries {
+ public:
+  CategoryEntries(const CategoryCatalog& categories, bool skipExcluded)
+      : categories_(categories), skipExcluded_(skipExcluded) {}
+
+  // The entries of `transaction`, until the next call.
+  [[nodiscard]] const std::vector<CategoryEntryText>& of(const EvaluatedTransaction& transaction);
+
+ private:
+  const CategoryCatalog& categories_;
+  bool skipExcluded_;
+  std::string memoPart_;
+  std::string lineText_;
+  std::vector<CategoryEntryText> entries_;
+};
 
 }  // namespace kestril

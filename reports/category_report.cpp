@@ -127,10 +127,9 @@ BuildResult build_category_report(const ReportRequest& request, Report& report) 
                       .through = filter.through,
                       .periods = summed_periods(by, filter.from, filter.through)};
   CategoryTree tree(request.categories, skipExcluded);
-  std::vector<CategoryEntryText> entries;
+  CategoryEntries entries(tree.catalog(), skipExcluded);
   const SelectAction action = [&](EvaluatedTransaction& t) {
-    category_entries(tree.catalog(), skipExcluded, t, entries);
-    for (const CategoryEntryText& entry : entries) {
+    for (const CategoryEntryText& entry : entries.of(t)) {
       const CategoryNodeId node = tree.add_to_tree(entry.text, entry.amount);
       if (blocks.periods.empty()) continue;
       std::vector<WideAmount>& sums = tree.periodSums(node);

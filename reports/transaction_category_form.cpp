@@ -98,10 +98,9 @@ class CategoryForm {
 BuildResult build_category_form(const ReportRequest& request, Report& report, bool summary) {
   CategoryTree tree(request.categories, false);
   std::vector<ReportItem> items;
-  std::vector<CategoryEntryText> entries;
+  CategoryEntries entries(tree.catalog(), false);
   const SelectAction action = [&](EvaluatedTransaction& t) {
-    category_entries(tree.catalog(), false, t, entries);
-    for (const CategoryEntryText& entry : entries) {
+    for (const CategoryEntryText& entry : entries.of(t)) {
       const CategoryNodeId node = tree.add_to_tree(entry.text, entry.amount);
       if (summary) continue;
       tree.items(node).push_back(static_cast<std::uint32_t>(items.size()));

@@ -95,13 +95,18 @@ CompiledPattern compile_pattern(std::string_view text) {
   return CompiledPattern{std::move(body)};
 }
 
+// Written in place into `out` made large enough at once: reports normalize
+// every memo they read.
 void normalize_field_text(std::string_view text, std::string& out) {
-  out.clear();
+  out.resize(text.size());
+  std::size_t length = 0;
   for (std::size_t at = skip_blanks(text, 0); at < text.size(); ++at) {
-    if (text[at] == ' ' && out.back() == ' ') continue;
-    out.push_back(folded(text[at]));
+    const char c = text[at];
+    if (c == ' ' && out[length - 1] == ' ') continue;  // the first character kept is no blank
+    out[length++] = folded(c);
   }
-  if (!out.empty() && out.back() == ' ') out.pop_back();
+  if (length > 0 && out[length - 1] == ' ') --length;
+  out.resize(length);
 }
 
 std::string normalize_field_text(std::string_view text) {
