@@ -60,7 +60,7 @@ ReportServices ReportScreens::services() {
 
 void ReportScreens::openSetup(ReportKind kind) {
   if (!context_.accounts.account.isOpen()) return;
-  open_report_setup(services(), kind);
+  run_report(services(), kind);
 }
 
 void ReportScreens::printShown() {

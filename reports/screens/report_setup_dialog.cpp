@@ -212,7 +212,7 @@ Form setup_form(SetupDialog& d) {
 
 }  // namespace
 
-void open_report_setup(ReportServices services, ReportKind kind) {
+void run_report(ReportServices services, ReportKind kind) {
   services.state.options.propose_dates(services.today);
   auto dialog = std::make_shared<SetupDialog>(SetupDialog{.services = services, .kind = kind, .today = services.today});
   dialog->from = services.state.options.from;

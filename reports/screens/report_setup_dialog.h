@@ -7,7 +7,9 @@
 
 namespace kestril {
 
-// REQUIRES: an account is open and no other window is.
-void open_report_setup(ReportServices services, ReportKind kind);
+// Opens the setup dialog of `kind`; Start Report then runs the search and
+// the builder and opens the report window. REQUIRES: an account is open
+// and no other window is.
+void run_report(ReportServices services, ReportKind kind);
 
 }  // namespace kestril
