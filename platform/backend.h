@@ -84,23 +84,28 @@ using DiskChangeHook = std::function<std::optional<std::string>(char drive, cons
 // flushes standard output.
 std::unique_ptr<Backend> makeHeadlessBackend(int fd, DiskChangeHook onDiskChange);
 
-// The terminal backend (ncurses): the 80 x 25 screen at the top left of
-// the terminal, keyboard and mouse as desktop events. The terminal is
-// taken over at the first present or waitEvent and given back by suspend;
-// the next present or waitEvent takes it again. consoleWrite alone never
-// takes it: text-mode programs write UTF-8 straight to standard output.
-// While the terminal is smaller than 80 x 25 it shows only a message that
-// says so and waits, ignoring keys, until it is large enough again.
-std::unique_ptr<Backend> makeTerminalBackend();
+class Machine;
+
+// The terminal backend (ncurses): the 80 x 25 screen in the middle of the
+// terminal, keyboard and mouse as desktop events. The terminal is taken
+// over at the first present or waitEvent and given back by suspend; the
+// next present or waitEvent takes it again. consoleWrite alone never takes
+// it: text-mode programs write UTF-8 straight to standard output. While
+// the terminal is smaller than 80 x 25 it shows only a message that says
+// so and waits, ignoring keys, until it is large enough again. The screen
+// is in colour or in one colour as the machine's profile and NO_COLOR
+// choose (terminal_look.h); F12 opens the machine's disk dialog
+// (disk_dialog.h), which the edge of a larger terminal names.
+std::unique_ptr<Backend> makeTerminalBackend(Machine& machine);
 
 // The console of a text-mode program that has no desktop: consoleWrite
 // writes to standard output as the terminal backend does, waitEvent reads
 // one key from standard input (any key, echo off; ended input counts as
 // Esc), present and pollEvent do nothing, bell rings the terminal's bell.
-// It needs no terminal library.
-std::unique_ptr<Backend> makeConsoleBackend();
+// It needs no terminal library, nor anything of the machine.
+std::unique_ptr<Backend> makeConsoleBackend(Machine& machine);
 
 // Makes the backend of a program that the runner starts in a terminal.
-using BackendMaker = std::unique_ptr<Backend> (*)();
+using BackendMaker = std::unique_ptr<Backend> (*)(Machine& machine);
 
 }  // namespace kestril

@@ -9,13 +9,10 @@
 namespace kestril {
 namespace {
 
-// "< OK >", or "<Install>" where the button is too narrow for the blanks;
-// "[ OK ]" while it looks pressed.
-std::string buttonLabel(const Control& button, int width) {
-  const std::string open = button.pressedLook ? "[" : "<", close = button.pressedLook ? "]" : ">";
-  const std::string spaced = open + " " + button.text + " " + close;
-  if (static_cast<int>(spaced.size()) <= width) return spaced;
-  return open + button.text + close;
+// "<OK>", "<Cancel>": every button in the same style, whatever its width;
+// "[OK]" while it looks pressed.
+std::string buttonLabel(const Control& button) {
+  return button.pressedLook ? "[" + button.text + "]" : "<" + button.text + ">";
 }
 
 std::string checkBoxLabel(const Control& box) { return (box.checked ? "[X] " : "[ ] ") + box.text; }
@@ -51,10 +48,15 @@ void Desktop::drawControl(const Control& control, bool focused) {
   const int width = std::max(cells.columns, 1);
   const bool active = focused && control.enabled();
   const std::uint8_t plain = control.enabled() ? attr::Normal : attr::Dimmed;
-  screen_.fill(clip, Cell{' ', plain});
+  // Edit fields and buttons show where they are and how wide, in their own
+  // colours; the other controls lie on their window.
+  if (control.kind == ControlKind::EditField || control.kind == ControlKind::PushButton)
+    screen_.fill(clip, Cell{' ', plain, control.kind == ControlKind::EditField ? Surface::Field : Surface::Button});
+  else
+    screen_.blank(clip, plain);
   switch (control.kind) {
     case ControlKind::PushButton: {
-      const std::string label = buttonLabel(control, width);
+      const std::string label = buttonLabel(control);
       const int column = cells.column + std::max(0, (width - static_cast<int>(label.size())) / 2);
       screen_.put(column, cells.row, label, active || control.pressedLook ? attr::Highlight : plain, clip);
       break;

@@ -11,6 +11,7 @@ Desktop::~Desktop() = default;
 
 bool Desktop::bind() {
   impl_->bound = true;
+  screen_.fill(kWholeScreen, Cell{' ', attr::Normal, Surface::Desktop});
   return true;
 }
 

@@ -110,7 +110,14 @@ class Desktop {
   void drawString(std::string_view cp437Text);  // operation 82, at the position, advancing it
   void setTextAttribute(std::uint8_t attributes);  // operation 73 (attr::Dimmed = 16 ...)
   std::uint8_t textAttribute() const;
-  void fillRect(const Rect& r, std::uint8_t attributes = attr::Normal);  // operation 90: blanks
+  // Operation 90: blanks, keeping what the cells are part of.
+  void fillRect(const Rect& r, std::uint8_t attributes = attr::Normal);
+  // Operation 74, the colour: blanks the cells of `r` and makes them part
+  // of `surface` (a window's background, the bare desktop).
+  void fillSurface(const Rect& r, Surface surface);
+  // A rule along the bottom of the cells of `r`, or none; text drawn over
+  // the cells keeps it.
+  void setUnderline(const Rect& r, bool underline);
   // Moves the contents of `area` up (lines > 0) or down (lines < 0) by whole
   // text lines, blanking what is uncovered (operations 112, 113).
   void scrollArea(const Rect& area, int lines);

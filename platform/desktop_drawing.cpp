@@ -19,7 +19,8 @@ void moveRows(ScreenBuffer& screen, const CellRect& area, int lines) {
     const int source = target + lines;
     const bool fromInside = source >= area.row && source < area.row + rows;
     for (int column = area.column; column < area.column + area.columns; ++column)
-      screen.at(column, target) = fromInside ? screen.at(column, source) : Cell{};
+      screen.at(column, target) =
+          fromInside ? screen.at(column, source) : Cell{' ', attr::Normal, screen.at(column, target).surface};
   }
 }
 
@@ -43,7 +44,18 @@ void Desktop::setTextAttribute(std::uint8_t attributes) { impl_->attributes = at
 std::uint8_t Desktop::textAttribute() const { return impl_->attributes; }
 
 void Desktop::fillRect(const Rect& r, std::uint8_t attributes) {
-  screen_.fill(intersect(toCells(r), clipCells(impl_->clip)), Cell{' ', attributes});
+  screen_.blank(intersect(toCells(r), clipCells(impl_->clip)), attributes);
+}
+
+void Desktop::fillSurface(const Rect& r, Surface surface) {
+  screen_.fill(intersect(toCells(r), clipCells(impl_->clip)), Cell{' ', attr::Normal, surface});
+}
+
+void Desktop::setUnderline(const Rect& r, bool underline) {
+  const CellRect cells = intersect(toCells(r), clipCells(impl_->clip));
+  for (int row = cells.row; row < cells.row + cells.rows; ++row)
+    for (int column = cells.column; column < cells.column + cells.columns; ++column)
+      screen_.at(column, row).underline = underline;
 }
 
 void Desktop::scrollArea(const Rect& area, int lines) {
@@ -70,7 +82,7 @@ void Desktop::redrawScreen() {
 void Desktop::drawMenuBar(const MenuBar* bar) {
   impl_->menuBar = bar;
   if (bar) menuview::drawBar(screen_, *bar, impl_->windowTitle);
-  else screen_.fill({0, menuview::kBarRow, kScreenColumns, 1}, Cell{});
+  else screen_.fill({0, menuview::kBarRow, kScreenColumns, 1}, Cell{' ', attr::Normal, Surface::Desktop});
 }
 
 void Desktop::setWindowTitle(std::string_view title) {

@@ -108,12 +108,9 @@ DosResult<std::string> Dos::volumeLabel(int drive) {
 DosStatus Dos::setVolumeLabel(int drive, std::string_view label) {
   auto letter = impl_->letterOf(drive);
   if (!letter) return {DosError::InvalidDrive};
-  std::string text(label.substr(0, 11));
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (static_cast<unsigned char>(c) < 0x20 || std::string_view("\"*+,./:;<=>?[\\]|").find(c) != std::string_view::npos)
-      return {DosError::AccessDenied};
-  }
+  const std::optional<std::string> valid = volumeLabelText(label);
+  if (!valid) return {DosError::AccessDenied};
+  const std::string& text = *valid;
   if (auto ready = impl_->guard(*letter, Access::Change); !ready.ok()) return ready;
   DriveProfile& info = impl_->profile.drives[*letter];
   if (info.type == DriveType::Fixed)

@@ -24,9 +24,12 @@ constexpr std::uint8_t kBlack = 0, kGrey = 1, kCyan = 2, kWhite = 3;
 
 std::uint8_t foregroundOf(std::uint8_t attributes) {
   if (attributes & attr::Dimmed) return kGrey;
-  if (attributes & attr::Emphasis) return kCyan;
+  if (attributes & (attr::Emphasis | attr::Postdated | attr::Warning)) return kCyan;
   return kWhite;
 }
+
+// A negative balance shows reversed, as highlighted text does.
+bool swapped(std::uint8_t attributes) { return (attributes & (attr::Highlight | attr::Warning)) != 0; }
 
 }  // namespace
 
@@ -58,7 +61,7 @@ void DriverScreen::deliverTicks() {
 
 void DriverScreen::drawRun(int column, int row, std::string_view text, std::uint8_t attributes) {
   (void)link_->call(kEntrySetColours, {.ax = CpuRegisters::word(foregroundOf(attributes), kBlack)});
-  (void)link_->call(kEntrySetModeByte, {.ax = (attributes & attr::Highlight) ? kSwapColours : std::uint8_t{0}});
+  (void)link_->call(kEntrySetModeByte, {.ax = swapped(attributes) ? kSwapColours : std::uint8_t{0}});
   (void)link_->call(kEntrySetTextPosition,
                     {.ax = static_cast<std::uint16_t>(columnToUnits(column)), .bx = static_cast<std::uint16_t>(rowToUnits(row))});
   std::string bytes(text);

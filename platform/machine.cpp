@@ -24,6 +24,7 @@ std::unique_ptr<Machine> Machine::create(const MachineStart& start, std::unique_
   machine->impl_->backend = std::move(backend);
   machine->impl_->dos = std::make_unique<Dos>(*machine);
   machine->impl_->bios = std::make_unique<Bios>(*machine);
+  machine->impl_->diskDrives = std::make_unique<DiskDrives>(machine->impl_->profile, *machine->impl_->dos);
   if (machine->impl_->backend) machine->impl_->backend->showVideo(&machine->impl_->bios->video());
   return machine;
 }
@@ -84,10 +85,10 @@ void Machine::hookInterruptFc(const std::array<std::uint8_t, 8>& signature) {
   impl_->start.interruptFcHook = signature;
 }
 
+DiskDrives& Machine::diskDrives() { return *impl_->diskDrives; }
+
 std::optional<std::string> Machine::insertDisk(char drive, const std::string& disk) {
-  if (auto refused = insertDiskInto(impl_->profile, drive, disk)) return refused;
-  dos().diskChanged(static_cast<char>(std::toupper(static_cast<unsigned char>(drive))));
-  return std::nullopt;
+  return impl_->diskDrives->insert(drive, disk);
 }
 
 void Machine::handOver() {

@@ -30,6 +30,7 @@ inline constexpr const char* kEnvTail = "KESTRIL_TAIL";            // its comman
 inline constexpr const char* kEnvDirectory = "KESTRIL_DIRECTORY";  // current drive and directory, "C:\KESTRIL"
 inline constexpr const char* kEnvInterruptFc = "KESTRIL_INT_FC";  // a hooked interrupt FCh's signature, 16 hex digits
 
+class DiskDrives;
 class ResidentBus;
 
 enum class BackendKind : std::uint8_t { Terminal, Headless };
@@ -83,6 +84,8 @@ class Machine {
   // it stays for the programs this one starts.
   void hookInterruptFc(const std::array<std::uint8_t, 8>& signature);
 
+  // The floppy drives and disks, as a person at the machine handles them.
+  DiskDrives& diskDrives();
   // Puts the disk folder `disk` into floppy drive `drive` ("" empties it).
   // Nothing when it went in; else why not (no such floppy drive, not a
   // disk name), and nothing changed.

@@ -37,7 +37,7 @@ std::unique_ptr<Machine> Machine::fromEnvironment(BackendMaker terminal) {
   machine->impl_->backend =
       start.backend == BackendKind::Headless
           ? makeHeadlessBackend(start.scriptFd, [self](char drive, const std::string& disk) { return self->insertDisk(drive, disk); })
-          : terminal();
+          : terminal(*machine);
   machine->impl_->backend->showVideo(&machine->bios().video());
   return machine;
 }

@@ -2,6 +2,7 @@
 // What a Machine holds; shared by the files that build and run it.
 #include <memory>
 
+#include "platform/disk_drives.h"
 #include "platform/machine.h"
 #include "platform/resident_bus.h"
 
@@ -14,6 +15,7 @@ struct Machine::Impl {
   // Built after the profile and start, which they read.
   std::unique_ptr<Dos> dos;
   std::unique_ptr<Bios> bios;
+  std::unique_ptr<DiskDrives> diskDrives;
   std::unique_ptr<ResidentBus> residentBus;
 };
 

@@ -58,7 +58,7 @@ int itemAt(const PullDown& pullDown, int column, int row) {
 }
 
 void drawBar(ScreenBuffer& screen, const MenuBar& bar, std::string_view windowTitle) {
-  screen.fill({0, kBarRow, kScreenColumns, 1}, Cell{' ', attr::Highlight});
+  screen.fill({0, kBarRow, kScreenColumns, 1}, Cell{' ', attr::Highlight, Surface::MenuBar});
   const std::vector<int> columns = titleColumns(bar);
   int end = kFirstTitleColumn;
   for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -78,7 +78,7 @@ void markOpenTitle(ScreenBuffer& screen, const MenuBar& bar, int index) {
 
 void drawPullDown(ScreenBuffer& screen, const MenuHeader& header, const PullDown& pullDown, int selected) {
   const CellRect& f = pullDown.frame;
-  screen.fill(intersect(f, kWholeScreen), Cell{});
+  screen.fill(intersect(f, kWholeScreen), Cell{' ', attr::Normal, Surface::Menu});
   drawFrameCells(screen, f, true, attr::Normal);
   for (int row : pullDown.separatorRows) drawFrameSeparator(screen, f, row);
   const auto inner = static_cast<std::size_t>(f.columns - 2);

@@ -43,6 +43,16 @@ std::string defaultDiskLabel(const std::string& disk) {
   return label;
 }
 
+std::optional<std::string> volumeLabelText(std::string_view text) {
+  std::string label(text.substr(0, 11));
+  for (char& c : label) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (static_cast<unsigned char>(c) < 0x20 || std::string_view("\"*+,./:;<=>?[\\]|").find(c) != std::string_view::npos)
+      return std::nullopt;
+  }
+  return label;
+}
+
 DiskProfile describeNewDisk(const MachineProfile& profile, const std::string& disk) {
   DiskProfile blank;
   blank.label = defaultDiskLabel(disk);

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/fault_plan.h"
@@ -16,6 +17,10 @@
 namespace kestril {
 
 enum class MachineKind : std::uint8_t { Varnel, PlainPc };  // Varnel: the host maker's PC
+// How the terminal shows the screen: in colour when it has colours and
+// NO_COLOR is not set (Auto), in colour whenever it has them, or always in
+// one colour with reverse, bold, dim and underline (Mono).
+enum class ColourChoice : std::uint8_t { Auto, Colour, Mono };
 enum class DriveType : std::uint8_t { Fixed, Floppy };
 
 struct DriveProfile {
@@ -83,6 +88,7 @@ struct MachineProfile {
   std::optional<std::string> fixedDate;  // "YYYY-MM-DD"
   std::optional<std::string> fixedTime;  // "HH:MM:SS"
   std::string programDirectory = "C:\\KESTRIL";
+  ColourChoice colours = ColourChoice::Auto;
   FaultPlan faults;  // faults every program on this machine starts with ([faults] of machine.ini)
 
   std::filesystem::path driveFolder(char letter) const;  // a fixed drive, or the disk in a floppy drive
@@ -97,6 +103,10 @@ bool isValidDiskName(const std::string& name);
 // The label a disk gets when its profile names none: the folder name,
 // upper case, cut to 11 characters.
 std::string defaultDiskLabel(const std::string& disk);
+// `text` as DOS keeps a volume label: its first 11 characters in upper
+// case; nothing when one of them is a control character or one of
+// "*+,./:;<=>?[\]|.
+std::optional<std::string> volumeLabelText(std::string_view text);
 
 // A disk folder may come with its description beside it, disks/NAME.ini:
 // the disk's [disk NAME] section as machine.ini holds it. A disk the

@@ -84,6 +84,9 @@ const std::vector<Field<MachineProfile>> kMachineFields = {
      [](const MachineProfile& p) { return std::optional<std::string>(p.programDirectory); }},
     optionalValued("install_starter_signature", &MachineProfile::installStarterSignature, parseSignatureText,
                    signatureText),
+    choice("colours", &MachineProfile::colours,
+           std::array<std::pair<const char*, ColourChoice>, 3>{
+               {{"auto", ColourChoice::Auto}, {"colour", ColourChoice::Colour}, {"mono", ColourChoice::Mono}}}),
 };
 
 // A key of fixed drives only: floppies leave it out of the file.

@@ -32,6 +32,8 @@ constexpr const char* kCommentBlock = R"(# Kestril machine profile: one emulated
 #   time = HH:MM:SS              a fixed time of day (left out: the host's clock)
 #   program_directory            where the machine's programs are linked, C:\KESTRIL
 #   install_starter_signature    16 hex digits behind interrupt FCh (left out: none)
+#   colours = auto | colour | mono   the terminal's screen: auto is in colour unless the
+#                                terminal has none or NO_COLOR is set; mono never
 # [drive X]
 #   type = fixed | floppy
 #   capacity = bytes, or with K / M (fixed drives; a floppy has its disk's)

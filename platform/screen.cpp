@@ -19,8 +19,20 @@ void ScreenBuffer::put(int column, int row, std::string_view text, std::uint8_t 
   const CellRect visible = onScreen(clip);
   for (std::size_t i = 0; i < text.size(); ++i) {
     const int c = column + static_cast<int>(i);
-    if (contains(visible, c, row)) at(c, row) = Cell{static_cast<std::uint8_t>(text[i]), attributes};
+    if (!contains(visible, c, row)) continue;
+    Cell& cell = at(c, row);
+    cell.ch = static_cast<std::uint8_t>(text[i]);
+    cell.attributes = attributes;
   }
+}
+
+void ScreenBuffer::blank(const CellRect& area, std::uint8_t attributes) {
+  const CellRect visible = onScreen(area);
+  for (int r = visible.row; r < visible.row + visible.rows; ++r)
+    for (int c = visible.column; c < visible.column + visible.columns; ++c) {
+      at(c, r).ch = ' ';
+      at(c, r).attributes = attributes;
+    }
 }
 
 void ScreenBuffer::fill(const CellRect& area, Cell cell) {

@@ -40,7 +40,7 @@ void drawFrameSeparator(ScreenBuffer& screen, const CellRect& outer, int row) {
 }
 
 void drawTitledBox(ScreenBuffer& screen, const CellRect& box, std::string_view title) {
-  screen.fill(intersect(box, kWholeScreen), Cell{});
+  screen.fill(intersect(box, kWholeScreen), Cell{' ', attr::Normal, Surface::Dialog});
   drawFrameCells(screen, box, false, attr::Normal);
   if (title.empty()) return;
   const std::string shown = " " + std::string(title) + " ";

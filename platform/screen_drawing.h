@@ -19,8 +19,8 @@ void drawFrameCells(ScreenBuffer& screen, const CellRect& outer, bool thin, std:
 // A thin frame's line across it at `row`, joined to its sides.
 void drawFrameSeparator(ScreenBuffer& screen, const CellRect& outer, int row);
 
-// Blanks `box`, frames it with double lines and centres " title " on the
-// top line (no title when it is empty).
+// Blanks `box` as a dialog's, frames it with double lines and centres
+// " title " on the top line (no title when it is empty).
 void drawTitledBox(ScreenBuffer& screen, const CellRect& box, std::string_view title);
 
 // A block of the given size in the middle of the screen.

@@ -17,6 +17,18 @@ constexpr int kFieldColumn = 19;  // from the box's left edge
 constexpr int kDriverNameSlots = 12;
 constexpr int kSubtypeSlots = 2;
 constexpr int kLowestPort = 1, kHighestPort = 3;  // LPT1..LPT3
+constexpr int kKeysRow = 6;
+constexpr const char* kKeys = "Tab next  Enter OK  Esc cancel  F1 help";
+constexpr const char* kHelp =
+    "Printer driver: the name of the printer's driver,\n"
+    "  empty when none is loaded.\n"
+    "Printer port: LPT1 to LPT3, where the printer is.\n"
+    "Line feed: ticked (Space) for a printer that needs\n"
+    "  a line feed after each carriage return.\n"
+    "ASCII sub-type: the driver's kind of plain text,\n"
+    "  0 for most printers.\n"
+    "\n"
+    "OK keeps the settings in the machine profile.";
 
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
@@ -53,6 +65,7 @@ class SetupDialog {
   // Runs the dialog; the settings on OK, nullopt on Cancel or Esc.
   std::optional<PrinterSettings> run() {
     drawTitledBox(desktop_.screen(), box_, "Setup");
+    desktop_.screen().put(box_.column + 2, box_.row + kKeysRow, kKeys, attr::Dimmed, box_);
     focusOn(DriverName);
     std::optional<Event> approved;
     for (;;) {
@@ -69,6 +82,10 @@ class SetupDialog {
           break;
         case ControlStop::LeaveBackwards: moveFocus(-1); break;
         case ControlStop::Leave: approved = leave(*r.pending); break;
+        case ControlStop::Other:
+          if (r.pending && r.pending->kind == EventKind::Help)
+            (void)desktop_.startupMessageBox(kStartupBoxEnterOnly, "Setup", kHelp);
+          break;
         default: break;
       }
     }

@@ -11,8 +11,8 @@ namespace kestril {
 namespace {
 
 constexpr int kMargin = 2;  // frame and one blank on either side
-constexpr std::string_view kOkPrompt = "< OK >";
-constexpr std::string_view kOkCancelPrompt = "< OK >   < Cancel >";
+constexpr std::string_view kOkPrompt = "<OK>";
+constexpr std::string_view kOkCancelPrompt = "<OK>   <Cancel>";
 
 bool escapeAllowed(int flag) { return flag == kStartupBoxEscAllowed || flag == kStartupBoxCriticalError; }
 

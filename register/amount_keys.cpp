@@ -13,6 +13,31 @@ namespace {
 constexpr int kRegisterDigitsWithComma = 8;
 constexpr int kCentDigits = 2;
 
+// A point typed into an amount ends its dollars: the text gets two zero
+// cents, which the next digits replace from the left ("12.5" is 12.50).
+// The field's data remembers it: byte 0 is 1 + the cent digits still to
+// come (0: no point), byte 1 the text's length then. It holds only while
+// typing goes on at the end of that text.
+constexpr std::size_t kPointState = 0, kPointLength = 1;
+
+int centsToCome(const Field& field) {
+  const Control& control = field.control;
+  const std::uint8_t state = field.data[kPointState];
+  const int length = static_cast<int>(control.text.size());
+  if (state == 0 || control.hasSelection() || control.cursor != length || field.data[kPointLength] != length)
+    return -1;
+  return state - 1;
+}
+
+void notePoint(Field& field, int centsToCome) {
+  field.data[kPointState] = static_cast<std::uint8_t>(centsToCome < 0 ? 0 : centsToCome + 1);
+  field.data[kPointLength] = static_cast<std::uint8_t>(field.control.text.size());
+}
+
+void placeCursorAtEnd(Control& control) {
+  control.cursor = control.selectionStart = control.selectionEnd = static_cast<int>(control.text.size());
+}
+
 // Wherever the cursor stands: typing on at the end is the usual way to
 // enter an amount, and the ninth digit belongs to it as much as the eighth.
 void openNinthSlotIfDue(Field& field) {
@@ -30,6 +55,46 @@ void dropZerosBehindSign(Control& control) {
     if (control.cursor > 1) --control.cursor;
     control.selectionStart = control.selectionEnd = control.cursor;
   }
+}
+
+AmountKeyEffect typePoint(Field& field) {
+  Control& control = field.control;
+  editfield::eraseSelection(control);
+  // The register mask opens its comma slot for a ninth digit.
+  const int room = isRegisterAmountMask(control.mask) ? kRegisterDigitsWithComma + 1 : control.slotCount();
+  if (control.cursor != static_cast<int>(control.text.size()) ||
+      static_cast<int>(control.text.size()) + kCentDigits > room)
+    return AmountKeyEffect::Refused;
+  control.text += std::string(kCentDigits, '0');
+  placeCursorAtEnd(control);
+  updateCommaSlots(field);
+  notePoint(field, kCentDigits);
+  return AmountKeyEffect::Edited;
+}
+
+// A cent digit after the point takes the place of its zero.
+AmountKeyEffect typeCentDigit(Field& field, char digit, int toCome) {
+  if (toCome == 0) return AmountKeyEffect::Refused;
+  std::string& text = field.control.text;
+  text[text.size() - static_cast<std::size_t>(toCome)] = digit;
+  notePoint(field, toCome - 1);
+  return AmountKeyEffect::Edited;
+}
+
+// Backspace after a point takes back the last cent digit typed, or the
+// point itself.
+AmountKeyEffect deleteAfterPoint(Field& field, int toCome) {
+  Control& control = field.control;
+  if (toCome == kCentDigits) {
+    control.text.resize(control.text.size() - kCentDigits);
+    placeCursorAtEnd(control);
+    notePoint(field, -1);
+  } else {
+    control.text[control.text.size() - static_cast<std::size_t>(toCome) - 1] = '0';
+    notePoint(field, toCome + 1);
+  }
+  updateCommaSlots(field);
+  return AmountKeyEffect::Edited;
 }
 
 AmountKeyEffect typeDigit(Field& field, char digit) {
@@ -78,10 +143,17 @@ AmountKeyEffect typeMinus(Field& field) {
 }  // namespace
 
 AmountKeyEffect applyAmountKey(Field& field, keys::KeyCode key) {
+  const char character = keys::isPrintable(key) ? static_cast<char>(key) : '\0';
+  if (const int toCome = centsToCome(field); toCome >= 0) {
+    if (key == keys::Backspace) return deleteAfterPoint(field, toCome);
+    if (character == '.') return AmountKeyEffect::Refused;  // one point per amount
+    if (is_decimal_digit(character)) return typeCentDigit(field, character, toCome);
+    notePoint(field, -1);  // any other key ends the cents
+  }
   if (key == keys::Backspace || key == keys::Del) return deleteCharacter(field, key);
   if (!keys::isPrintable(key)) return AmountKeyEffect::PassOn;
-  const char character = static_cast<char>(key);
   if (is_decimal_digit(character)) return typeDigit(field, character);
+  if (character == '.') return typePoint(field);
   return AmountKeyEffect::Dropped;
 }
 

@@ -4,9 +4,12 @@
 // every change: digits go in at the cursor (replacing a selection),
 // Backspace and Del delete, and the cursor keys go to the edit control.
 // The step keys "+", "=", "-" and "_" never reach the text: a form that
-// gives them a meaning handles them before calling these handlers. Other
-// printable characters are dropped, so the text holds digits only (and "-"
-// in signed fields).
+// gives them a meaning handles them before calling these handlers. Digits
+// fill the amount from the cents side ("300" is 3.00); a point typed at the
+// end ends the dollars instead: the text gets two zero cents, which the
+// next digits replace ("300." is 300.00, "12.5" is 12.50), and Backspace
+// takes them back one by one, then the point. Other printable characters
+// are dropped, so the text holds digits only (and "-" in signed fields).
 #include "shell/window.h"
 #include "shell/window_ring.h"
 

@@ -18,8 +18,10 @@ constexpr std::array<std::string_view, 6> kItemIsBlank = {
     "the next field, use tab instead of", "Enter.)  Do you really want to record", "a blank item?"};
 constexpr std::string_view kCouldNotRecord = "Could not record item.";
 
+// No has the focus: Enter, pressed again, goes back to editing.
 bool recordingBlankAgreed(RegisterSession& s, const Form& form) {
   if (!s.options.requestConfirmation || !lineIsBlank(form)) return true;
+  s.program.windows.messages().initialButton = 1;
   return messageBlockBox(s.program.windows, kItemIsBlank, buttonset::YesNo) == kAnswerYes;
 }
 
@@ -59,12 +61,19 @@ LeaveResult leaveCurrentLine(RegisterSession& s, Window& window, LeaveTrigger tr
   }
   if (isNew) {
     s.engine.keepNewLine(form, s.line);
+    if (trigger != LeaveTrigger::AccountClosing || !s.engine.newLineInProgress()) return stay;
+  } else if (!s.engine.line_changed(form, s.line)) {
     return stay;
   }
-  if (!s.engine.line_changed(form, s.line)) return stay;
   switch (confirmLeave(s.program.windows, s.options, s.engine.clearedChangeDue())) {
     case LeaveChoice::ReturnToEditing: return {};
-    case LeaveChoice::Discard: restoreCurrentLine(s, window); return stay;
+    case LeaveChoice::Discard:
+      if (isNew) {
+        s.engine.clear_line(form, s.line);
+      } else {
+        restoreCurrentLine(s, window);
+      }
+      return stay;
     case LeaveChoice::Save: break;
   }
   return validateAndRecord(s, window);

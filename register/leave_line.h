@@ -9,8 +9,9 @@
 namespace kestril {
 
 enum class LeaveTrigger {
-  Enter,  // Enter or "Accept": validate and record
-  Move,   // anything else: record a changed line after asking
+  Enter,           // Enter or "Accept": validate and record
+  Move,            // anything else: record a changed line after asking
+  AccountClosing,  // the register closes before the account does: the new line is not kept either
 };
 
 struct LeaveResult {
@@ -23,7 +24,8 @@ struct LeaveResult {
 // then validates every field and records. Otherwise the new line keeps
 // its contents for the next visit, an unchanged line is left as it is,
 // and a changed one asks "Leaving Transaction": Yes validates and
-// records, No restores the line, Cancel stays. A failed recording shows
+// records, No restores the line, Cancel stays. When the account closes,
+// a new line with something typed on it asks the same (No empties it). A failed recording shows
 // "Could not record item." and restores the line (a new line keeps its
 // contents, and the user stays on it).
 [[nodiscard]] LeaveResult leaveCurrentLine(RegisterSession& session, Window& window, LeaveTrigger trigger);

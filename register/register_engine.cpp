@@ -134,6 +134,13 @@ RegisterEngine::NewLineView RegisterEngine::newLineView() const {
           .cleared = cleared.empty() ? ' ' : cleared[0]};
 }
 
+bool RegisterEngine::newLineInProgress() const {
+  if (!newLine_) return false;
+  if (newLine_->values.split.lineCount != 0) return true;
+  return !lineTextsAreBlank(
+      [this](int field) { return std::string_view(newLine_->image.texts[static_cast<std::size_t>(field)]); });
+}
+
 WideAmount RegisterEngine::ending_balance() const { return endingBalance(account_.index()); }
 
 std::optional<WideAmount> RegisterEngine::current_balance() const { return currentBalance(account_.index(), today_); }

@@ -74,6 +74,8 @@ class RegisterEngine {
     char cleared = ' ';
   };
   [[nodiscard]] NewLineView newLineView() const;
+  // The kept new line holds something typed (its date aside) or split lines.
+  [[nodiscard]] bool newLineInProgress() const;
 
   [[nodiscard]] WideAmount ending_balance() const;
   // Only while the last transaction is dated after today.

@@ -121,16 +121,18 @@ ClearedStatus lineClearedStatus(const Form& form) {
   return decode_cleared_status(form.field(linefield::Cleared).control.text);
 }
 
-bool lineIsBlank(const Form& form) {
+bool lineTextsAreBlank(const std::function<std::string_view(int field)>& textOf) {
   constexpr std::array<int, 6> kChecked = {linefield::Num,     linefield::Payee,   linefield::Payment,
                                            linefield::Cleared, linefield::Deposit, linefield::Memo};
   for (int field : kChecked) {
-    const Field& f = form.field(field);
     const bool amount = field == linefield::Payment || field == linefield::Deposit;
-    const bool empty = amount ? fieldIsEmpty(f) : f.control.text.find_first_not_of(' ') == std::string::npos;
-    if (!empty) return false;
+    if (textOf(field).find_first_not_of(amount ? " 0" : " ") != std::string_view::npos) return false;
   }
   return true;
+}
+
+bool lineIsBlank(const Form& form) {
+  return lineTextsAreBlank([&form](int field) { return std::string_view(form.field(field).control.text); });
 }
 
 }  // namespace kestril

@@ -3,7 +3,9 @@
 // the values their validators keep, with the split descriptor that goes
 // with the line.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "common/amount.h"
 #include "common/packed_date.h"
@@ -77,7 +79,11 @@ void placeLineFields(Form& form, int top);
 // The cleared status the field shows.
 [[nodiscard]] ClearedStatus lineClearedStatus(const Form& form);
 
-// True when Num, payee, payment, cleared, deposit and memo are all empty.
+// True when Num, payee, payment, cleared, deposit and memo are all empty
+// (an amount holding only blanks and zeros is empty).
 [[nodiscard]] bool lineIsBlank(const Form& form);
+// The same for the texts of the line's fields, as `textOf` gives them by
+// field index.
+[[nodiscard]] bool lineTextsAreBlank(const std::function<std::string_view(int field)>& textOf);
 
 }  // namespace kestril

@@ -17,17 +17,13 @@ namespace {
 using namespace registerlayout;
 
 // Code page 437 characters of the screen.
-constexpr char kRule = '\xC4', kLine = '\xB3', kDoubleLine = '\xBA', kDoubleRule = '\xCD';
+constexpr char kRule = '\xC4', kLine = '\xB3', kDoubleLine = '\xBA';
 constexpr char kRuleDown = '\xC2', kRuleUp = '\xC1';
-// Where the double rule crosses a single or a double column line, and ends
-// at the last one.
-constexpr char kDoubleRuleCross = '\xD8', kDoubleRuleCrossDouble = '\xCE';
-constexpr char kDoubleRuleEnd = '\xB5', kDoubleRuleEndDouble = '\xB9';
 constexpr char kUpperHalf = '\xDF', kLowerHalf = '\xDC';
 constexpr char kArrowUp = '\x1E', kArrowDown = '\x1F', kTrack = '\xB0', kThumb = '\xDB';
 
-constexpr std::uint8_t kPostdatedColour = attr::Emphasis;
-constexpr std::uint8_t kWarningColour = attr::Emphasis | attr::Highlight;
+constexpr std::uint8_t kPostdatedColour = attr::Postdated;
+constexpr std::uint8_t kWarningColour = attr::Warning;
 constexpr std::uint8_t kHighlightColour = attr::Highlight;
 
 constexpr std::string_view kErrorReadingDisk = "Error reading disk.";
@@ -89,6 +85,8 @@ class RowPainter {
   void drawRow(int row, std::size_t position) {
     const int y = rowY(row);
     desktop_.fillRect({left_, top_ + y, kRowsWidth, kLinesPerRow * kUnitsPerRow});
+    // The rule under a row reaches over the last column line.
+    desktop_.setUnderline({left_, top_ + y, kRowsWidth + kUnitsPerColumn, kLinesPerRow * kUnitsPerRow}, false);
     const bool current = row == s_.row;
     for (int line = 0; line < kLinesPerRow; ++line)
       for (int x : kColumnLines) text(x, y + lineY(line), std::string(1, current ? kDoubleLine : kLine));
@@ -97,11 +95,12 @@ class RowPainter {
     if (position == count + 2) return marker(y, kLowerHalf, "END");
     if (position > count + 2) return;
     const RowTexts texts = rowTexts(position);
-    // The rule first: the texts of the second line, and the current row's
-    // fields, go over it.
+    // The rule under the row's second line; its texts, and the current
+    // row's fields, keep it.
     const bool lastBeforePostdated =
         !texts.postdated && position < count && isPostdated(s_.engine.account().index(), position + 1, s_.program.today);
-    if (lastBeforePostdated) boundary(y + lineY(1), current);
+    if (lastBeforePostdated)
+      desktop_.setUnderline({left_, top_ + y + lineY(1), kRowsWidth + kUnitsPerColumn, kUnitsPerRow}, true);
     if (!current) drawTexts(y, texts);
     if (texts.split) text(kNumX, y + lineY(1), "SPLIT", kHighlightColour);
     if (position > count) return;
@@ -118,17 +117,8 @@ class RowPainter {
     if (t.amount < 0) text(kPaymentX, y, format_amount_fixed(-WideAmount(t.amount), kAmountColumns), colour);
     text(kClearedX, y, std::string(1, t.cleared), colour);
     if (t.amount > 0) text(kDepositX, y, format_amount_fixed(t.amount, kAmountColumns), colour);
-    textOverBlanks(kDateX, y + lineY(1), " " + full_year_text(t.date), colour);
-    textOverBlanks(kPayeeX, y + lineY(1), fitText(t.memo, kTextColumns), colour);
-  }
-
-  // Only the part of `value` from its first to its last non-blank: the
-  // blanks around it would cover what lies below them (the boundary rule).
-  void textOverBlanks(int x, int y, std::string_view value, std::uint8_t colour) {
-    const std::size_t first = value.find_first_not_of(' ');
-    if (first == std::string_view::npos) return;
-    const std::size_t last = value.find_last_not_of(' ');
-    text(x + static_cast<int>(first) * kUnitsPerColumn, y, value.substr(first, last - first + 1), colour);
+    text(kDateX, y + lineY(1), " " + full_year_text(t.date), colour);
+    text(kPayeeX, y + lineY(1), fitText(t.memo, kTextColumns), colour);
   }
 
   RowTexts rowTexts(std::size_t position) {
@@ -170,20 +160,6 @@ class RowPainter {
     text(0, y, std::string(kRowsWidth / kUnitsPerColumn, block));
     const int middle = kPayeeX + (kTextColumns - static_cast<int>(word.size())) / 2 * kUnitsPerColumn;
     text(middle, y, word);
-  }
-
-  // Under the last row dated today or earlier, above the postdated ones: a
-  // double rule along the row's second line, over every column, crossing
-  // the column lines (double ones on the current row).
-  void boundary(int y, bool current) {
-    std::string line(kRowsWidth / kUnitsPerColumn + 1, kDoubleRule);
-    for (int x : kColumnLines) {
-      const bool end = x == kColumnLines.back();
-      const char crossing = current ? (end ? kDoubleRuleEndDouble : kDoubleRuleCrossDouble)
-                                    : (end ? kDoubleRuleEnd : kDoubleRuleCross);
-      line[static_cast<std::size_t>(x / kUnitsPerColumn)] = crossing;
-    }
-    text(0, y, line);
   }
 
   void scrollBar() {

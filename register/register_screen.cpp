@@ -32,10 +32,15 @@ std::string windowTitle(const Program& program) {
   return name.empty() ? std::string(kNoAccountTitle) : name;
 }
 
+// The closing argument of windows that close before the account does
+// (closeWindow asks with 1, closeAllWindows otherwise with 0).
+constexpr int kAccountClosing = 2;
+
 // Closing leaves the line first (unless a recovery abandoned it) and
 // remembers where the register stood.
-bool closeRegister(RegisterSession& s, Window& window) {
-  if (!s.abandoned && !leaveCurrentLine(s, window, LeaveTrigger::Move).proceed) return false;
+bool closeRegister(RegisterSession& s, Window& window, int argument) {
+  const LeaveTrigger trigger = argument == kAccountClosing ? LeaveTrigger::AccountClosing : LeaveTrigger::Move;
+  if (!s.abandoned && !leaveCurrentLine(s, window, trigger).proceed) return false;
   s.engine.rememberedRegisterPosition = s.current();
   return true;
 }
@@ -64,11 +69,24 @@ void openCheckRegister(Program& program) {
        .rect = kRegisterRect,
        .title = windowTitle(program),
        .draw = [shared](Window& window) { drawRegisterScreen(*shared, window); },
-       .close = [shared](Window& window, int) { return closeRegister(*shared, window); },
+       .close = [shared](Window& window, int argument) { return closeRegister(*shared, window, argument); },
        .events = [shared](Window& window, Event& event) { return handleRegisterEvent(*shared, window, event); },
        .helpNumber = help::kRegister,
        .form = std::move(form)});
   program.screens.reconcileMode = false;
+}
+
+bool closeWindowsBeforeAccountCloses(Program& program) {
+  WindowRing& windows = program.windows;
+  if (!windows.closeAllWindows(kAccountClosing)) return false;
+  // A session left from an account opened before this one holds nothing of it.
+  if (!program.accounts.account.isOpen() || !program.registerSession || program.accounts.accountChanged) return true;
+  RegisterEngine& engine = program.registerSession->engine;
+  if (!engine.newLineInProgress()) return true;
+  // The register was closed with the line kept: it shows the line again to ask.
+  engine.rememberedRegisterPosition = engine.newPosition();
+  openCheckRegister(program);
+  return windows.closeAllWindows(kAccountClosing);
 }
 
 void deleteRegisterTransaction(Program& program) {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "register/register_screen.h"
 #include "shell/message_box.h"
 #include "shell/not_built_yet.h"
 #include "shell/program.h"
@@ -13,7 +14,7 @@ namespace kestril {
 
 void exitProgram(Program& program, bool ask) {
   if (ask && messageBox(program.windows, 14, "Leaving Kestril", {"Do you want to exit Kestril?"}) != kAnswerYes) return;
-  if (!program.windows.closeAllWindows(0)) return;
+  if (!closeWindowsBeforeAccountCloses(program)) return;
   program.exiting = true;
   closeOpenAccount(program);
   (void)waitForProgramDisk(program, false);

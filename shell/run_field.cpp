@@ -1,4 +1,5 @@
 // The current field of a form takes events until it ends.
+#include <algorithm>
 #include <utility>
 
 #include "shell/form_focus.h"
@@ -32,10 +33,19 @@ bool needsValidation(const Form& form, const Field& field, const std::optional<E
   return !pending || !(pending->isKey(keys::Esc) || isEscapeButton(form, *pending));
 }
 
-// Enter is the form's OK key whichever button has the focus; a button
+bool hasOkOrDefaultButton(const Form& form) {
+  return std::ranges::any_of(form.fields, [](const Field& f) {
+    return f.isButton() && (f.control.isDefault || f.control.answer == kAnswerOk);
+  });
+}
+
+// Enter is the form's OK key whichever button has the focus, in a form with
+// OK or a default button; in one without (Yes and No, Retry and Cancel, the
+// help window's Next) Enter presses the focused button, as its key. A button
 // pressed otherwise (space bar, click) answers with its command code.
-Event buttonPressed(const Field& button, const std::optional<Event>& pending) {
-  if (pending && pending->isKey(keys::Enter)) return *pending;
+Event buttonPressed(const Form& form, const Field& button, const std::optional<Event>& pending) {
+  if (pending && pending->isKey(keys::Enter))
+    return hasOkOrDefaultButton(form) ? *pending : Event::key(buttonKey(button.control));
   return Event::commandEvent(button.controlHandle);
 }
 
@@ -106,12 +116,12 @@ std::optional<Event> runField(WindowRing& ring, Window& window) {
         continue;
       }
       case ControlStop::Complete:
-        if (field.isButton()) return buttonPressed(field, pending);
+        if (field.isButton()) return buttonPressed(form, field, pending);
         if (!validated()) continue;
         if (pending && pending->kind == EventKind::Mouse && field.isEdit()) return pending;
         return Event::key(keys::Enter);
       case ControlStop::Pressed:
-        if (field.isButton()) return buttonPressed(field, pending);
+        if (field.isButton()) return buttonPressed(form, field, pending);
         if (field.keyHandler) {
           Event action = pending.value_or(Event::commandEvent(field.controlHandle));
           field.keyHandler(form, field, action);

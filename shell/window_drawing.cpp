@@ -12,6 +12,11 @@ bool framed(const Window& window) {
   return !window.title.empty() || (window.flags & windowflag::ThinFrame) != 0;
 }
 
+// A window that saves the screen under it is a dialog over the screens.
+Surface surfaceOf(const Window& window) {
+  return (window.flags & windowflag::SaveScreen) ? Surface::Dialog : Surface::Window;
+}
+
 void drawTitle(Desktop& desktop, const Window& window) {
   const CellRect cells = toCells(window.outer);
   const int length = static_cast<int>(window.title.size());
@@ -53,7 +58,7 @@ void WindowRing::drawForm(Window& window) {
 
 void WindowRing::drawWindow(Window& window) {
   desktop_.setClip(window.outer);
-  if (!(window.flags & windowflag::NoBackground)) desktop_.fillRect(window.outer);
+  if (!(window.flags & windowflag::NoBackground)) desktop_.fillSurface(window.outer, surfaceOf(window));
   if (framed(window)) desktop_.drawFrame(window.outer, (window.flags & windowflag::ThinFrame) != 0);
   if (!window.title.empty()) drawTitle(desktop_, window);
   if (window.drawHandler) window.drawHandler(window);
@@ -64,7 +69,8 @@ void WindowRing::drawWindow(Window& window) {
 // The bare desktop below the menu bar row, then every window again.
 void WindowRing::repaintDesktop() {
   const Rect screen = desktop_.screenRect();
-  desktop_.fillRect({screen.x, screen.y + kUnitsPerRow, screen.width, screen.height - kUnitsPerRow});
+  desktop_.fillSurface({screen.x, screen.y + kUnitsPerRow, screen.width, screen.height - kUnitsPerRow},
+                       Surface::Desktop);
   redrawAllWindows();
 }
 

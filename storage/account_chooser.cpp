@@ -24,6 +24,11 @@ constexpr int kListField = 3;
 constexpr int kNameWidth = 12;
 constexpr int kListRows = 12;  // the heading and ten lines
 constexpr int kClientColumns = 66;
+constexpr int kListColumns = kClientColumns - 2;
+// The list centres its heading two columns in, one right of where its
+// lines start: each line gets a blank in front, so that the heading's
+// words stand over their columns.
+static_assert((kListColumns - static_cast<int>(kAccountListHeading.size())) / 2 == kListLinesLeft / kUnitsPerColumn + 1);
 constexpr int kButtonRow = 3 + kListRows + 1;
 
 struct PurposeText {
@@ -55,13 +60,28 @@ struct Chooser {
   Form& form() { return *window->form; }
   ListControl& list() { return *form().field(kListField).list; }
 
-  // The current line's name into the text field.
-  void copyCurrentLine() {
+  const AccountListEntry* currentEntry() {
     const auto& entries = program.accounts.list.entries();
     const int line = list().currentLine;
-    if (line < 0 || line >= static_cast<int>(entries.size())) return;
-    setFieldText(form().field(kNameField), entryName(entries[static_cast<std::size_t>(line)]));
+    if (line < 0 || line >= static_cast<int>(entries.size())) return nullptr;
+    return &entries[static_cast<std::size_t>(line)];
+  }
+
+  // The current line's name into the text field.
+  void copyCurrentLine() {
+    const AccountListEntry* entry = currentEntry();
+    if (!entry) return;
+    setFieldText(form().field(kNameField), entryName(*entry));
     redrawField(program.windows, form(), kNameField);
+  }
+
+  // The highlighted account is the one Enter opens: its name stands in the
+  // text field, wholly selected, so that typing replaces it.
+  void offerCurrentAccount() {
+    const AccountListEntry* entry = currentEntry();
+    if (!entry || entry->kind != ListEntryKind::Account) return;
+    copyCurrentLine();
+    form().field(kNameField).control.untouched = true;
   }
 
   // After the directory changed: its name, and the new list from the top.
@@ -73,6 +93,7 @@ struct Chooser {
     shown.topLine = 0;
     shown.currentLine = 0;
     setFieldText(form().field(kNameField), {});
+    offerCurrentAccount();
     for (int field : {kDirectoryField, kNameField, kListField}) redrawField(program.windows, form(), field);
   }
 
@@ -99,12 +120,12 @@ Form buildChooserForm(Chooser& chooser) {
       {.kind = ControlKind::EditField, .rect = cellRect(16, 1, kNameWidth), .width = kNameWidth,
        .keyHandler = upperCaseKey},
       {.kind = ControlKind::Program,
-       .rect = cellRect(1, 3, kClientColumns - 2, kListRows),
+       .rect = cellRect(1, 3, kListColumns, kListRows),
        .text = std::string(kAccountListHeading),
        .lineCount = static_cast<int>(program.accounts.list.size()),
        .formatLine =
            [&program](int index, std::string& text) {
-             text = program.accounts.list.entries()[static_cast<std::size_t>(index)].display;
+             text = " " + program.accounts.list.entries()[static_cast<std::size_t>(index)].display;
            },
        .keyHandler =
            [&chooser](Form&, Field&, Event&) {
@@ -139,6 +160,7 @@ ChooserEnd runAccountChooser(Program& program, ChooserPurpose purpose, const Cho
                                 .form = buildChooserForm(chooser)});
   const int start = program.accounts.list.startLine(program.settings.currentAccount);
   (void)moveCurrentLine(program.desktop, chooser.list(), start);
+  chooser.offerCurrentAccount();
   ChooserEnd end = ChooserEnd::Cancelled;
   while (chooser.window) {
     chooser.forceRebuild = false;

@@ -154,7 +154,7 @@ bool openAccountByName(Program& program, const std::string& name, bool forceRebu
 
 bool accountCommand(Program& program, AccountCommand command) {
   AccountState& accounts = program.accounts;
-  if (!program.windows.closeAllWindows(0)) return false;
+  if (!closeWindowsBeforeAccountCloses(program)) return false;
   const DiskCheck disk = decideRemovableMode(program, command);
   if (disk == DiskCheck::Cancelled) return false;
   const std::string before = accounts.basePath;

@@ -18,6 +18,11 @@ constexpr std::size_t kNextGroupColumn = 49;
 constexpr std::size_t kSubdirectoryWidth = 14;
 constexpr unsigned kMegabyteThreshold = 5000;
 
+static_assert(kAccountListHeading.find("Date") == kDateColumn + 2);
+static_assert(kAccountListHeading.find("Size") == kSizeColumn + 1);
+static_assert(kAccountListHeading.find("Next Check") == kNextCheckColumn + 1);
+static_assert(kAccountListHeading.find("Next Group") == kNextGroupColumn + 1);
+
 void place(std::string& line, std::size_t column, std::string_view text) { line.replace(column, text.size(), text); }
 
 std::string dateText(PackedDate date) {

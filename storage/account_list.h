@@ -13,7 +13,11 @@ namespace kestril {
 
 inline constexpr std::size_t kAccountListLimit = 50;
 inline constexpr std::size_t kDisplayLineWidth = 62;
-inline constexpr std::string_view kAccountListHeading = "  Name       Date   Size   Next Check     Next Group  ";
+// The column headings, each word over its column of the display lines
+// (accountDisplayLine): the date and the size centred over theirs, the
+// next check and next group over the weekday and the date.
+inline constexpr std::string_view kAccountListHeading =
+    "Name             Date      Size    Next Check     Next Group";
 
 enum class ListEntryKind : std::uint8_t { Account, Subdirectory, Drive };
 

@@ -30,11 +30,15 @@ std::optional<std::string> fullPathOf(Program& program, std::string_view text) {
   return full.value;
 }
 
+// Whether a disk problem on the way was left unretried: the user gave up
+// (Cancel in the critical-error box), and the chooser goes on as it was.
+bool givenUp(Program& program) { return program.files.criticalState().code != 0; }
+
 bool isDirectory(Program& program, const std::string& full) {
   if (full.size() == 3 && full.substr(1) == ":\\") return driveExists(program, full[0]);
   bool directory = false;
   const int drive = full[0] - 'A' + 1;
-  const bool looked = program.files.guarded(drive, false, [&] {
+  const bool looked = program.files.guarded(drive, true, [&] {
     const auto attributes = program.machine.dos().attributes(full);
     directory = attributes.ok() && (attributes.value & fileattr::Directory);
     return true;
@@ -52,11 +56,10 @@ TypedResolution failWith(Program& program, std::string_view line, std::string_vi
 bool enterDirectoryOf(Program& program, std::string_view text, const std::string& directoryPart) {
   if (directoryPart.empty()) return true;
   const auto full = fullPathOf(program, directoryPart);
-  if (!full || !isDirectory(program, *full)) {
-    (void)failWith(program, "Error attempting to open directory:", text);
+  if (!full || !isDirectory(program, *full) || !enterDataDirectory(program, *full)) {
+    if (!givenUp(program)) (void)failWith(program, "Error attempting to open directory:", text);
     return false;
   }
-  enterDataDirectory(program, *full);
   return true;
 }
 
@@ -69,14 +72,16 @@ bool badDrive(Program& program, std::string_view text) {
 
 }  // namespace
 
-void enterDataDirectory(Program& program, const std::string& directory) {
+bool enterDataDirectory(Program& program, const std::string& directory) {
+  Dos& dos = program.machine.dos();
+  // A drive without a disk asks for one; Cancel leaves everything as it was.
+  const int drive = directory[0] - 'A';
+  if (!program.files.guarded(drive + 1, true, [&] { return dos.changeDirectory(directory).ok(); })) return false;
   if (program.accounts.directoryChanged) (void)writeDirectory(program);
   program.settings.dataDirectory = directory;
-  Dos& dos = program.machine.dos();
-  dos.selectDrive(directory[0] - 'A');
-  (void)program.files.guarded(directory[0] - 'A' + 1, false,
-                              [&] { return dos.changeDirectory(directory).ok(); });
+  dos.selectDrive(drive);
   readDirectory(program);
+  return true;
 }
 
 TypedResolution resolveChosenText(Program& program, std::string_view text) {
@@ -86,9 +91,11 @@ TypedResolution resolveChosenText(Program& program, std::string_view text) {
   if (badDrive(program, text)) return {};
   const auto full = fullPathOf(program, text);
   if (full && isDirectory(program, *full)) {
-    enterDataDirectory(program, *full);
-    return {TypedTarget::Directory, {}};
+    if (enterDataDirectory(program, *full)) return {TypedTarget::Directory, {}};
+    if (givenUp(program)) return {};
+    return failWith(program, "Error attempting to open directory:", text);
   }
+  if (full && givenUp(program)) return {};
   const SplitName split = splitTypedName(text);
   if (!enterDirectoryOf(program, text, split.directory)) return {};
   if (!split.name.empty() && list.findAccount(split.name)) return {TypedTarget::Account, split.name};

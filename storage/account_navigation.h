@@ -26,7 +26,9 @@ struct TypedResolution {
 // which is entered; "X:" switches to drive X ("Invalid Drive Name" when it
 // does not exist); a path whose last name is no account gives "Unable to
 // find bank account:" and one whose directory cannot be entered "Error
-// attempting to open directory:".
+// attempting to open directory:". A disk problem while a drive or
+// directory is listed may be given up (Cancel): Failed, and the data
+// directory stays as it was.
 [[nodiscard]] TypedResolution resolveChosenText(Program& program, std::string_view text);
 
 // The new-account dialog's reading: a drive or directory in front of the
@@ -36,7 +38,8 @@ struct TypedResolution {
 
 // Makes `directory` (a full DOS path) the data directory: writes K.DIR of
 // the one it leaves, changes the current drive and directory to it and
-// lists it.
-void enterDataDirectory(Program& program, const std::string& directory);
+// lists it. A disk problem on the way offers Retry and Cancel; false after
+// Cancel (or when the directory cannot be entered), with nothing changed.
+[[nodiscard]] bool enterDataDirectory(Program& program, const std::string& directory);
 
 }  // namespace kestril

@@ -59,6 +59,6 @@ class ConsoleBackend final : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> makeConsoleBackend() { return std::make_unique<ConsoleBackend>(); }
+std::unique_ptr<Backend> makeConsoleBackend(Machine&) { return std::make_unique<ConsoleBackend>(); }
 
 }  // namespace kestril

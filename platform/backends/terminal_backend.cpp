@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,9 +16,13 @@
 #include "platform/backend.h"
 #include "platform/backends/braille_view.h"
 #include "platform/backends/console_output.h"
+#include "platform/backends/disk_dialog.h"
 #include "platform/backends/terminal_keys.h"
+#include "platform/backends/terminal_look.h"
 #include "platform/cp437.h"
 #include "platform/graphics_picture.h"
+#include "platform/machine.h"
+#include "platform/screen_drawing.h"
 
 namespace kestril {
 namespace {
@@ -28,13 +33,9 @@ constexpr int kEscapeDelayMs = 25;
 
 constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED;
 
-attr_t cursesAttributes(std::uint8_t attributes) {
-  attr_t result = A_NORMAL;
-  if (attributes & attr::Emphasis) result |= A_BOLD;
-  if (attributes & attr::Highlight) result |= A_REVERSE;
-  if (attributes & attr::Dimmed) result |= A_DIM;
-  return result;
-}
+// The key of the machine's disk dialog; the desktop has no F11 or F12.
+constexpr int kDiskDialogKey = KEY_F(12);
+constexpr std::string_view kDiskDialogHint = "F12: disk drives";
 
 // `text` in lines of at most `width` characters, broken between words (a
 // word longer than a line is cut).
@@ -60,17 +61,46 @@ std::vector<std::string> wrapWords(const std::string& text, int width) {
 constexpr short kCursesColours[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
                                      COLOR_RED, COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-// The colour pair of a foreground and background display colour, made
-// when used: 1 + 8 x foreground + background, intensity dropped. A
-// terminal with fewer pairs shows its default colours instead.
-short colourPair(std::uint8_t foreground, std::uint8_t background) {
-  const short pair = static_cast<short>(1 + 8 * (foreground & 7) + (background & 7));
-  if (pair >= COLOR_PAIRS) return 0;
-  init_pair(pair, kCursesColours[foreground & 7], kCursesColours[background & 7]);
-  return pair;
-}
+// The colour pairs of foreground and background display colours, made as
+// they are first used. A terminal with 16 colours shows bright ones as
+// they are; with 8, a bright foreground is its colour in bold. Beyond the
+// terminal's pairs, its default colours show.
+class ColourPairs {
+ public:
+  struct Drawn {
+    short pair = 0;
+    attr_t bold = A_NORMAL;
+  };
+  Drawn of(int foreground, int background) {
+    Drawn drawn;
+    const bool bright = foreground >= 8 && COLORS < 16;
+    if (bright) drawn.bold = A_BOLD;
+    const auto key = std::make_pair(foreground, background);
+    if (const auto known = pairs_.find(key); known != pairs_.end()) {
+      drawn.pair = known->second;
+      return drawn;
+    }
+    if (next_ >= COLOR_PAIRS) return drawn;
+    init_pair(next_, cursesColour(foreground), cursesColour(background));
+    drawn.pair = pairs_[key] = next_++;
+    return drawn;
+  }
+
+ private:
+  static short cursesColour(int display) {
+    if (display < 0) return -1;  // the terminal's own
+    const short base = kCursesColours[display & 7];
+    return (display & 8) && COLORS >= 16 ? static_cast<short>(base + 8) : base;
+  }
+  std::map<std::pair<int, int>, short> pairs_;
+  short next_ = 1;
+};
 
 bool terminalLargeEnough() { return COLS >= kScreenColumns && LINES >= kScreenRows; }
+
+// Where the 80 x 25 screen starts: in the middle of a larger terminal.
+int leftMargin() { return std::max(0, (COLS - kScreenColumns) / 2); }
+int topMargin() { return std::max(0, (LINES - kScreenRows) / 2); }
 
 // One character the terminal sent: a function key code (isKey) or a character.
 struct Input {
@@ -80,6 +110,8 @@ struct Input {
 
 class TerminalBackend final : public Backend {
  public:
+  explicit TerminalBackend(Machine& machine)
+      : colourChoice_(machine.profile().colours), diskDrives_(machine.diskDrives()) {}
   ~TerminalBackend() override { suspend(); }
 
   Event waitEvent(const ScreenBuffer& screen) override {
@@ -154,7 +186,12 @@ class TerminalBackend final : public Backend {
     keypad(stdscr, TRUE);
     curs_set(0);
     mousemask(kMouseEvents, nullptr);
-    if (has_colors()) start_color();
+    if (has_colors()) {
+      start_color();
+      use_default_colors();
+    }
+    const char* noColour = std::getenv("NO_COLOR");
+    colours_ = chooseTerminalColours(colourChoice_, noColour && *noColour, has_colors());
     extendedKeys_ = extendedCursesKeys();
     started_ = true;
   }
@@ -168,38 +205,107 @@ class TerminalBackend final : public Backend {
       paintGraphics(*picture);
     } else {
       paintScreen();
+      paintHint();
     }
     refresh();
   }
 
-  // The graphics screen in braille, in colour where the terminal has it.
-  static void paintGraphics(const GraphicsPicture& picture) {
+  void putGlyph(int row, int column, char32_t glyph, attr_t attributes, short pair) {
+    const wchar_t text[2] = {static_cast<wchar_t>(glyph), L'\0'};
+    cchar_t drawn;
+    setcchar(&drawn, text, attributes, pair, nullptr);
+    // Writing the bottom right cell of a terminal of exactly 80 x 25
+    // reports an error although the character is shown.
+    (void)mvadd_wch(topMargin() + row, leftMargin() + column, &drawn);
+  }
+
+  void putCell(int row, int column, const Cell& cell) {
+    const CellLook look = cellLook(cell, colours_);
+    attr_t attributes = A_NORMAL;
+    if (look.bold) attributes |= A_BOLD;
+    if (look.reverse) attributes |= A_REVERSE;
+    if (look.dim) attributes |= A_DIM;
+    if (look.underline) attributes |= A_UNDERLINE;
+    short pair = 0;
+    if (look.foreground != colour::Default || look.background != colour::Default) {
+      const ColourPairs::Drawn drawn = pairs_.of(look.foreground, look.background);
+      pair = drawn.pair;
+      attributes |= drawn.bold;
+    }
+    putGlyph(row, column, cp437::toUnicode(cell.ch), attributes, pair);
+  }
+
+  // The graphics screen in braille, in colour unless the screen is shown in one.
+  void paintGraphics(const GraphicsPicture& picture) {
     const std::vector<BrailleCell> cells = brailleView(picture);
     for (int row = 0; row < kScreenRows; ++row) {
       for (int column = 0; column < kScreenColumns; ++column) {
         const BrailleCell& cell = cells[static_cast<std::size_t>(row * kScreenColumns + column)];
-        const wchar_t glyph[2] = {static_cast<wchar_t>(cell.glyph), L'\0'};
-        const short pair = has_colors() ? colourPair(cell.foreground, cell.background) : 0;
+        ColourPairs::Drawn drawn;
+        if (colours_ == TerminalColours::Colour) drawn = pairs_.of(cell.foreground, cell.background & 7);
         const attr_t bright = (cell.foreground & 8) != 0 ? A_BOLD : A_NORMAL;
-        cchar_t drawn;
-        setcchar(&drawn, glyph, bright, pair, nullptr);
-        (void)mvadd_wch(row, column, &drawn);
+        putGlyph(row, column, cell.glyph, bright | drawn.bold, drawn.pair);
       }
     }
   }
 
   void paintScreen() {
-    for (int row = 0; row < kScreenRows; ++row) {
-      for (int column = 0; column < kScreenColumns; ++column) {
-        const Cell& cell = shown_.at(column, row);
-        const wchar_t glyph[2] = {static_cast<wchar_t>(cp437::toUnicode(cell.ch)), L'\0'};
-        cchar_t drawn;
-        setcchar(&drawn, glyph, cursesAttributes(cell.attributes), 0, nullptr);
-        // Writing the bottom right cell of a terminal of exactly 80 x 25
-        // reports an error although the character is shown.
-        (void)mvadd_wch(row, column, &drawn);
-      }
+    for (int row = 0; row < kScreenRows; ++row)
+      for (int column = 0; column < kScreenColumns; ++column) putCell(row, column, shown_.at(column, row));
+  }
+
+  // The disk dialog's key, on the row under the screen (or beside its last
+  // row) where the terminal has room for it.
+  static void paintHint() {
+    const int length = static_cast<int>(kDiskDialogHint.size());
+    if (LINES > topMargin() + kScreenRows) {
+      (void)mvaddnstr(topMargin() + kScreenRows, leftMargin() + kScreenColumns - length, kDiskDialogHint.data(), length);
+    } else if (leftMargin() > length) {
+      (void)mvaddnstr(topMargin() + kScreenRows - 1, leftMargin() + kScreenColumns + 1, kDiskDialogHint.data(), length);
     }
+  }
+
+  // The machine's disk dialog, over the screen, until it is closed.
+  void runDiskDialog() {
+    DiskDialog dialog(diskDrives_);
+    for (;;) {
+      paint();
+      if (terminalLargeEnough()) paintDialog(dialog.view());
+      refresh();
+      errno = 0;
+      const auto input = read(-1);
+      if (!input && errno != EINTR) inputLost();
+      if (!input) continue;
+      if (input->isKey && input->value == KEY_RESIZE) continue;
+      if (input->isKey && input->value == kDiskDialogKey) break;
+      const std::optional<keys::KeyCode> key =
+          input->isKey ? keyFromCursesKey(static_cast<int>(input->value))
+                       : keyFromCharacter(static_cast<char32_t>(input->value));
+      if (key && !dialog.press(*key)) break;
+    }
+    paint();
+  }
+
+  void paintDialog(const DiskDialog::View& view) {
+    int width = static_cast<int>(view.title.size()) + 6;
+    for (const std::string& line : view.lines) width = std::max(width, static_cast<int>(line.size()) + 2);
+    width = std::min(width, kScreenColumns);
+    const int height = std::min(static_cast<int>(view.lines.size()) + 2, kScreenRows);
+    const int left = (kScreenColumns - width) / 2, top = (kScreenRows - height) / 2;
+    ScreenBuffer box;
+    const CellRect area{left, top, width, height};
+    box.fill(area, Cell{' ', attr::Normal, Surface::Dialog});
+    drawFrameCells(box, area, false, attr::Normal);
+    box.put(left + (width - static_cast<int>(view.title.size()) - 2) / 2, top, " " + view.title + " ", attr::Emphasis,
+            area);
+    const CellRect inside{left + 1, top + 1, width - 2, height - 2};
+    for (std::size_t i = 0; i < view.lines.size(); ++i) {
+      const int row = top + 1 + static_cast<int>(i);
+      if (static_cast<int>(i) == view.marked) box.blank({left + 1, row, width - 2, 1}, attr::Highlight);
+      box.put(left + 1, row, view.lines[i], static_cast<int>(i) == view.marked ? attr::Highlight : attr::Normal, inside);
+    }
+    for (int row = top; row < top + height; ++row)
+      for (int column = left; column < left + width; ++column) putCell(row, column, box.at(column, row));
   }
 
   // The message, in as many centred lines as the width needs.
@@ -238,6 +344,10 @@ class TerminalBackend final : public Backend {
       return std::nullopt;
     }
     if (!terminalLargeEnough()) return std::nullopt;  // nothing is shown to act on
+    if (input.isKey && input.value == kDiskDialogKey) {
+      runDiskDialog();
+      return std::nullopt;
+    }
     if (input.isKey && input.value == KEY_MOUSE) return mouseEvent();
     if (input.isKey) return functionKey(static_cast<int>(input.value));
     if (input.value == 27) return escapeOrAlt();
@@ -269,13 +379,19 @@ class TerminalBackend final : public Backend {
 
   static std::optional<Event> mouseEvent() {
     MEVENT mouse;
-    if (getmouse(&mouse) != OK || !ScreenBuffer::inside(mouse.x, mouse.y)) return std::nullopt;
+    if (getmouse(&mouse) != OK) return std::nullopt;
+    const int column = mouse.x - leftMargin(), row = mouse.y - topMargin();
+    if (!ScreenBuffer::inside(column, row)) return std::nullopt;
     const bool doubleClick = (mouse.bstate & BUTTON1_DOUBLE_CLICKED) != 0;
     if (!doubleClick && (mouse.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED)) == 0) return std::nullopt;
-    return Event::mouseInCell(mouse.x, mouse.y, doubleClick);
+    return Event::mouseInCell(column, row, doubleClick);
   }
 
   ScreenBuffer shown_;  // redrawn whole after a resize or a return to the terminal
+  const ColourChoice colourChoice_;
+  DiskDrives& diskDrives_;
+  TerminalColours colours_ = TerminalColours::Monochrome;
+  ColourPairs pairs_;
   bool started_ = false;
   bool active_ = false;
   bool consoleRaw_ = false;
@@ -285,6 +401,6 @@ class TerminalBackend final : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> makeTerminalBackend() { return std::make_unique<TerminalBackend>(); }
+std::unique_ptr<Backend> makeTerminalBackend(Machine& machine) { return std::make_unique<TerminalBackend>(machine); }
 
 }  // namespace kestril

@@ -22,8 +22,14 @@ TEST(AccountOpen, SetUpAccountIsListedAndReopenedAtTheNextStartWithoutTheList) {
   ASSERT_EQ(first.screens.size(), 1u) << first.output;
   const auto& chooser = first.screens[0];
   EXPECT_TRUE(screenContains(chooser, "Select Bank Account to Open")) << first.lastScreen();
-  EXPECT_TRUE(screenContains(chooser, "  Name       Date   Size   Next Check     Next Group")) << first.lastScreen();
-  EXPECT_TRUE(screenContains(chooser, "HOME           12/22/26      1K")) << first.lastScreen();
+  // The headings stand over their columns, and the highlighted account is in the field.
+  const std::string heading = lineWith(chooser, "Next Check");
+  const std::string home = lineWith(chooser, "12/22/26");
+  ASSERT_NE(home.find("HOME           12/22/26      1K"), std::string::npos) << first.lastScreen();
+  EXPECT_EQ(columnOf(heading, "Name"), columnOf(home, "HOME")) << first.lastScreen();
+  EXPECT_EQ(columnOf(heading, "Date"), columnOf(home, "12/22/26") + 2) << first.lastScreen();
+  EXPECT_EQ(columnOf(heading, "Size") + 4, columnOf(home, "1K") + 2) << first.lastScreen();
+  EXPECT_TRUE(screenContains(chooser, "Account name: HOME")) << first.lastScreen();
   EXPECT_TRUE(screenContains(chooser, "[C:]")) << first.lastScreen();
 
   const auto kestril = kestrilFolder(profile);
@@ -62,7 +68,7 @@ TEST(AccountOpen, CtrlZInTheChooserOpensTheAccountWithARebuild) {
 TEST(AccountOpen, TheChooserRefusesEmptyAndUnknownNamesAndStaysOpen) {
   TempFolder folder;
   const auto profile = folder.path() / "machine";
-  const std::string tries = "key Enter\nsnap\nkey Enter\ntype nothere\nkey Enter\nsnap\nkey Enter\nsnap\n";
+  const std::string tries = "key Del\nkey Enter\nsnap\nkey Enter\ntype nothere\nkey Enter\nsnap\nkey Enter\nsnap\n";
   const RunResult run = runHeadless(profile, kSetUpHome + kOpenByMenu + tries);
   ASSERT_EQ(run.screens.size(), 3u) << run.output;
   EXPECT_TRUE(screenContains(run.screens[0], "No account was specified.")) << run.output;

@@ -26,8 +26,9 @@ TEST_F(MachineLimit, TheLargestAccountRebuildsAndOpensAndTakesNoMore) {
   setUpHome();
   // One record short of the most: the opening balance and the fillers.
   appendTransactions(std::vector<DiskTransaction>(kMostRecords - 2, {"Filler", -1}));
+  // The refused Shop stays on the new line: leaving asks about it, and No drops it.
   const RunResult filled =
-      runHeadless(profile, kOpenHomeRebuilding + kShop + kShop + "key Enter\nkey Esc\n" + kExitByMenu);
+      runHeadless(profile, kOpenHomeRebuilding + kShop + kShop + "key Enter\nkey Esc\n" + kExitByMenu + "key Alt+N\n");
   ASSERT_EQ(filled.exitCode, 0) << filled.output;
   ASSERT_EQ(filled.screens.size(), 2u) << filled.output;
   EXPECT_FALSE(screenContains(filled.screens[0], "Memory Full")) << filled.output;

@@ -49,9 +49,10 @@ TEST(RegisterKeys, TheLineFieldsTheirKeysAndThePostdatedBoundary) {
   EXPECT_NE(lineWith(postdated, "12/23│     │Rent").find("-376.50│"), std::string::npos) << run.lastScreen();
   EXPECT_NE(lineWith(postdated, "Current Balance: $123.50"), "") << run.lastScreen();
   EXPECT_NE(lineWith(postdated, "Ending Balance:  $-376.50"), "") << run.lastScreen();
-  // The double line under the last row dated today, over every column, crossing the column lines.
-  EXPECT_NE(lineWith(postdated, "note").find("══2026╪═════╪note" + repeated("═", 24) + "╪" + repeated("═", 10) + "╪═╪" +
-                                             repeated("═", 10) + "╪" + repeated("═", 10) + "╡"),
+  // The line under the last row dated today is an underline of its cells
+  // (the terminal test sees it): the row's memo line keeps its characters.
+  EXPECT_NE(lineWith(postdated, "note").find("  2026│     │note" + repeated(" ", 24) + "│" + repeated(" ", 10) + "│ │" +
+                                             repeated(" ", 10) + "│" + repeated(" ", 10) + "│"),
             std::string::npos)
       << run.lastScreen();
 }

@@ -5,9 +5,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "tests/acceptance/account_scripts.h"
 #include "tests/acceptance/small_host_machine.h"
 #include "tests/support/test_support.h"
 
@@ -35,6 +39,15 @@ class Terminal : public ::testing::Test {
     if (!session_.empty()) (void)std::system(("tmux kill-session -t " + session_ + " 2>/dev/null").c_str());
   }
   std::string pane() { return capture("tmux capture-pane -p -t " + session_ + " 2>/dev/null"); }
+  // The pane with the escape sequences of its colours and attributes.
+  std::string paneLook() { return capture("tmux capture-pane -e -p -t " + session_ + " 2>/dev/null"); }
+  std::vector<std::string> paneLines() {
+    std::vector<std::string> lines;
+    std::istringstream text(pane());
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    return lines;
+  }
+  void typeText(const std::string& text) { keys("-l '" + text + "'"); }
   void resize(int columns, int rows) {
     (void)std::system(("tmux resize-window -t " + session_ + " -x " + std::to_string(columns) + " -y " +
                        std::to_string(rows))
@@ -50,11 +63,13 @@ class Terminal : public ::testing::Test {
     return false;
   }
   // Starts ./kestril on `profile` in a pane of 100 x 30; the exit code
-  // goes to the file `exitFile`.
-  void start(const std::filesystem::path& profile, const std::filesystem::path& exitFile) {
-    const std::string run = "cd '" KESTRIL_SOURCE_DIR "' && KESTRIL_BUILD_DIR='" + binDir().parent_path().string() +
-                            "' ./kestril --profile '" + profile.string() + "' --date " + kTestDay + "; echo $? > '" +
-                            exitFile.string() + "'; sleep 30";
+  // goes to the file `exitFile`. `environment` is put in front of the
+  // command ("NO_COLOR=1 ").
+  void start(const std::filesystem::path& profile, const std::filesystem::path& exitFile,
+             const std::string& environment = "") {
+    const std::string run = "cd '" KESTRIL_SOURCE_DIR "' && " + environment + "KESTRIL_BUILD_DIR='" +
+                            binDir().parent_path().string() + "' ./kestril --profile '" + profile.string() +
+                            "' --date " + kTestDay + "; echo $? > '" + exitFile.string() + "'; sleep 30";
     const std::string command = "tmux new-session -d -s " + session_ + " -x 100 -y 30 \"" + run + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0);
   }
@@ -67,6 +82,11 @@ class Terminal : public ::testing::Test {
   TempFolder folder_;
 };
 
+// An escape sequence that sets a background colour (40-47, 100-107, or
+// from the 256-colour table).
+const std::regex kBackgroundColour("\x1b\\[([0-9;]*;)?(4[0-7]|10[0-7]|48;5;[0-9]+)[;m]");
+const std::regex kUnderline("\x1b\\[([0-9;]*;)?4[;m]");
+
 TEST_F(Terminal, RunCommandShowsTheDesktopAndLeavesThroughTheExitQuestion) {
   const auto exitFile = folder_.path() / "exit-code";
   start(folder_.path() / "machine", exitFile);
@@ -75,6 +95,15 @@ TEST_F(Terminal, RunCommandShowsTheDesktopAndLeavesThroughTheExitQuestion) {
   const std::string first = pane();
   EXPECT_NE(first.find("File"), std::string::npos) << first;
   EXPECT_NE(first.find("Activities"), std::string::npos) << first;
+  // The 80 x 25 screen in the middle of the 100 x 30 pane: the menu bar on
+  // its third line, ten columns in; the disk dialog's key under the screen.
+  const std::vector<std::string> lines = paneLines();
+  ASSERT_GT(lines.size(), 27u) << first;
+  EXPECT_EQ(lines[0].find_first_not_of(' '), std::string::npos) << first;
+  EXPECT_EQ(lines[2].find("File"), 12u) << first;
+  EXPECT_NE(lines[27].find("F12: disk drives"), std::string::npos) << first;
+  // In colour: the desktop, the box and its button have backgrounds of their own.
+  EXPECT_TRUE(std::regex_search(paneLook(), kBackgroundColour)) << paneLook();
   // A terminal too small for the screen says so; made large again, it shows
   // the screen as it was.
   resize(60, 20);
@@ -104,6 +133,81 @@ TEST_F(Terminal, TheCompactDriversGraphicsScreenShowsInBraille) {
   ASSERT_TRUE(waitForFile(exitFile)) << pane();
   // KVID.EXE at the end is the headless video driver tests' to check.
   EXPECT_EQ(readFile(exitFile), "0\n");
+}
+
+// With NO_COLOR the screen is in one colour: no colour at all, and the
+// edit fields of a dialog underlined to show where they are.
+TEST_F(Terminal, NoColourShowsOneColourWithUnderlinedFields) {
+  const auto exitFile = folder_.path() / "exit-code";
+  start(folder_.path() / "machine", exitFile, "NO_COLOR=1 ");
+  ASSERT_TRUE(waitFor("Welcome to Kestril", 120)) << pane();
+  keys("Enter");
+  keys("F10");
+  keys("Enter");
+  ASSERT_TRUE(waitFor("Set Up Bank Account")) << pane();
+  const std::string look = paneLook();
+  EXPECT_FALSE(std::regex_search(look, kBackgroundColour)) << look;
+  EXPECT_TRUE(std::regex_search(look, kUnderline)) << look;
+  keys("Escape");
+  keys("Escape");
+  ASSERT_TRUE(waitFor("Do you want to exit Kestril?")) << pane();
+  keys("Enter");
+  ASSERT_TRUE(waitForFile(exitFile)) << pane();
+  EXPECT_EQ(readFile(exitFile), "0\n");
+}
+
+// File / Open of drive A: without a disk: F12 makes a blank disk and puts it
+// in, and Retry lists the drive.
+TEST_F(Terminal, TheDiskDialogPutsADiskIntoTheDrive) {
+  const auto exitFile = folder_.path() / "exit-code";
+  const auto profile = folder_.path() / "machine";
+  start(profile, exitFile);
+  ASSERT_TRUE(waitFor("Welcome to Kestril", 120)) << pane();
+  keys("Enter");
+  keys("F10");
+  keys("Down");
+  keys("Enter");
+  ASSERT_TRUE(waitFor("Select Bank Account to Open")) << pane();
+  typeText("A:");
+  keys("Enter");
+  ASSERT_TRUE(waitFor("Drive door is open or disk is unreadable.")) << pane();
+  keys("F12");
+  ASSERT_TRUE(waitFor("Disk drives of the machine")) << pane();
+  keys("n");
+  typeText("work1");
+  keys("Enter");
+  ASSERT_TRUE(waitFor("Its label: WORK1")) << pane();
+  keys("Enter");
+  keys("Enter");
+  ASSERT_TRUE(waitFor("work1 is in drive A:.")) << pane();
+  keys("Escape");
+  ASSERT_TRUE(waitFor("<Retry>")) << pane();
+  keys("Enter");
+  ASSERT_TRUE(waitFor("A:\\")) << pane();
+  EXPECT_EQ(pane().find("Drive door is open"), std::string::npos) << pane();
+  EXPECT_NE(readFile(profile / "machine.ini").find("[drive A]\ntype = floppy\ndisk = work1"), std::string::npos)
+      << readFile(profile / "machine.ini");
+}
+
+// The line under the last row dated today is an underline along that row;
+// the row after it, dated tomorrow, is in the postdated colour.
+TEST_F(Terminal, ThePostdatedBoundaryUnderlinesTheRow) {
+  const auto exitFile = folder_.path() / "exit-code";
+  const auto profile = folder_.path() / "machine";
+  const std::string tomorrowsRent = "key Ctrl+R\ntype +\nkey Tab\nkey Tab\ntype Rent\nkey Tab\ntype 50.\nkey Enter\n";
+  ASSERT_EQ(runHeadless(profile, kSetUpHome + tomorrowsRent + kExitByMenu).exitCode, 0);
+  start(profile, exitFile);
+  ASSERT_TRUE(waitFor("Rent", 120)) << pane();
+  std::vector<std::string> looks;
+  std::istringstream text(paneLook());
+  for (std::string line; std::getline(text, line);) looks.push_back(line);
+  const std::vector<std::string> lines = paneLines();
+  std::size_t rent = 0;
+  while (rent < lines.size() && lines[rent].find("Rent") == std::string::npos) ++rent;
+  ASSERT_LT(rent, looks.size()) << pane();
+  EXPECT_TRUE(std::regex_search(looks[rent - 1], kUnderline)) << looks[rent - 1];
+  EXPECT_NE(lines[rent - 1].find("2026"), std::string::npos) << pane();
+  EXPECT_FALSE(std::regex_search(looks[rent], kUnderline)) << looks[rent];
 }
 
 }  // namespace

@@ -75,6 +75,19 @@ TEST_F(DeskAccessories, SetupRefusesAPortBeyondLpt3) {
   EXPECT_GE(backend->bells, 1);
 }
 
+// F1 explains the fields; the dialog goes on where it was.
+TEST_F(DeskAccessories, SetupShowsItsKeysAndF1ExplainsTheFields) {
+  backend->pushText("EP");
+  backend->pushKey(keys::F1);
+  backend->pushKey(keys::Enter);  // closes the help
+  backend->pushText("SON");
+  backend->pushKey(keys::Enter);
+  EXPECT_TRUE(desktop->startDeskAccessory(kDeskAccessorySetup));
+  EXPECT_TRUE(someScreenShows("F1 help"));
+  EXPECT_TRUE(someScreenShows("Printer port: LPT1 to LPT3, where the printer is."));
+  EXPECT_EQ(desktop->printerSettings().driverName, "EPSON");
+}
+
 TEST_F(DeskAccessories, SetupCancelledKeepsTheSettings) {
   backend->pushText("OTHER");
   backend->pushKey(keys::Esc);

@@ -57,6 +57,42 @@ TEST_F(DesktopDrawing, ScrollingMovesWholeLinesAndBlanksTheRest) {
   EXPECT_EQ(screenRow(3).substr(0, 4), "Cxyz");
 }
 
+// What a cell is part of comes from the fill under it: text drawn later,
+// blanking and scrolling keep it, and so does a rule under the cells.
+TEST_F(DesktopDrawing, TextKeepsTheSurfaceAndUnderlineOfItsCells) {
+  const auto cell = [this](int column, int row) { return desktop->screen().at(column, row); };
+  ASSERT_TRUE(desktop->bind());
+  EXPECT_EQ(cell(0, 0).surface, Surface::Desktop) << "the bound desktop";
+  desktop->fillSurface({0, 0, 800, 660}, Surface::Window);  // columns 0-7, rows 0-2
+  desktop->setUnderline({0, 220, 400, 220}, true);          // columns 0-3 of row 1
+  desktop->moveTo(0, 220);
+  desktop->drawString("Memo");
+  desktop->fillRect({0, 0, 800, 220});
+  desktop->scrollArea({0, 0, 800, 660}, 1);
+  EXPECT_EQ(cell(0, 0).ch, 'M');
+  EXPECT_TRUE(cell(3, 0).underline);
+  EXPECT_FALSE(cell(4, 0).underline);
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(cell(5, row).surface, Surface::Window) << row;
+  EXPECT_EQ(cell(8, 0).surface, Surface::Desktop);
+
+  // Edit fields and buttons have their own; a check box lies on its window.
+  Control field = editField("###", false, "12");
+  desktop->drawControl(field, false);
+  EXPECT_EQ(cell(10, 2).surface, Surface::Field);
+  Control button;
+  button.kind = ControlKind::PushButton;
+  button.text = "OK";
+  button.rect = {0, 220, 800, 220};
+  desktop->drawControl(button, false);
+  EXPECT_EQ(cell(0, 1).surface, Surface::Button);
+  Control box;
+  box.kind = ControlKind::CheckBox;
+  box.text = "Line feed";
+  box.rect = {0, 440, 800, 220};
+  desktop->drawControl(box, false);
+  EXPECT_EQ(cell(0, 2).surface, Surface::Window);
+}
+
 TEST_F(DesktopDrawing, SavedAreasComeBack) {
   desktop->moveTo(0, 220);
   desktop->drawString("keep me");
@@ -130,17 +166,24 @@ TEST_F(DesktopDrawing, ButtonsAndCheckBoxesShowTheirState) {
   button.text = "OK";
   button.rect = {0, 220, 1000, 220};
   desktop->drawControl(button, false);
-  EXPECT_EQ(screenRow(1).substr(0, 10), "  < OK >  ");
-  EXPECT_EQ(attributesAt(2, 1), attr::Normal);
+  EXPECT_EQ(screenRow(1).substr(0, 10), "   <OK>   ");
+  EXPECT_EQ(attributesAt(3, 1), attr::Normal);
   desktop->drawControl(button, true);
-  EXPECT_EQ(attributesAt(2, 1), attr::Highlight);
+  EXPECT_EQ(attributesAt(3, 1), attr::Highlight);
   button.pressedLook = true;
   desktop->drawControl(button, false);
-  EXPECT_EQ(screenRow(1).substr(0, 10), "  [ OK ]  ");
+  EXPECT_EQ(screenRow(1).substr(0, 10), "   [OK]   ");
   button.pressedLook = false;
+  // Every label in the one style, whether or not blanks would fit beside it.
+  button.text = "Cancel";
+  button.rect = {0, 220, 900, 220};
+  desktop->drawControl(button, false);
+  EXPECT_EQ(screenRow(1).substr(0, 9), "<Cancel> ");
+  button.text = "OK";
+  button.rect = {0, 220, 1000, 220};
   button.state = 0;
   desktop->drawControl(button, true);
-  EXPECT_EQ(attributesAt(2, 1), attr::Dimmed);
+  EXPECT_EQ(attributesAt(3, 1), attr::Dimmed);
 
   Control box;
   box.kind = ControlKind::CheckBox;

@@ -48,7 +48,7 @@ TEST_F(StartupBox, ShowsTitleAndLinesCentredAndRestoresTheScreen) {
   EXPECT_NE(all.find("Cannot load Kestril: Too many user-defined"), std::string::npos) << all;
   EXPECT_NE(all.find("components."), std::string::npos) << all;
   EXPECT_NE(all.find("   Indented"), std::string::npos) << all;
-  EXPECT_NE(all.find("< OK >"), std::string::npos) << all;
+  EXPECT_NE(all.find("<OK>"), std::string::npos) << all;
   EXPECT_EQ(all.find('#'), std::string::npos) << all;
 
   // The box is framed with double lines and centred.

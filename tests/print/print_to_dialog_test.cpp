@@ -20,7 +20,7 @@ TEST_F(PrintToDialogTest, ShowsTheSetupsAndTheChoiceOfPrinterOrFile) {
   EXPECT_EQ(engine->print_to_dialog(false, -1, 0), kPrintToCancelled);
   const ScreenBuffer& screen = backend->waitedScreens.at(0);
   for (const char* text : {" Print To ", "Page setup:", "Page Setup 1", "Page Setup 2", "Wide paper", "Page Setup 6",
-                           "Print to:", "(\x07) Printer", "( ) File", "File name:", "< OK >", "< Cancel >"})
+                           "Print to:", "(\x07) Printer", "( ) File", "File name:", "<OK>", "<Cancel>"})
     EXPECT_TRUE(ScriptedBackend::shows(screen, text)) << text;
   EXPECT_EQ(screen.at(kFileNameColumn, kFileNameRow).attributes, attr::Dimmed);
   EXPECT_EQ(screen.at(kPrintToColumn, kPrintToRow).attributes, attr::Normal);

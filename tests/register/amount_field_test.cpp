@@ -95,6 +95,42 @@ TEST_F(RegisterAmountTest, AStoredAmountTooLargeForTheFieldIsKeptWhenLeftAsItIs)
   }
 }
 
+struct PointCase {
+  std::string typed;  // "\b" is Backspace
+  std::string text;
+  Amount value;
+};
+
+// Digits alone fill the amount from the cents side; a point ends the
+// dollars, and the digits after it are the cents.
+const std::vector<PointCase> kPointCases = {
+    {"300", "300", 300},
+    {"300.", "30000", 30000},
+    {"12.5", "1250", 1250},
+    {"12.50", "1250", 1250},
+    {".05", "05", 5},
+    {"12.345", "1234", 1234},          // a third cent digit is refused
+    {"7..5", "750", 750},              // and a second point
+    {"1.2\b\b5", "15", 15},            // Backspace takes back a cent digit, then the point
+    {"1234567.", "123456700", 123456700},
+};
+
+TEST_F(RegisterAmountTest, APointEndsTheDollars) {
+  for (const PointCase& c : kPointCases) {
+    text(kPayment) = "";
+    field(kPayment).control.mask = std::string(editmask::kRegisterAmount);
+    focus(kPayment);
+    EXPECT_EQ(typeAndRun(c.typed, {keys::Tab}), Event::key(keys::Tab)) << c.typed;
+    EXPECT_EQ(text(kPayment), c.text) << c.typed;
+    EXPECT_EQ(amount, -c.value) << c.typed;
+  }
+  text(kPayment) = "";
+  focus(kPayment);
+  (void)typeAndRun("12345678.", {keys::Tab});
+  EXPECT_EQ(text(kPayment), "12345678") << "no room for the cents";
+  EXPECT_GT(backend->bells, 0);
+}
+
 TEST_F(RegisterAmountTest, ATooLargeAmountKeepsTheUserInTheField) {
   EXPECT_FALSE(leaveWith(kDeposit, "1234567890"));
   EXPECT_TRUE(someWaitShowed(std::string(kMaximumAmount)));
@@ -173,6 +209,19 @@ TEST_F(OtherAmountTest, SignedAmountsTypedWithTheMinusKey) {
     EXPECT_EQ(typeAndRun(c.typed, {keys::Tab}), Event::key(keys::Tab)) << c.typed;
     EXPECT_EQ(text(kSigned), c.text) << c.typed;
     EXPECT_EQ(signedAmount, c.value) << c.typed;
+  }
+}
+
+TEST_F(OtherAmountTest, APointEndsTheDollarsOfChecksAndBalances) {
+  for (const PointCase& c : kPointCases) {
+    text(kCheck) = "";
+    focus(kCheck);
+    EXPECT_EQ(typeAndRun(c.typed, {keys::Tab}), Event::key(keys::Tab)) << c.typed;
+    EXPECT_EQ(checkAmount, c.value) << c.typed;
+    text(kSigned) = "77";
+    focus(kSigned);
+    EXPECT_EQ(typeAndRun("-" + c.typed, {keys::Tab}), Event::key(keys::Tab)) << c.typed;
+    EXPECT_EQ(signedAmount, -c.value) << c.typed;
   }
 }
 

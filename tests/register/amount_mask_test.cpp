@@ -126,12 +126,12 @@ struct KeyCase {
   AmountKeyEffect effect;
 };
 
-TEST(AmountMaskTest, TheDigitHandlerTakesDigitsAndDeletionsAndDropsOtherCharacters) {
+TEST(AmountMaskTest, TheDigitHandlerTakesDigitsThePointAndDeletionsAndDropsOtherCharacters) {
   const std::vector<KeyCase> cases = {
       {'7', AmountKeyEffect::Edited},      {keys::Backspace, AmountKeyEffect::Edited},
       {keys::Del, AmountKeyEffect::Refused}, {'+', AmountKeyEffect::Dropped},
       {'-', AmountKeyEffect::Dropped},     {'=', AmountKeyEffect::Dropped},
-      {'_', AmountKeyEffect::Dropped},     {'.', AmountKeyEffect::Dropped},
+      {'_', AmountKeyEffect::Dropped},     {'.', AmountKeyEffect::Edited},
       {'a', AmountKeyEffect::Dropped},     {keys::Left, AmountKeyEffect::PassOn},
       {keys::Tab, AmountKeyEffect::PassOn},
   };

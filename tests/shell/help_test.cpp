@@ -105,6 +105,20 @@ TEST_F(ProgramTest, NextPagesUntilTheLastPageAndCtrlHomeGoesBack) {
   EXPECT_FALSE(program->help.windowOpen);
 }
 
+// The window opens with Next focused: Enter presses it, as the space bar
+// would. On the last page the focus has gone to Cancel, and Enter closes.
+TEST_F(ProgramTest, EnterPressesTheFocusedButtonOfTheHelpWindow) {
+  writeHelpFile({numberedLines(30, 10)});
+  loadHelpIndex(*program);
+  for (keys::KeyCode key : {keys::Enter, keys::Enter, keys::Enter}) backend->pushKey(key);
+  showHelp(*program, 0);
+  ASSERT_EQ(backend->waitedScreens.size(), 3u);
+  EXPECT_TRUE(showed(waited(1), lineText(10)) && !showed(waited(1), lineText(9)));
+  EXPECT_TRUE(showed(waited(2), lineText(20)) && showed(waited(2), lineText(29)));
+  EXPECT_FALSE(program->help.windowOpen);
+  EXPECT_TRUE(backend->events.empty());
+}
+
 TEST_F(ProgramTest, NextIsDisabledOnTheLastPageAndPrevOnTheFirst) {
   writeHelpFile({numberedLines(30, 10)});
   loadHelpIndex(*program);

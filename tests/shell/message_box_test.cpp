@@ -13,7 +13,8 @@ namespace {
 using MessageBoxTest = ShellTest;
 
 // Enter, Esc, Alt+Y and Alt+N for each set. A key that is none of the
-// box's keys leaves it up: `then` ends it, and gives the answer.
+// box's keys leaves it up: `then` ends it, and gives the answer. In a box
+// without OK, Enter presses the focused (first) button: its key ends the box.
 TEST_F(MessageBoxTest, AnswersPerButtonSet) {
   const keys::KeyCode altY = keys::alt('Y'), altN = keys::alt('N');
   const struct {
@@ -21,6 +22,7 @@ TEST_F(MessageBoxTest, AnswersPerButtonSet) {
     keys::KeyCode key;
     keys::KeyCode then;  // 0: `key` ends the box
     std::uint16_t answer;
+    keys::KeyCode ending = 0;  // the key that ended the box, when neither `key` nor `then`
   } cases[] = {
       {buttonset::Ok, keys::Enter, 0, kAnswerOk},
       {buttonset::Ok, keys::Esc, 0, kAnswerOk},
@@ -30,11 +32,11 @@ TEST_F(MessageBoxTest, AnswersPerButtonSet) {
       {buttonset::OkCancel, keys::Esc, 0, kAnswerCancel},
       {buttonset::OkCancel, altY, keys::Esc, kAnswerCancel},
       {buttonset::OkCancel, altN, keys::Enter, kAnswerOk},
-      {buttonset::YesNoCancel, keys::Enter, 0, kAnswerOk},
+      {buttonset::YesNoCancel, keys::Enter, 0, kAnswerYes, altY},
       {buttonset::YesNoCancel, keys::Esc, 0, kAnswerCancel},
       {buttonset::YesNoCancel, altY, 0, kAnswerYes},
       {buttonset::YesNoCancel, altN, 0, kAnswerNo},
-      {buttonset::YesNo, keys::Enter, 0, kAnswerOk},
+      {buttonset::YesNo, keys::Enter, 0, kAnswerYes, altY},
       {buttonset::YesNo, keys::Esc, 0, kAnswerCancel},
       {buttonset::YesNo, altY, 0, kAnswerYes},
       {buttonset::YesNo, altN, 0, kAnswerNo},
@@ -43,17 +45,33 @@ TEST_F(MessageBoxTest, AnswersPerButtonSet) {
       {buttonset::None, altY, keys::Esc, kAnswerCancel},
       {buttonset::None, altN, keys::Enter, kAnswerOk},
       {7, keys::Esc, 0, kAnswerCancel},
-      {7, altY, keys::Enter, kAnswerOk},
+      {7, altY, keys::Enter, kAnswerCancel, keys::Esc},
   };
   for (const auto& c : cases) {
     backend->pushKey(c.key);
     if (c.then != 0) backend->pushKey(c.then);
     EXPECT_EQ(messageBox(*ring, c.set, "Question", {"Go on?"}), c.answer) << "set " << c.set << " key " << c.key;
-    EXPECT_EQ(ring->messages().lastKey, c.then != 0 ? c.then : c.key) << "set " << c.set << " key " << c.key;
+    EXPECT_EQ(ring->messages().lastKey, c.ending != 0 ? c.ending : c.then != 0 ? c.then : c.key) << "set " << c.set << " key " << c.key;
     EXPECT_EQ(&ring->activeWindow(), &ring->root()) << "the box is closed";
     EXPECT_TRUE(backend->events.empty()) << "set " << c.set << " key " << c.key << ": keys left over";
     backend->events.clear();
   }
+}
+
+// Enter presses the focused button of a box without OK: No when the box
+// starts there, Cancel after Tab has moved on to it.
+TEST_F(MessageBoxTest, EnterAnswersTheFocusedButtonOfABoxWithoutOk) {
+  ring->messages().initialButton = 1;
+  backend->pushKey(keys::Enter);
+  EXPECT_EQ(messageBox(*ring, buttonset::YesNo, "Question", {"Go on?"}), kAnswerNo);
+  backend->pushKey(keys::Tab);
+  backend->pushKey(keys::Tab);
+  backend->pushKey(keys::Enter);
+  EXPECT_EQ(messageBox(*ring, buttonset::YesNoCancel, "Question", {"Go on?"}), kAnswerCancel);
+  // With OK in the box, Enter is OK wherever the focus is.
+  ring->messages().initialButton = 1;
+  backend->pushKey(keys::Enter);
+  EXPECT_EQ(messageBox(*ring, buttonset::OkCancel, "Question", {"Go on?"}), kAnswerOk);
 }
 
 TEST_F(MessageBoxTest, ButtonsPressedWithTheMouseOrTheSpaceBar) {
@@ -71,7 +89,7 @@ TEST_F(MessageBoxTest, TheBoxShowsItsTitleTextAndButtonsAndGoesAgain) {
   EXPECT_EQ(backend->row(9).substr(32, 16), " Account Copied ");
   EXPECT_EQ(backend->row(10).substr(29, 22), "     Account OK.      ");
   EXPECT_EQ(backend->row(11).substr(29, 10), "  Indented");
-  EXPECT_EQ(backend->row(13).substr(35, 9), " < OK >  ");
+  EXPECT_EQ(backend->row(13).substr(35, 9), "  <OK>   ");
   EXPECT_EQ(row(11), before);
 }
 
@@ -85,14 +103,14 @@ TEST_F(MessageBoxTest, MessageBlocksAndProblemBoxes) {
   problemBox(*ring, "Disk is Full.");
   EXPECT_TRUE(someWaitShowed(" P R O B L E M "));
   EXPECT_TRUE(someWaitShowed("Disk is Full."));
-  EXPECT_TRUE(someWaitShowed("< OK >"));
+  EXPECT_TRUE(someWaitShowed("<OK>"));
 }
 
 TEST_F(MessageBoxTest, CustomButtonsWithOkAndNoCancelAnswerEscWithOk) {
   customButtons(*ring, {"OK", "Retry"});
   backend->pushKey(keys::Esc);
   EXPECT_EQ(messageBox(*ring, buttonset::OkCancel, "P R O B L E M", {"Drive not ready."}), kAnswerOk);
-  EXPECT_TRUE(someWaitShowed("< Retry >"));
+  EXPECT_TRUE(someWaitShowed("<Retry>"));
   EXPECT_FALSE(someWaitShowed("Cancel"));
 
   customButtons(*ring, {"Retry", "Cancel"});

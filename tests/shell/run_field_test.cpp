@@ -145,7 +145,7 @@ TEST_F(RunFieldTest, APressedLookGoesAtTheNextRun) {
   EXPECT_EQ(dispatchToForm(*ring, *dialog, press), DispatchResult::NewEvent);
   EXPECT_EQ(press, Event::key(keys::alt('R')));
   EXPECT_TRUE(dialog->form->field(kRetry).control.pressedLook);
-  EXPECT_TRUE(screenShows("[ Retry ]"));
+  EXPECT_TRUE(screenShows("[Retry]"));
   backend->pushKey(keys::Esc);
   (void)run();
   EXPECT_FALSE(dialog->form->field(kRetry).control.pressedLook);

@@ -83,6 +83,18 @@ TEST_F(WindowRingTest, ShowingDrawsTheFrameTheCentredTitleAndTheContents) {
   EXPECT_TRUE(ring->isActive(*a));
 }
 
+// A window that saves the screen under it is a dialog; the others are
+// screens of their own. Their contents lie on them.
+TEST_F(WindowRingTest, WindowsAndDialogsAreSurfacesOfTheirOwn) {
+  open(&a, "Screen", "text", {1000, 1100, 4000, 1100});
+  open(&b, "Dialog", "text", {1000, 3300, 4000, 660}, windowflag::SaveScreen);
+  const ScreenBuffer& screen = desktop->screen();
+  EXPECT_EQ(screen.at(11, 6).surface, Surface::Window);
+  EXPECT_EQ(screen.at(40, 8).surface, Surface::Window);
+  EXPECT_EQ(screen.at(11, 16).surface, Surface::Dialog);
+  EXPECT_EQ(screen.at(11, 16).ch, 't');
+}
+
 TEST_F(WindowRingTest, TheScreenUnderASavingWindowComesBackWhenItCloses) {
   drawTextAt(*desktop, 2000, 7 * 220, "BEHIND THE WINDOW");
   const std::string before = row(7);
@@ -192,7 +204,7 @@ TEST_F(WindowRingTest, PreparedControlsGetScreenPositionsAndCommandCodes) {
   EXPECT_EQ(window->form->field(2).control.rect, (Rect{1062 + 200, 1428 + 880, 800, 220}));
   EXPECT_EQ(window->extraHeight, 1100 - 660) << "the button row reaches below the given height";
   EXPECT_TRUE(screenShows("Name:"));
-  EXPECT_TRUE(screenShows("< OK >"));
+  EXPECT_TRUE(screenShows("<OK>"));
 }
 
 }  // namespace
