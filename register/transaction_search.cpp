@@ -9,7 +9,8 @@ constexpr std::size_t kWatchInterval = 10;
 // The memo matches in the transaction's own memo or in a split line's.
 std::optional<SearchResult> matchAt(const FindCriteria& criteria, std::size_t position, SearchSource& source,
                                     SearchWatch& watch, int direction) {
-  if (!facts_match(criteria, source.facts(position))) return std::nullopt;
+  const IndexFacts facts = source.facts(position);
+  if (!facts_match(criteria, facts)) return std::nullopt;
   const SearchResult found{.end = SearchResult::End::Found, .position = position};
   if (!criteria.anyText()) return found;
   const std::optional<TransactionTexts> texts = source.texts(position, direction);
@@ -19,7 +20,7 @@ std::optional<SearchResult> matchAt(const FindCriteria& criteria, std::size_t po
   }
   if (!payee_and_number_match(criteria, *texts)) return std::nullopt;
   if (memo_matches(criteria, texts->memo)) return found;
-  if ((source.facts(position).flags & kSplitFlag) == 0) return std::nullopt;
+  if ((facts.flags & kSplitFlag) == 0) return std::nullopt;
   const std::optional<std::vector<std::string>> memos = source.splitMemos(position);
   if (!memos) {
     watch.unreadable(position);
