@@ -17,7 +17,7 @@
 
 namespace kestril {
 
-inline constexpr int kSplitLineCount = 16;   // lines a table holds
+inline constexpr int kSplitLineCount = static_cast<int>(kMostSplitLines);  // lines a table holds
 inline constexpr int kTypedSplitLines = 15;  // the last line only ever receives the remainder
 
 // Where a form's split lines are.
@@ -34,6 +34,9 @@ struct SplitDescriptor {
   RecordNumber firstRecord = 0;  // the chain stored with the transaction; 0: none
   SplitSource source = SplitSource::NotLoaded;
   bool changed = false;  // the lines differ from the stored chain
+  // The lines of the stored chain, which may differ from lineCount once
+  // the lines were edited.
+  std::uint16_t storedLines = 0;
   friend bool operator==(const SplitDescriptor&, const SplitDescriptor&) = default;
 };
 
