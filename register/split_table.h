@@ -80,7 +80,7 @@ class SplitWorksheet {
   // nothing changes, when the lines would then add up to more than the
   // largest amount (kLargestEnteredAmount), so that the transaction amount
   // and the remainder stay amounts a user may enter.
-  // REQUIRES: 0 <= magnitude <= kLargestEnteredAmount.
+  // REQUIRES: -kLargestEnteredAmount <= magnitude <= kLargestEnteredAmount.
   [[nodiscard]] bool setMagnitude(int index, Amount magnitude);
   void setMemo(int index, std::string_view memo);
 
