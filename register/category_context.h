@@ -4,9 +4,9 @@
 // tones), the open account's memorized list, and the printing of the list.
 #include <functional>
 
-#include "platform/bios.h"
-#include "register/entry_options.h"
-#include "shell/window_ring.h"
+#include "platform/machine/bios.h"
+#include "register/fields/entry_options.h"
+#include "shell/framework/window_ring.h"
 #include "storage/memorized_list.h"
 
 namespace kestril {

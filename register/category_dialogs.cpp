@@ -3,16 +3,16 @@
 #include <string>
 
 #include "common/padding.h"
-#include "register/category_list.h"
-#include "register/field_access.h"
-#include "register/memo_categories.h"
+#include "register/fields/field_access.h"
+#include "register/fields/signal_tones.h"
 #include "register/recording_status.h"
-#include "register/signal_tones.h"
-#include "shell/field_table.h"
-#include "shell/form_run.h"
-#include "shell/help_numbers.h"
-#include "shell/button_sets.h"
-#include "shell/message_box.h"
+#include "register/rules/category_list.h"
+#include "register/rules/memo_categories.h"
+#include "shell/framework/button_sets.h"
+#include "shell/framework/field_table.h"
+#include "shell/framework/form_run.h"
+#include "shell/framework/help_numbers.h"
+#include "shell/framework/message_box.h"
 
 namespace kestril {
 
@@ -39,10 +39,15 @@ FieldSpec edit(int row, int columns, std::string text = {}, FieldValidator valid
 }
 
 void buttons(std::vector<FieldSpec>& table, int row) {
-  table.push_back({.kind = ControlKind::PushButton, .rect = cellRect(kDialogColumns / 2 - 14, row, 8), .text = "OK",
-                   .answer = kAnswerOk, .isDefault = true});
-  table.push_back({.kind = ControlKind::PushButton, .rect = cellRect(kDialogColumns / 2 + 4, row, 10),
-                   .text = "Cancel", .answer = kAnswerCancel});
+  table.push_back({.kind = ControlKind::PushButton,
+                   .rect = cellRect(kDialogColumns / 2 - 14, row, 8),
+                   .text = "OK",
+                   .answer = kAnswerOk,
+                   .isDefault = true});
+  table.push_back({.kind = ControlKind::PushButton,
+                   .rect = cellRect(kDialogColumns / 2 + 4, row, 10),
+                   .text = "Cancel",
+                   .answer = kAnswerCancel});
 }
 
 std::string textOf(const Window& window, int field) {
@@ -83,13 +88,11 @@ bool saveAndTell(CategoryContext& c, const CategoryEntry& entry, std::optional<L
 }
 
 // The one-field dialog of add_category and edit_category.
-bool describe(CategoryContext& c, const std::string& title, CategoryEntry entry,
-              std::optional<ListPosition> replaced) {
+bool describe(CategoryContext& c, const std::string& title, CategoryEntry entry, std::optional<ListPosition> replaced) {
   std::vector<FieldSpec> table = {label(1, kDescriptionLabel), edit(1, kDescriptionColumns, entry.description)};
   buttons(table, 3);
   std::string description;
-  if (!runDescriptionDialog(c, title, help::kMemorizeCategory, buildForm(table), {nullptr, &description}))
-    return false;
+  if (!runDescriptionDialog(c, title, help::kMemorizeCategory, buildForm(table), {nullptr, &description})) return false;
   entry.description = description;
   return saveAndTell(c, entry, replaced);
 }
@@ -103,7 +106,9 @@ bool add_category(CategoryContext& c, std::string_view name) {
 bool edit_category(CategoryContext& c, ListPosition position) {
   const CategoryEntry old = category_entry(c.list, position);
   // The entry is built anew: the flags stay, the budget amount starts at 0.
-  const CategoryEntry entry{.reportFlag = old.reportFlag, .budgetInclude = old.budgetInclude, .name = old.name,
+  const CategoryEntry entry{.reportFlag = old.reportFlag,
+                            .budgetInclude = old.budgetInclude,
+                            .name = old.name,
                             .description = old.description};
   return describe(c, "Editing @Category " + old.name, entry, position);
 }

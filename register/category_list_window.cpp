@@ -5,13 +5,13 @@
 
 #include "common/padding.h"
 #include "register/category_dialogs.h"
-#include "register/category_list.h"
-#include "register/signal_tones.h"
-#include "shell/field_table.h"
-#include "shell/form_run.h"
-#include "shell/help_numbers.h"
-#include "shell/button_sets.h"
-#include "shell/message_box.h"
+#include "register/fields/signal_tones.h"
+#include "register/rules/category_list.h"
+#include "shell/framework/button_sets.h"
+#include "shell/framework/field_table.h"
+#include "shell/framework/form_run.h"
+#include "shell/framework/help_numbers.h"
+#include "shell/framework/message_box.h"
 
 namespace kestril {
 
@@ -40,17 +40,19 @@ std::string lineText(const CategoryEntry& entry) {
 
 Form listForm(const MemorizedList& list) {
   const auto button = [](int column, int width, std::string text, std::uint16_t answer = 0) {
-    return FieldSpec{.kind = ControlKind::PushButton, .rect = cellRect(column, kButtonRow, width),
-                     .text = std::move(text), .answer = answer, .isDefault = answer == kAnswerOk};
+    return FieldSpec{.kind = ControlKind::PushButton,
+                     .rect = cellRect(column, kButtonRow, width),
+                     .text = std::move(text),
+                     .answer = answer,
+                     .isDefault = answer == kAnswerOk};
   };
   const FieldSpec table[] = {
       {.kind = ControlKind::Program,
        .rect = cellRect(1, 0, kListColumns, kListRows),
        .text = std::string(kHeading),
        .lineCount = category_count(list),
-       .formatLine = [&list](int index, std::string& text) {
-         text = lineText(category_entry(list, *category_at(list, index)));
-       }},
+       .formatLine = [&list](int index,
+                             std::string& text) { text = lineText(category_entry(list, *category_at(list, index))); }},
       button(1, 8, "Edit"),
       button(10, 9, "Print"),
       button(20, 10, "Delete"),

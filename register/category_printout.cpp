@@ -4,8 +4,8 @@
 
 #include "common/amount_fixed.h"
 #include "common/padding.h"
-#include "register/category_list.h"
-#include "shell/help_numbers.h"
+#include "register/rules/category_list.h"
+#include "shell/framework/help_numbers.h"
 
 namespace kestril {
 
@@ -35,8 +35,8 @@ void print_category_list(PrintEngine& engine, const MemorizedList& list, std::st
       blank_padded("Category", kNameColumns) + blank_padded("Description", kDescriptionColumns) + "Budget Amount";
   engine.build_page_header(accountName, today);
   engine.set_width(kLineColumns);
-  engine.set_headings({&engine.account_and_page_line(), &engine.date_line(), &kEmpty, &kTitle, &kEmpty, &kColumns,
-                       &kEmpty});
+  engine.set_headings(
+      {&engine.account_and_page_line(), &engine.date_line(), &kEmpty, &kTitle, &kEmpty, &kColumns, &kEmpty});
   for (auto at = list.firstListEntry(EntryKind::Category); at; at = list.stepListEntry(*at, 1, EntryKind::Category))
     if (!engine.print_line(categoryLine(category_entry(list, *at)))) return;
   engine.end_job(false);

@@ -3,26 +3,27 @@
 #include <array>
 
 #include "common/edit_mask.h"
-#include "register/amount_keys.h"
-#include "register/amount_validators.h"
-#include "register/check_number_field.h"
-#include "register/field_access.h"
+#include "register/fields/amount_keys.h"
+#include "register/fields/amount_validators.h"
+#include "register/fields/check_number_field.h"
+#include "register/fields/field_access.h"
 #include "register/memo_category_check.h"
-#include "shell/draw_text.h"
-#include "shell/field_table.h"
-#include "shell/form_run.h"
-#include "shell/help_numbers.h"
+#include "shell/framework/draw_text.h"
+#include "shell/framework/field_table.h"
+#include "shell/framework/form_run.h"
+#include "shell/framework/help_numbers.h"
 
 namespace kestril {
 
 namespace {
 
 // The register row the dialog draws, and its fields under the headings.
-constexpr std::string_view kBox = "\xBA NUM  \xBA           PAYEE/MEMO          \xBA  PAYMENT \xBA" "C\xBA  DEPOSIT \xBA";
+constexpr std::string_view kBox =
+    "\xBA NUM  \xBA           PAYEE/MEMO          \xBA  PAYMENT \xBA"
+    "C\xBA  DEPOSIT \xBA";
 constexpr std::array<int, 6> kBoxLines = {0, 7, 39, 50, 52, 63};
 constexpr int kBoxRow = 0;
-constexpr int kNumField = 0, kPayeeField = 1, kPaymentField = 2, kClearedField = 3, kDepositField = 4,
-              kMemoField = 5;
+constexpr int kNumField = 0, kPayeeField = 1, kPaymentField = 2, kClearedField = 3, kDepositField = 4, kMemoField = 5;
 constexpr int kTextColumns = 31;
 constexpr int kButtonRow = 5;
 constexpr int kClientColumns = 64;
@@ -37,10 +38,20 @@ KeyHandler clearedMarkKeys(WindowRing& ring) {
     if (event.kind != EventKind::Key) return true;
     std::string mark;
     switch (event.code) {
-      case '*': case '8': case '+': case 'c': case 'C': case 'z': case 'Z': mark = "*"; break;
+      case '*':
+      case '8':
+      case '+':
+      case 'c':
+      case 'C':
+      case 'z':
+      case 'Z': mark = "*"; break;
       case '.': mark = "."; break;
-      case 'x': case 'X': mark = "X"; break;
-      case ' ': case '-': case keys::Backspace: case keys::Del: break;
+      case 'x':
+      case 'X': mark = "X"; break;
+      case ' ':
+      case '-':
+      case keys::Backspace:
+      case keys::Del: break;
       default: return !keys::isPrintable(event.code);
     }
     setFieldText(field, mark);
@@ -50,8 +61,8 @@ KeyHandler clearedMarkKeys(WindowRing& ring) {
 }
 
 FieldSpec edit(int column, int row, int columns, int width, std::string text) {
-  return {.kind = ControlKind::EditField, .rect = cellRect(column, row, columns), .text = std::move(text),
-          .width = width};
+  return {
+      .kind = ControlKind::EditField, .rect = cellRect(column, row, columns), .text = std::move(text), .width = width};
 }
 
 FieldSpec amount(int column, std::string text, WindowRing& ring, Amount& value) {
@@ -95,8 +106,11 @@ EventAnswer onKey(CategoryContext& c, Form& form, Event& event) {
 }
 
 FieldSpec button(int column, std::string label, bool isDefault = false, std::uint16_t answer = 0) {
-  return {.kind = ControlKind::PushButton, .rect = cellRect(column, kButtonRow, 8), .text = std::move(label),
-          .answer = answer, .isDefault = isDefault};
+  return {.kind = ControlKind::PushButton,
+          .rect = cellRect(column, kButtonRow, 8),
+          .text = std::move(label),
+          .answer = answer,
+          .isDefault = isDefault};
 }
 
 }  // namespace
@@ -123,11 +137,17 @@ std::optional<FindRequest> run_find_dialog(CategoryContext& c, std::int32_t& las
   WindowRing& ring = c.windows;
   Amount value = 0;
   Form form = buildForm(std::array<FieldSpec, 9>{{
-      {.kind = ControlKind::EditField, .rect = cellRect(1, kBoxRow + 1, 5), .text = texts.number, .width = 5,
+      {.kind = ControlKind::EditField,
+       .rect = cellRect(1, kBoxRow + 1, 5),
+       .text = texts.number,
+       .width = 5,
        .keyHandler = makeCheckNumberKeyHandler(ring, lastCheckNumber)},
       edit(8, kBoxRow + 1, kTextColumns, 40, texts.payee),
       amount(40, texts.payment, ring, value),
-      {.kind = ControlKind::EditField, .rect = cellRect(51, kBoxRow + 1, 1), .text = texts.cleared, .width = 1,
+      {.kind = ControlKind::EditField,
+       .rect = cellRect(51, kBoxRow + 1, 1),
+       .text = texts.cleared,
+       .width = 1,
        .keyHandler = clearedMarkKeys(ring)},
       amount(53, texts.deposit, ring, value),
       edit(8, kBoxRow + 2, kTextColumns, kTextColumns, texts.memo),
@@ -147,8 +167,8 @@ std::optional<FindRequest> run_find_dialog(CategoryContext& c, std::int32_t& las
   const Event ending = runDialog(ring);
   if (!window) return std::nullopt;
   const auto text = [&window](int field) { return window->form->field(field).control.text; };
-  texts = {text(kNumField), text(kPayeeField), text(kPaymentField), text(kClearedField), text(kDepositField),
-           text(kMemoField)};
+  texts = {text(kNumField),     text(kPayeeField),   text(kPaymentField),
+           text(kClearedField), text(kDepositField), text(kMemoField)};
   (void)ring.closeWindow(&window);
   if (ending.kind != EventKind::Key || ending.code == keys::Esc) return std::nullopt;
   return FindRequest{.criteria = find_criteria_of(texts, value, toPrintOnly),

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "register/category_context.h"
-#include "register/find_criteria.h"
+#include "register/rules/find_criteria.h"
 
 namespace kestril {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "common/packed_date.h"
-#include "shell/window_ring.h"
+#include "shell/framework/window_ring.h"
 
 namespace kestril {
 

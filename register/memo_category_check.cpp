@@ -5,35 +5,35 @@
 #include <string>
 
 #include "register/category_dialogs.h"
-#include "register/category_list.h"
 #include "register/category_list_window.h"
-#include "register/field_access.h"
-#include "register/memo_categories.h"
-#include "shell/button_sets.h"
-#include "shell/form_focus.h"
-#include "shell/help_numbers.h"
-#include "shell/message_box.h"
-#include "shell/message_layout.h"
+#include "register/fields/field_access.h"
+#include "register/rules/category_list.h"
+#include "register/rules/memo_categories.h"
+#include "shell/framework/button_sets.h"
+#include "shell/framework/form_focus.h"
+#include "shell/framework/help_numbers.h"
+#include "shell/framework/message_box.h"
+#include "shell/framework/message_layout.h"
 
 namespace kestril {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kNotFound = {"@Category Not Found", "Add this @Category to the @Category list,",
+constexpr std::array<std::string_view, 4> kNotFound = {"@Category Not Found",
+                                                       "Add this @Category to the @Category list,",
                                                        "or Select an existing @Category from the", "list?"};
 constexpr std::array<std::string_view, 2> kTooLong = {"@Category Name Too Long",
                                                       "@Category names cannot exceed 15 characters."};
 constexpr std::array<std::string_view, 3> kMemoFull = {"Memo Full", "Not enough room in memo for this @Category.",
                                                        "Shorten memo and try again."};
-constexpr std::array<std::string_view, 8> kRequired = {
-    "@Category Required",
-    "This transaction does not have an @Category in the",
-    "memo field.  Do you want to add an @Category to this",
-    "transaction's memo?",
-    "",
-    "Press Yes to select an @Category from the list",
-    "or  Press No to continue without categorizing",
-    "or  Press Cancel to return to editing"};
+constexpr std::array<std::string_view, 8> kRequired = {"@Category Required",
+                                                       "This transaction does not have an @Category in the",
+                                                       "memo field.  Do you want to add an @Category to this",
+                                                       "transaction's memo?",
+                                                       "",
+                                                       "Press Yes to select an @Category from the list",
+                                                       "or  Press No to continue without categorizing",
+                                                       "or  Press Cancel to return to editing"};
 
 // The question's box stands below the memo field (above it low on the screen).
 constexpr int kQuestionHeight = 7 * kUnitsPerRow;
@@ -41,8 +41,7 @@ constexpr int kQuestionHeight = 7 * kUnitsPerRow;
 void placeCursor(CategoryContext& c, Form& form, Field& memo, std::size_t at) {
   Control& control = memo.control;
   control.untouched = false;
-  control.cursor = control.selectionStart = control.selectionEnd =
-      static_cast<int>(std::min(at, control.text.size()));
+  control.cursor = control.selectionStart = control.selectionEnd = static_cast<int>(std::min(at, control.text.size()));
   redrawField(c.windows, form, indexOfField(form, memo));
 }
 
@@ -74,9 +73,9 @@ Answer askNotFound(CategoryContext& c, const Field& memo) {
 
 // What the check does after the question about one unknown name.
 enum class Next : std::uint8_t {
-  Stop,            // the memo is not accepted; the user stays in it
-  GoOnAfterAdding, // the name is in the list now; the memo is still not accepted this time
-  StartAgain,      // a chosen category replaced the word
+  Stop,             // the memo is not accepted; the user stays in it
+  GoOnAfterAdding,  // the name is in the list now; the memo is still not accepted this time
+  StartAgain,       // a chosen category replaced the word
 };
 
 Next resolveUnknown(CategoryContext& c, Form& form, Field& memo, const CategoryWord& word) {
@@ -135,9 +134,7 @@ RequiredAnswer category_required_check(CategoryContext& c, bool required, std::s
                                        const std::function<void()>& recall) {
   if (!required || category_requirement_met(memo, splitMemos)) return RequiredAnswer::Record;
   switch (messageBlockBox(c.windows, kRequired, buttonset::YesNoCancel)) {
-    case kAnswerYes:
-      recall();
-      return RequiredAnswer::Record;
+    case kAnswerYes: recall(); return RequiredAnswer::Record;
     case kAnswerNo: return RequiredAnswer::Record;
     default: return RequiredAnswer::ReturnToEditing;
   }

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "register/category_context.h"
-#include "shell/window.h"
+#include "shell/framework/window.h"
 
 namespace kestril {
 

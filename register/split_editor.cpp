@@ -8,18 +8,18 @@
 #include "common/amount_fixed.h"
 #include "common/edit_mask.h"
 #include "common/padding.h"
-#include "register/amount_keys.h"
-#include "register/amount_mask.h"
-#include "register/field_access.h"
-#include "register/field_messages.h"
+#include "register/fields/amount_keys.h"
+#include "register/fields/amount_mask.h"
+#include "register/fields/field_access.h"
+#include "register/fields/field_messages.h"
 #include "register/memo_category_check.h"
-#include "shell/button_sets.h"
-#include "shell/draw_text.h"
-#include "shell/field_table.h"
-#include "shell/form_focus.h"
-#include "shell/form_run.h"
-#include "shell/help_numbers.h"
-#include "shell/message_box.h"
+#include "shell/framework/button_sets.h"
+#include "shell/framework/draw_text.h"
+#include "shell/framework/field_table.h"
+#include "shell/framework/form_focus.h"
+#include "shell/framework/form_run.h"
+#include "shell/framework/help_numbers.h"
+#include "shell/framework/message_box.h"
 
 namespace kestril {
 
@@ -104,9 +104,14 @@ class SplitEditor {
          .rightAligned = true,
          .validator = [this](Form& f, Field& amount) { return amountLeft(f, amount); },
          .keyHandler = makeAmountDigitHandler(c_.windows)},
-        {.kind = ControlKind::PushButton, .rect = cellRect(14, kButtonRow, 8), .text = "OK", .answer = kAnswerOk,
+        {.kind = ControlKind::PushButton,
+         .rect = cellRect(14, kButtonRow, 8),
+         .text = "OK",
+         .answer = kAnswerOk,
          .isDefault = true},
-        {.kind = ControlKind::PushButton, .rect = cellRect(30, kButtonRow, 10), .text = "Cancel",
+        {.kind = ControlKind::PushButton,
+         .rect = cellRect(30, kButtonRow, 10),
+         .text = "Cancel",
          .answer = kAnswerCancel},
     };
     c_.windows.createWindow({.owner = &window_,
@@ -133,8 +138,7 @@ class SplitEditor {
   bool amountLeft(Form& f, Field& amount) {
     bool readable = true;
     const Amount magnitude = parsedMagnitude(amount.control.text, readable);
-    if (!readable || !sheet_.setMagnitude(line_, magnitude))
-      return refuse(c_.windows, fieldmessage::kMaximumAmount);
+    if (!readable || !sheet_.setMagnitude(line_, magnitude)) return refuse(c_.windows, fieldmessage::kMaximumAmount);
     setFieldText(amount, magnitude == 0 ? std::string() : format_amount_text(magnitude, kAmountTextWidth));
     updateCommaSlots(amount);
     redrawField(c_.windows, f, kAmountField);

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "register/category_context.h"
-#include "register/split_table.h"
+#include "register/rules/split_table.h"
 
 namespace kestril {
 
@@ -30,7 +30,7 @@ struct SplitOutcome {
     Closed,     // Esc with nothing changed
   };
   End end = End::Closed;
-  SplitTable table;  // the accepted lines, closed up
+  SplitTable table;              // the accepted lines, closed up
   Amount transactionAmount = 0;  // as the lines left it
 };
 

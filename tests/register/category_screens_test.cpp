@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "register/category_dialogs.h"
-#include "register/category_list.h"
 #include "register/category_list_window.h"
 #include "register/memo_category_check.h"
+#include "register/rules/category_list.h"
 #include "tests/register/field_fixture.h"
 
 namespace kestril::test {
@@ -24,7 +24,9 @@ class CategoryScreens : public FieldTest {
 
   // A dialog holding one memo field with the check, and `text` in it.
   void openMemo(const std::string& memo) {
-    open({{.kind = ControlKind::EditField, .rect = cellRect(2, 1, 31), .width = 31,
+    open({{.kind = ControlKind::EditField,
+           .rect = cellRect(2, 1, 31),
+           .width = 31,
            .validator = [this](Form& form, Field& memo) { return memo_category_check(context, form, memo); }},
           editField(2, "", 5)});
     focus(0);

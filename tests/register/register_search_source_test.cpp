@@ -1,13 +1,14 @@
 // The search over an account's register: what it finds is what reading
 // every transaction through the storage finds, whatever the cache holds,
 // and a record that disagrees with the index is the storage's fatal error.
+#include "register/rules/register_search_source.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "common/padding.h"
-#include "register/register_search_source.h"
-#include "shell/internal_error.h"
+#include "shell/framework/internal_error.h"
 #include "tests/support/plain_list_store.h"
 #include "tests/support/test_support.h"
 #include "tools/account_maker.h"
@@ -61,14 +62,18 @@ class RegisterSearch : public ::testing::Test {
 };
 
 FindCriteria texts(const std::string& number, const std::string& payee, const std::string& memo) {
-  return {.number = compile_pattern(number), .payee = compile_pattern(payee), .memo = compile_pattern(memo),
-          .numberGiven = true, .payeeGiven = true, .memoGiven = true};
+  return {.number = compile_pattern(number),
+          .payee = compile_pattern(payee),
+          .memo = compile_pattern(memo),
+          .numberGiven = true,
+          .payeeGiven = true,
+          .memoGiven = true};
 }
 
 TEST_F(RegisterSearch, FindsWhatReadingEveryTransactionFinds) {
   const FindCriteria criteria[] = {
-      texts("", "..market..", ""), texts("", "", "..@groceries.."), texts("1..", "", ""),
-      texts("", "~..a..", ""),     texts("", "..power..", "..@.."), texts("", "no such payee", ""),
+      texts("", "..market..", ""), texts("", "", "..@groceries.."),  texts("1..", "", ""),
+      texts("", "~..a..", ""),     texts("", "..power..", "..@.."),  texts("", "no such payee", ""),
       texts("*..", "", ""),        texts("", "mega..", "@clothing"),  // in a split line
   };
   const std::size_t count = account->index().entryCount();
@@ -114,4 +119,4 @@ TEST_F(RegisterSearch, ARecordThatDisagreesWithTheIndexIsTheStoragesFatalError) 
 }
 
 }  // namespace
-}  // namespace kestril
+}  // namespace kestril::test

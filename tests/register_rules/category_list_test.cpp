@@ -1,9 +1,9 @@
+#include "register/rules/category_list.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "register/category_list.h"
 
 namespace kestril {
 namespace {
@@ -47,8 +47,8 @@ TEST(CategoryList, FindsANameWhateverItsCase) {
     std::string name;
     const char* found;
   } cases[] = {
-      {"Housing", "Housing"}, {"housing", "Housing"}, {"HOUSING  ", "Housing"}, {" Gas", "Gas"},
-      {"Hous", nullptr},      {"Housings", nullptr},  {"", nullptr},          {"@Food", nullptr},
+      {"Housing", "Housing"}, {"housing", "Housing"}, {"HOUSING  ", "Housing"}, {" Gas", "Gas"}, {"Hous", nullptr},
+      {"Housings", nullptr},  {"", nullptr},          {"@Food", nullptr},
   };
   for (const auto& c : cases) {
     const std::optional<FoundCategory> found = find_category(list, c.name);

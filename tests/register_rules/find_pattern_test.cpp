@@ -1,10 +1,10 @@
+#include "register/rules/find_pattern.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <span>
 #include <string>
-
-#include "register/find_pattern.h"
 
 namespace kestril {
 namespace {
@@ -32,34 +32,34 @@ TEST(CompilePattern, WildcardsBlanksAndEscapes) {
       {"  Mr.  Smith  ", "MR. SMITH"},
       {"..rent..", "*RENT*"},
       {"...rent....", "*RENT*"},
-      {"..   rent", "*RENT"},       // blanks after a leading run go
-      {"rent ..", "RENT*"},         // and blanks before a final one
+      {"..   rent", "*RENT"},  // blanks after a leading run go
+      {"rent ..", "RENT*"},    // and blanks before a final one
       {"rent .. ..", "RENT*"},
       {"rent..   ", "RENT*"},
-      {"a .. b", "A * B"},          // inner blanks around a run stay
+      {"a .. b", "A * B"},  // inner blanks around a run stay
       {"a....b", "A*B"},
-      {".. ..a", "*A"},             // a run directly after a run is one
+      {".. ..a", "*A"},  // a run directly after a run is one
       {"a.b", "A.B"},
       {"a. b.", "A. B."},
       {"?", "?"},
       {"s?ith", "S?ITH"},
       {"?..?", "?*?"},
-      {"who\\?", "WHO?"},           // an escaped "?" is the character
+      {"who\\?", "WHO?"},  // an escaped "?" is the character
       {"a\\b", "A\\B"},
       {"\\", "\\"},
-      {"\\\\?", "\\?"},             // the first "\" before a "\" is itself
+      {"\\\\?", "\\?"},  // the first "\" before a "\" is itself
       {"\\..", "\\*"},
       {"~rent", "!RENT"},
       {"  ~   ..rent..", "!*RENT*"},
-      {"~", "!*"},                  // negated everything: matches nothing
+      {"~", "!*"},  // negated everything: matches nothing
       {"~..", "!*"},
-      {"\\~rent", "~RENT"},         // an escaped leading "~" is the character
+      {"\\~rent", "~RENT"},  // an escaped leading "~" is the character
       {"~\\~x", "!~X"},
       {"~~x", "!~X"},
       {"a~b", "A~B"},
-      {"a\\~b", "A\\~B"},           // only the leading "\~" is an escape
+      {"a\\~b", "A\\~B"},  // only the leading "\~" is an escape
       {std::string("a\x01\x02\x03z", 5), "A???Z"},
-      {"Caf\x82", "CAF\x82"},       // only a-z fold
+      {"Caf\x82", "CAF\x82"},  // only a-z fold
   };
   for (const auto& c : cases) {
     EXPECT_EQ(shown(compile_pattern(c.text).bytes), c.expected) << "pattern \"" << c.text << "\"";
@@ -127,7 +127,7 @@ TEST(PatternMatches, Payees) {
       {"..smith", "John Smith Jr.", false},
       {"john..", "John Smith Jr.", true},
       {"john .. jr.", "John Smith Jr.", true},
-      {"john .. jr.", "John Jr.", false},      // the blanks on both sides stay
+      {"john .. jr.", "John Jr.", false},  // the blanks on both sides stay
       {"j..s..j..", "John Smith Jr.", true},
       {"?mith", "Smith", true},
       {"?mith", "mith", false},
@@ -208,14 +208,10 @@ TEST(PatternMatches, EveryPrintableCharacter) {
 TEST(PatternMatches, LongAndTryingPatterns) {
   const std::string forty(40, 'x');
   const MatchCase cases[] = {
-      {std::string(40, '?'), forty, true},
-      {std::string(41, '?'), forty, false},
-      {std::string(39, '?'), forty, false},
-      {"..x..x..x..x..x..x..x..y", forty, false},
-      {"..x..x..x..x..x..x..x..x", forty, true},
-      {std::string(200, 'x'), forty, false},
-      {std::string(100, '.'), forty, true},
-      {std::string(100, ' '), forty, true},
+      {std::string(40, '?'), forty, true},       {std::string(41, '?'), forty, false},
+      {std::string(39, '?'), forty, false},      {"..x..x..x..x..x..x..x..y", forty, false},
+      {"..x..x..x..x..x..x..x..x", forty, true}, {std::string(200, 'x'), forty, false},
+      {std::string(100, '.'), forty, true},      {std::string(100, ' '), forty, true},
   };
   expect_matches(cases);
 }
@@ -230,7 +226,8 @@ bool plain_match(std::string_view pattern, std::string_view text) {
     return false;
   }
   if (text.empty()) return false;
-  return (pattern[0] == kPatternAnyCharacter || pattern[0] == text[0]) && plain_match(pattern.substr(1), text.substr(1));
+  return (pattern[0] == kPatternAnyCharacter || pattern[0] == text[0]) &&
+         plain_match(pattern.substr(1), text.substr(1));
 }
 
 bool plain_pattern_matches(const CompiledPattern& pattern, std::string_view text) {
@@ -252,14 +249,16 @@ TEST(PatternMatches, AgreeWithAPlainMatcherOnManyTexts) {
   for (int round = 0; round < 20000; ++round) {
     std::string text;
     const std::size_t length = next(3) == 0 ? next(90) : next(24);
-    for (std::size_t i = 0; i < length; ++i) text.push_back(alphabet[next(static_cast<std::uint32_t>(alphabet.size()))]);
+    for (std::size_t i = 0; i < length; ++i)
+      text.push_back(alphabet[next(static_cast<std::uint32_t>(alphabet.size()))]);
     if (next(2) == 0 && text.size() < 40) text.resize(40, ' ');
     std::string pattern;
     if (next(4) != 0 && !text.empty()) {
       const std::size_t from = next(static_cast<std::uint32_t>(text.size()));
       pattern = text.substr(from, 1 + next(8));
     } else {
-      for (std::size_t i = next(6); i > 0; --i) pattern.push_back(alphabet[next(static_cast<std::uint32_t>(alphabet.size()))]);
+      for (std::size_t i = next(6); i > 0; --i)
+        pattern.push_back(alphabet[next(static_cast<std::uint32_t>(alphabet.size()))]);
     }
     const char* const wraps[] = {"", "..", "~", "?"};
     pattern = wraps[next(4)] + pattern + (next(2) ? ".." : "");

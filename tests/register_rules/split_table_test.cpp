@@ -1,3 +1,5 @@
+#include "register/rules/split_table.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "common/padding.h"
-#include "register/split_table.h"
 
 namespace kestril {
 namespace {
@@ -157,13 +158,22 @@ struct CompleteCase {
 
 TEST(SplitCompletion, TheRemainderBecomesARealLastLine) {
   const CompleteCase cases[] = {
-      {"a remainder line is added", {{-6000, "@Food"}, {-3000, "@Gas"}}, -10000,
-       {{-6000, "@Food"}, {-3000, "@Gas"}, {-1000, ""}}, true},
+      {"a remainder line is added",
+       {{-6000, "@Food"}, {-3000, "@Gas"}},
+       -10000,
+       {{-6000, "@Food"}, {-3000, "@Gas"}, {-1000, ""}},
+       true},
       {"the lines add up", {{-6000, "@Food"}, {-4000, "@Gas"}}, -10000, {{-6000, "@Food"}, {-4000, "@Gas"}}, false},
-      {"a blank last line is the remainder", {{-6000, "@Food"}, {-1000, ""}}, -12000,
-       {{-6000, "@Food"}, {-6000, ""}}, true},
-      {"a remainder line that is right stays", {{-6000, "@Food"}, {-1000, ""}}, -7000,
-       {{-6000, "@Food"}, {-1000, ""}}, false},
+      {"a blank last line is the remainder",
+       {{-6000, "@Food"}, {-1000, ""}},
+       -12000,
+       {{-6000, "@Food"}, {-6000, ""}},
+       true},
+      {"a remainder line that is right stays",
+       {{-6000, "@Food"}, {-1000, ""}},
+       -7000,
+       {{-6000, "@Food"}, {-1000, ""}},
+       false},
       {"a remainder that became 0 goes", {{-6000, "@Food"}, {-1000, ""}}, -6000, {{-6000, "@Food"}}, true},
       {"an empty last line goes", {{-6000, "@Food"}, {0, ""}}, -6000, {{-6000, "@Food"}}, true},
       {"no lines", {}, -500, {}, false},

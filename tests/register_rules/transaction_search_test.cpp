@@ -1,3 +1,5 @@
+#include "register/rules/transaction_search.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "common/padding.h"
-#include "register/transaction_search.h"
 
 namespace kestril {
 namespace {
@@ -60,8 +61,12 @@ class Watch : public SearchWatch {
 };
 
 FindCriteria textCriteria(const std::string& number, const std::string& payee, const std::string& memo) {
-  return {.number = compile_pattern(number), .payee = compile_pattern(payee), .memo = compile_pattern(memo),
-          .numberGiven = true, .payeeGiven = true, .memoGiven = true};
+  return {.number = compile_pattern(number),
+          .payee = compile_pattern(payee),
+          .memo = compile_pattern(memo),
+          .numberGiven = true,
+          .payeeGiven = true,
+          .memoGiven = true};
 }
 
 const std::vector<Stored> kRegister = {
@@ -152,8 +157,7 @@ TEST(Search, WrapsAroundTheEndsAndLooksAtTheStartLast) {
       {3, -1, 7},  // past the top to the end
       {8, +1, 3},  // the new transaction: forward from the first
       {8, -1, 7},  // and backward from the last
-      {3, +1, 7},
-      {7, -1, 3},
+      {3, +1, 7}, {7, -1, 3},
   };
   for (const auto& c : cases) {
     Transactions source(kRegister);
