@@ -5,6 +5,7 @@
 
 #include "common/edit_mask.h"
 #include "register/fields/amount_keys.h"
+#include "register/fields/amount_mask.h"
 #include "register/fields/amount_validators.h"
 #include "register/fields/check_number_field.h"
 #include "register/fields/date_fields.h"
@@ -121,6 +122,13 @@ ClearedStatus lineClearedStatus(const Form& form) {
   return decode_cleared_status(form.field(linefield::Cleared).control.text);
 }
 
+void setAmountTexts(Form& form, Amount amount) {
+  setFieldText(form.field(linefield::Deposit), amountColumnText(amount, false));
+  setFieldText(form.field(linefield::Payment), amountColumnText(amount, true));
+  updateCommaSlots(form.field(linefield::Payment));
+  updateCommaSlots(form.field(linefield::Deposit));
+}
+
 TransactionValues lineValues(const Form& form, const RegisterLine& line) {
   const auto text = [&form](int field) { return form.field(field).control.text; };
   return {.date = line.date,
@@ -129,8 +137,8 @@ TransactionValues lineValues(const Form& form, const RegisterLine& line) {
           .payee = text(linefield::Payee),
           .memo = text(linefield::Memo),
           .cleared = lineClearedStatus(form),
-          .splitCount = line.split.lineCount,
-          .firstSplitRecord = line.split.firstRecord};
+          .splitCount = line.split.descriptor.lineCount,
+          .firstSplitRecord = line.split.descriptor.firstRecord};
 }
 
 bool lineTextsAreBlank(const std::function<std::string_view(int field)>& textOf) {

@@ -1,0 +1,114 @@
+#include "register/register_find.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "register/go_to_date_dialog.h"
+#include "register/leave_line.h"
+#include "register/register_view.h"
+#include "register/rules/register_search_source.h"
+#include "shell/framework/button_sets.h"
+#include "shell/framework/message_box.h"
+#include "shell/framework/status_box.h"
+
+namespace kestril {
+
+namespace {
+
+constexpr std::uint32_t kTicksBeforeBox = 18;  // about a second
+constexpr std::string_view kIoError = "Find:I/O error";
+
+// Shows "Searching register..." once the search has run for a second; from
+// then on Esc (or the box's button) stops it.
+class RegisterSearchWatch : public SearchWatch {
+ public:
+  RegisterSearchWatch(WindowRing& ring, Bios& bios) : ring_(ring), bios_(bios), start_(bios.timerTicks()) {}
+  ~RegisterSearchWatch() override {
+    if (boxShown_) closeStatusBox(ring_);
+  }
+  RegisterSearchWatch(const RegisterSearchWatch&) = delete;
+  RegisterSearchWatch& operator=(const RegisterSearchWatch&) = delete;
+
+  bool goOn() override {
+    if (boxShown_) return !userStopped(ring_);
+    const std::uint32_t now = bios_.timerTicks();
+    // A search begun before midnight has run past it.
+    if (now < start_ || now - start_ > kTicksBeforeBox) {
+      openStatusBox(ring_, buttonset::Ok, "", {"Searching register..."});
+      boxShown_ = true;
+    }
+    return true;
+  }
+  void unreadable(std::size_t) override { problemBox(ring_, kIoError); }
+
+ private:
+  WindowRing& ring_;
+  Bios& bios_;
+  std::uint32_t start_;
+  bool boxShown_ = false;
+};
+
+SearchResult searchRegister(RegisterSession& s, const FindCriteria& criteria, std::size_t start, int direction,
+                            SearchReach reach) {
+  RegisterSearchSource source(s.engine.account());
+  RegisterSearchWatch watch(s.context.windows, s.context.bios);
+  return search(criteria, start, direction, source, watch, reach);
+}
+
+// Searches from the line's position (once the line is left) and shows the
+// match; "No Match" when there is none.
+void searchAndShow(RegisterSession& s, Window& window, std::size_t from, int direction) {
+  const SearchResult found = searchRegister(s, s.find.criteria, from, direction, SearchReach::WrapAround);
+  if (found.end == SearchResult::End::NoMatch)
+    (void)messageBox(s.context.windows, buttonset::Ok, "No Match", {"No matching items found."});
+  showPosition(s, window, found.end == SearchResult::End::Found ? found.position : from);
+}
+
+}  // namespace
+
+void findTransaction(RegisterSession& s, Window& window) {
+  const LeaveResult left = leaveCurrentLine(s, window, LeaveTrigger::Move);
+  if (!left.proceed) return;
+  showPosition(s, window, left.position);
+  std::int32_t& lastCheckNumber = s.engine.account().dataFile().header().lastCheckNumber;
+  const std::optional<FindRequest> request =
+      run_find_dialog(s.categories, lastCheckNumber, s.find.texts, /*toPrintOnly=*/false);
+  if (!request) return;
+  s.find.made = true;
+  s.find.criteria = request->criteria;
+  searchAndShow(s, window, left.position, request->direction);
+}
+
+void findAgain(RegisterSession& s, Window& window, int direction) {
+  const LeaveResult left = leaveCurrentLine(s, window, LeaveTrigger::Move);
+  if (!left.proceed) return;
+  if (s.find.made) {
+    searchAndShow(s, window, left.position, direction);
+    return;
+  }
+  const std::size_t from = left.position;
+  showPosition(s, window, direction < 0 ? std::max<std::size_t>(1, from - 1) : from + 1);
+}
+
+void goToDate(RegisterSession& s, Window& window) {
+  const LeaveResult left = leaveCurrentLine(s, window, LeaveTrigger::Move);
+  if (!left.proceed) return;
+  showPosition(s, window, left.position);
+  RegisterEngine& engine = s.engine;
+  const SpeedupIndex& index = engine.account().index();
+  const PackedDate initial = s.find.lastDate ? *s.find.lastDate : engine.count() ? index.lastDate() : s.context.today;
+  const std::optional<PackedDate> date = run_go_to_date_dialog(s.context.windows, s.context.today, initial);
+  if (!date) return;
+  s.find.lastDate = *date;
+  const std::size_t from = left.position;
+  const PackedDate current = from <= engine.count() ? index.entryAt(from).entryDate : s.line.date;
+  if (*date == current) return;
+  const int direction = *date < current ? -1 : +1;
+  const SearchResult found =
+      searchRegister(s, date_criteria(*date, direction), from, direction, SearchReach::StopAtEnd);
+  if (found.end == SearchResult::End::Stopped) return;
+  const std::size_t offEnd = direction < 0 ? 1 : engine.newPosition();
+  showPosition(s, window, found.end == SearchResult::End::Found ? found.position : offEnd);
+}
+
+}  // namespace kestril
