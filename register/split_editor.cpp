@@ -20,6 +20,7 @@
 #include "shell/framework/form_run.h"
 #include "shell/framework/help_numbers.h"
 #include "shell/framework/message_box.h"
+#include "shell/framework/window_geometry.h"
 
 namespace kestril {
 
@@ -115,7 +116,7 @@ class SplitEditor {
          .answer = kAnswerCancel},
     };
     c_.windows.createWindow({.owner = &window_,
-                             .rect = {1300, 1300, columnToUnits(kClientColumns), rowToUnits(kClientRows)},
+                             .rect = titledRectAtCell(14, 7, kClientColumns, kClientRows),
                              .title = "Split Transaction",
                              .flags = windowflag::SaveScreen,
                              .draw = [this](Window&) { drawLines(); },
