@@ -136,12 +136,10 @@ void RegisterScreen::addFacts(MenuFacts& facts) const {
   facts.registerOpen = window_ != nullptr;
   facts.registerActive = window_ && context_.windows.isActive(*window_);
   facts.reconcileMode = reconcileMode_;
-  // After a Find the search goes round the register; before one, Next and
-  // Previous step one transaction while there is one that way.
-  if (!window_ || !session_) return;
-  const std::size_t current = session_->current();
-  facts.findPreviousPossible = session_->find.made || current > 1;
-  facts.findNextPossible = session_->find.made || current < session_->engine.newPosition();
+  // The menu bar is not refreshed as the register's row moves, so these do
+  // not depend on the row: after a Find the search goes round the register,
+  // and before one a step past either end stays where it is.
+  facts.findPreviousPossible = facts.findNextPossible = window_ != nullptr;
 }
 
 }  // namespace kestril
