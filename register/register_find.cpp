@@ -7,6 +7,7 @@
 #include "register/leave_line.h"
 #include "register/register_view.h"
 #include "register/rules/register_search_source.h"
+#include "register/split_command.h"
 #include "shell/framework/button_sets.h"
 #include "shell/framework/message_box.h"
 #include "shell/framework/status_box.h"
@@ -62,6 +63,7 @@ void searchAndShow(RegisterSession& s, Window& window, std::size_t from, int dir
   if (found.end == SearchResult::End::NoMatch)
     (void)messageBox(s.context.windows, buttonset::Ok, "No Match", {"No matching items found."});
   showPosition(s, window, found.end == SearchResult::End::Found ? found.position : from);
+  if (found.inSplitLine) openSplitEditor(s, window);
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 
 namespace kestril {
 
-// "Transaction to Find", then a search in the way chosen.
+// "Transaction to Find", then a search in the way chosen. A match found in
+// a split line's memo opens the split editor on it.
 void findTransaction(RegisterSession& session, Window& window);
 // Repeats the last Find in `direction` (+1 Next, -1 Previous); before any
 // Find it moves one transaction that way.

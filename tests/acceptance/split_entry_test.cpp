@@ -42,6 +42,23 @@ TEST_F(SplitEntry, TheRemainderLineShowsWhatIsLeftAndTheSplitIsRecorded) {
   EXPECT_NE(lineWith(again.screens[0], "Fuel"), "") << again.output;
 }
 
+TEST_F(SplitEntry, FindingASplitLinesMemoOpensTheEditorOnIt) {
+  // A split of 100.00 into Groceries and Fuel, then a Find for the memo
+  // "fuel", which only the second line holds.
+  const std::string script = kSetUpHome +
+                             "key Ctrl+R\nkey Tab\nkey Tab\ntype Market\nkey Tab\ntype 10000\nkey Shift+Tab\n"
+                             "key Ctrl+S\ntype Groceries\nkey Tab\ntype 6000\nkey Tab\ntype Fuel\nkey Tab\n"
+                             "type 4000\nkey Enter\nkey Enter\n"
+                             "key Ctrl+F\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\ntype fuel\nkey Enter\nsnap\n"
+                             "key Esc\nkey Esc\n" +
+                             kExitByMenu;
+  const RunResult run = runHeadless(profile, script);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(run.screens.size(), 1u) << run.output;
+  EXPECT_NE(lineWith(run.screens[0], "Split Transaction"), "") << run.output;
+  EXPECT_NE(lineWith(run.screens[0], " 2: Fuel"), "") << run.output;
+}
+
 TEST_F(SplitEntry, FromAnUntouchedPaymentFieldTheLinesSetThePayment) {
   const std::string script = kSetUpHome +
                              "key Ctrl+R\nkey Tab\nkey Tab\ntype Market\nkey Tab\n"

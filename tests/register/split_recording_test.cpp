@@ -8,6 +8,7 @@
 
 #include "common/little_endian.h"
 #include "common/padding.h"
+#include "register/fields/field_access.h"
 #include "register/rules/split_storage.h"
 #include "storage/record_bytes.h"
 #include "storage/split_detail.h"
@@ -134,6 +135,34 @@ TEST_F(SplitRecording, AChangedAmountRecomputesTheRemainder) {
   EXPECT_EQ(storedLines(position),
             (std::vector<std::pair<Amount, std::string>>{{-6000, "@Food"}, {-3000, "@Gas"}, {-3000, ""}}));
   expectEveryRecordAccountedFor();
+}
+
+// A chain that links back into itself: reading it is the warning 400, but
+// a change of the transaction that leaves its amount and its split alone
+// is still recorded, and nothing else of the account changes.
+TEST_F(SplitRecording, AChangeBesideADamagedChainIsRecorded) {
+  const std::size_t position = recordSplit(-10000, {{-3000, "@Food"}, {-3000, "@Gas"}, {-4000, "@Rent"}});
+  (void)recordNew({kDay, "", "Salary", 50000});
+  const RecordNumber chain = account->readTransaction(position)->firstSplitRecord;
+  engine.reset();
+  ASSERT_TRUE(account->saveAndCloseAccount());
+  std::string bytes = readDos(std::string(kAccountPath) + ".KCH");
+  const std::size_t link = chain * kRecordSize + splitfield::kNextRecord;
+  bytes[link] = static_cast<char>(chain & 0xFF);
+  bytes[link + 1] = static_cast<char>(chain >> 8);
+  ASSERT_TRUE(writeDos(std::string(kAccountPath) + ".KCH", bytes));
+  ASSERT_TRUE(account->openAccount(kAccountPath, {}));
+  engine = std::make_unique<RegisterEngine>(*account, *ring, machine->bios(), options, today);
+
+  load(position);
+  setFieldText(form.field(linefield::Payee), "Corner Market");
+  ASSERT_TRUE(recordAt(position).success);
+  const auto changed = account->readTransaction(position);
+  EXPECT_EQ(changed->payee.substr(0, 13), "Corner Market");
+  EXPECT_EQ(changed->firstSplitRecord, chain);
+  EXPECT_EQ(changed->splitCount, 3);
+  EXPECT_EQ(payees(), (std::vector<std::string>{"Corner Market", "Salary"}));
+  EXPECT_EQ(sumOnDisk(), WideAmount(kOpening - 10000 + 50000));
 }
 
 }  // namespace
