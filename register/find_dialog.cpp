@@ -6,6 +6,7 @@
 #include "register/fields/amount_keys.h"
 #include "register/fields/amount_validators.h"
 #include "register/fields/check_number_field.h"
+#include "register/fields/cleared_mark_keys.h"
 #include "register/fields/field_access.h"
 #include "register/memo_category_check.h"
 #include "shell/framework/draw_text.h"
@@ -30,35 +31,6 @@ constexpr int kClientColumns = 64;
 constexpr AmountColumns kColumns{.payment = kPaymentField, .deposit = kDepositField};
 // The cleared criterion is the place of the typed mark in this string, plus one.
 constexpr std::string_view kClearedMarks = "*.X";
-
-// "*" (or "8", "+", "C", "Z"), "." and "X" are the marks; blank, "-",
-// Backspace and Del empty the field; other keys are dropped.
-KeyHandler clearedMarkKeys(WindowRing& ring) {
-  return [&ring](Form& form, Field& field, Event& event) {
-    if (event.kind != EventKind::Key) return true;
-    std::string mark;
-    switch (event.code) {
-      case '*':
-      case '8':
-      case '+':
-      case 'c':
-      case 'C':
-      case 'z':
-      case 'Z': mark = "*"; break;
-      case '.': mark = "."; break;
-      case 'x':
-      case 'X': mark = "X"; break;
-      case ' ':
-      case '-':
-      case keys::Backspace:
-      case keys::Del: break;
-      default: return !keys::isPrintable(event.code);
-    }
-    setFieldText(field, mark);
-    redrawField(ring, form, indexOfField(form, field));
-    return false;
-  };
-}
 
 FieldSpec edit(int column, int row, int columns, int width, std::string text) {
   return {
@@ -116,13 +88,8 @@ FieldSpec button(int column, std::string label, bool isDefault = false, std::uin
 }  // namespace
 
 FindCriteria find_criteria_of(const FindDialogTexts& texts, Amount amount, bool toPrintOnly) {
-  FindCriteria criteria{.number = compile_pattern(texts.number),
-                        .payee = compile_pattern(texts.payee),
-                        .memo = compile_pattern(texts.memo),
-                        .numberGiven = true,
-                        .payeeGiven = true,
-                        .memoGiven = true,
-                        .toPrintOnly = toPrintOnly};
+  FindCriteria criteria = text_criteria(texts.number, texts.payee, texts.memo);
+  criteria.toPrintOnly = toPrintOnly;
   if (amount != 0) {
     criteria.amountFrom = criteria.amountTo = amount;
     criteria.amountGiven = true;
@@ -148,7 +115,7 @@ std::optional<FindRequest> run_find_dialog(CategoryContext& c, std::int32_t& las
        .rect = cellRect(51, kBoxRow + 1, 1),
        .text = texts.cleared,
        .width = 1,
-       .keyHandler = clearedMarkKeys(ring)},
+       .keyHandler = makeClearedMarkKeyHandler(ring, /*reconcileMarks=*/true)},
       amount(53, texts.deposit, ring, value),
       edit(8, kBoxRow + 2, kTextColumns, kTextColumns, texts.memo),
       button(14, "Next"),

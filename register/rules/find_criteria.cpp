@@ -33,6 +33,15 @@ bool memo_matches(const FindCriteria& c, std::string_view memo) {
   return !c.memoGiven || pattern_matches(c.memo, memo);
 }
 
+FindCriteria text_criteria(std::string_view number, std::string_view payee, std::string_view memo) {
+  return {.number = compile_pattern(number),
+          .payee = compile_pattern(payee),
+          .memo = compile_pattern(memo),
+          .numberGiven = true,
+          .payeeGiven = true,
+          .memoGiven = true};
+}
+
 FindCriteria date_criteria(PackedDate date, int direction) {
   FindCriteria criteria;
   if (direction < 0) {

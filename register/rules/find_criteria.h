@@ -65,6 +65,10 @@ struct TransactionTexts {
 [[nodiscard]] bool payee_and_number_match(const FindCriteria& criteria, const TransactionTexts& texts);
 [[nodiscard]] bool memo_matches(const FindCriteria& criteria, std::string_view memo);
 
+// Criteria on the three texts only, each compiled (an empty text matches
+// anything), as Find builds them from its fields.
+[[nodiscard]] FindCriteria text_criteria(std::string_view number, std::string_view payee, std::string_view memo);
+
 // A search for the transactions dated `date` or earlier (direction -1) or
 // `date` or later (+1), as Go to Date makes it.
 [[nodiscard]] FindCriteria date_criteria(PackedDate date, int direction);

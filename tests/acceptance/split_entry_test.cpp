@@ -13,6 +13,12 @@
 namespace kestril::test {
 namespace {
 
+// Payee and a payment of 100.00, then the split from the payee field:
+// Groceries 60.00, and the cursor in the amount of the second line, Fuel.
+const std::string kMarketSplit =
+    "key Ctrl+R\nkey Tab\nkey Tab\ntype Market\nkey Tab\ntype 10000\nkey Shift+Tab\n"
+    "key Ctrl+S\ntype Groceries\nkey Tab\ntype 6000\nkey Tab\ntype Fuel\nkey Tab\n";
+
 class SplitEntry : public ::testing::Test {
  protected:
   TempFolder folder;
@@ -20,13 +26,9 @@ class SplitEntry : public ::testing::Test {
 };
 
 TEST_F(SplitEntry, TheRemainderLineShowsWhatIsLeftAndTheSplitIsRecorded) {
-  // Payee and a payment of 100.00, then the split from the payee field:
   // 60.00 and 30.00 leave 10.00 on the third line.
-  const std::string script = kSetUpHome +
-                             "key Ctrl+R\nkey Tab\nkey Tab\ntype Market\nkey Tab\ntype 10000\nkey Shift+Tab\n"
-                             "key Ctrl+S\ntype Groceries\nkey Tab\ntype 6000\nkey Tab\ntype Fuel\nkey Tab\n"
-                             "type 3000\nkey Tab\nsnap\nkey Enter\nsnap\nkey Enter\n" +
-                             kExitByMenu;
+  const std::string script =
+      kSetUpHome + kMarketSplit + "type 3000\nkey Tab\nsnap\nkey Enter\nsnap\nkey Enter\n" + kExitByMenu;
   const RunResult run = runHeadless(profile, script);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   ASSERT_EQ(run.screens.size(), 2u) << run.output;
@@ -43,11 +45,8 @@ TEST_F(SplitEntry, TheRemainderLineShowsWhatIsLeftAndTheSplitIsRecorded) {
 }
 
 TEST_F(SplitEntry, FindingASplitLinesMemoOpensTheEditorOnIt) {
-  // A split of 100.00 into Groceries and Fuel, then a Find for the memo
-  // "fuel", which only the second line holds.
-  const std::string script = kSetUpHome +
-                             "key Ctrl+R\nkey Tab\nkey Tab\ntype Market\nkey Tab\ntype 10000\nkey Shift+Tab\n"
-                             "key Ctrl+S\ntype Groceries\nkey Tab\ntype 6000\nkey Tab\ntype Fuel\nkey Tab\n"
+  // A Find for the memo "fuel", which only the split's second line holds.
+  const std::string script = kSetUpHome + kMarketSplit +
                              "type 4000\nkey Enter\nkey Enter\n"
                              "key Ctrl+F\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\ntype fuel\nkey Enter\nsnap\n"
                              "key Esc\nkey Esc\n" +

@@ -61,20 +61,16 @@ class RegisterSearch : public ::testing::Test {
   std::unique_ptr<OpenAccount> account;
 };
 
-FindCriteria texts(const std::string& number, const std::string& payee, const std::string& memo) {
-  return {.number = compile_pattern(number),
-          .payee = compile_pattern(payee),
-          .memo = compile_pattern(memo),
-          .numberGiven = true,
-          .payeeGiven = true,
-          .memoGiven = true};
-}
-
 TEST_F(RegisterSearch, FindsWhatReadingEveryTransactionFinds) {
   const FindCriteria criteria[] = {
-      texts("", "..market..", ""), texts("", "", "..@groceries.."),  texts("1..", "", ""),
-      texts("", "~..a..", ""),     texts("", "..power..", "..@.."),  texts("", "no such payee", ""),
-      texts("*..", "", ""),        texts("", "mega..", "@clothing"),  // in a split line
+      text_criteria("", "..market..", ""),
+      text_criteria("", "", "..@groceries.."),
+      text_criteria("1..", "", ""),
+      text_criteria("", "~..a..", ""),
+      text_criteria("", "..power..", "..@.."),
+      text_criteria("", "no such payee", ""),
+      text_criteria("*..", "", ""),
+      text_criteria("", "mega..", "@clothing"),  // in a split line
   };
   const std::size_t count = account->index().entryCount();
   // Some transactions are in the cache, as the register leaves them.
@@ -115,7 +111,7 @@ TEST_F(RegisterSearch, ARecordThatDisagreesWithTheIndexIsTheStoragesFatalError) 
   ASSERT_TRUE(account->openAccount(kBase, {}));
   Watch watch;
   RegisterSearchSource source(*account);
-  EXPECT_THROW((void)search(texts("", "no such payee", ""), 1, +1, source, watch), FatalError);
+  EXPECT_THROW((void)search(text_criteria("", "no such payee", ""), 1, +1, source, watch), FatalError);
 }
 
 }  // namespace

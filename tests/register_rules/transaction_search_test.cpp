@@ -60,15 +60,6 @@ class Watch : public SearchWatch {
   std::vector<std::size_t> failed;
 };
 
-FindCriteria textCriteria(const std::string& number, const std::string& payee, const std::string& memo) {
-  return {.number = compile_pattern(number),
-          .payee = compile_pattern(payee),
-          .memo = compile_pattern(memo),
-          .numberGiven = true,
-          .payeeGiven = true,
-          .memoGiven = true};
-}
-
 const std::vector<Stored> kRegister = {
     {"101", "Apartment Rent", "@Housing", -90000},
     {"", "RENTAL CAR", "weekend @Auto", -12000},
@@ -90,19 +81,19 @@ struct FindCase {
 
 TEST(Search, PatternsAgainstPayeesAndMemos) {
   const FindCase cases[] = {
-      {"every field empty finds the next one", textCriteria("", "", ""), 2, +1, 3},
-      {"and backward the previous one", textCriteria("", "", ""), 2, -1, 1},
-      {"..rent.. finds Apartment Rent", textCriteria("", "..rent..", ""), 7, +1, 1},
-      {"and then RENTAL CAR", textCriteria("", "..rent..", ""), 1, +1, 2},
-      {"rent finds neither", textCriteria("", "rent", ""), 1, +1, 0},
-      {"a negated pattern", textCriteria("", "~..rent..", ""), 1, +1, 3},
-      {"two blanks are one", textCriteria("", "Mr.  Smith", ""), 1, +1, 3},
-      {"SMITH is Smith exactly", textCriteria("", "smith", ""), 1, +1, 7},
-      {"number patterns", textCriteria("10?", "", ""), 3, +1, 5},
-      {"a check to print", textCriteria("\\?", "", ""), 1, +1, 0},
-      {"memo of a split line", textCriteria("", "", "@gas"), 1, +1, 5, true},
-      {"a memo of its own", textCriteria("", "", "..@.."), 5, +1, 7},
-      {"all texts must match", textCriteria("104", "..rent..", ""), 1, +1, 0},
+      {"every field empty finds the next one", text_criteria("", "", ""), 2, +1, 3},
+      {"and backward the previous one", text_criteria("", "", ""), 2, -1, 1},
+      {"..rent.. finds Apartment Rent", text_criteria("", "..rent..", ""), 7, +1, 1},
+      {"and then RENTAL CAR", text_criteria("", "..rent..", ""), 1, +1, 2},
+      {"rent finds neither", text_criteria("", "rent", ""), 1, +1, 0},
+      {"a negated pattern", text_criteria("", "~..rent..", ""), 1, +1, 3},
+      {"two blanks are one", text_criteria("", "Mr.  Smith", ""), 1, +1, 3},
+      {"SMITH is Smith exactly", text_criteria("", "smith", ""), 1, +1, 7},
+      {"number patterns", text_criteria("10?", "", ""), 3, +1, 5},
+      {"a check to print", text_criteria("\\?", "", ""), 1, +1, 0},
+      {"memo of a split line", text_criteria("", "", "@gas"), 1, +1, 5, true},
+      {"a memo of its own", text_criteria("", "", "..@.."), 5, +1, 7},
+      {"all texts must match", text_criteria("104", "..rent..", ""), 1, +1, 0},
   };
   for (const FindCase& c : cases) {
     Transactions source(kRegister);
@@ -147,7 +138,7 @@ TEST(Search, AmountsClearedMarksAndChecksToPrintComeFromTheIndexAlone) {
 }
 
 TEST(Search, WrapsAroundTheEndsAndLooksAtTheStartLast) {
-  const FindCriteria smith = textCriteria("", "..smith..", "");
+  const FindCriteria smith = text_criteria("", "..smith..", "");
   const struct {
     std::size_t start;
     int direction;
@@ -168,7 +159,7 @@ TEST(Search, WrapsAroundTheEndsAndLooksAtTheStartLast) {
   // With one match only, it is the start itself, found after all the others.
   Transactions source(kRegister);
   Watch watch;
-  const SearchResult self = search(textCriteria("", "salary", ""), 4, +1, source, watch);
+  const SearchResult self = search(text_criteria("", "salary", ""), 4, +1, source, watch);
   EXPECT_EQ(self.position, 4u);
   EXPECT_EQ(source.textReads, 7);
 }
@@ -203,7 +194,7 @@ TEST(Search, AnUnreadableTransactionIsToldAndPassedOver) {
   stored[1].unreadable = true;
   Transactions source(stored);
   Watch watch;
-  const SearchResult result = search(textCriteria("", "..rent..", ""), 1, +1, source, watch);
+  const SearchResult result = search(text_criteria("", "..rent..", ""), 1, +1, source, watch);
   EXPECT_EQ(result.position, 1u);  // RENTAL CAR is passed over
   EXPECT_EQ(watch.failed, std::vector<std::size_t>{2});
 }
@@ -212,19 +203,19 @@ TEST(Search, TheWatchIsAskedEveryTenthTransactionAndMayStopIt) {
   std::vector<Stored> many(95, Stored{"", "Shop", "", -100});
   Transactions source(many);
   Watch watch;
-  EXPECT_EQ(search(textCriteria("", "nothing", ""), 1, +1, source, watch).end, SearchResult::End::NoMatch);
+  EXPECT_EQ(search(text_criteria("", "nothing", ""), 1, +1, source, watch).end, SearchResult::End::NoMatch);
   EXPECT_EQ(watch.calls, 9);
   Watch stopping;
   stopping.stopAfter = 3;
   Transactions again(many);
-  EXPECT_EQ(search(textCriteria("", "nothing", ""), 1, +1, again, stopping).end, SearchResult::End::Stopped);
+  EXPECT_EQ(search(text_criteria("", "nothing", ""), 1, +1, again, stopping).end, SearchResult::End::Stopped);
   EXPECT_EQ(again.textReads, 30);
 }
 
 TEST(Search, AnEmptyRegisterHasNothingToFind) {
   Transactions source({});
   Watch watch;
-  EXPECT_EQ(search(textCriteria("", "", ""), 1, +1, source, watch).end, SearchResult::End::NoMatch);
+  EXPECT_EQ(search(text_criteria("", "", ""), 1, +1, source, watch).end, SearchResult::End::NoMatch);
 }
 
 }  // namespace
