@@ -5,6 +5,11 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kestril {
 
@@ -186,9 +191,53 @@ RequiredCharacters required_characters(std::string_view body) {
   return single;
 }
 
+#if defined(__SSE2__)
+// Where a character stands in text once a-z are folded to upper case. For
+// a letter, setting the case bit on both sides folds exactly the two cases
+// of that letter together.
+struct FoldedTarget {
+  __m128i caseBit;
+  __m128i target;
+  explicit FoldedTarget(char c) {
+    const bool letter = c >= 'A' && c <= 'Z';
+    caseBit = _mm_set1_epi8(letter ? 0x20 : 0);
+    target = _mm_set1_epi8(static_cast<char>(letter ? (c | 0x20) : c));
+  }
+  // Bit i set where byte i of the sixteen is the character.
+  [[nodiscard]] unsigned in(__m128i sixteen) const {
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(sixteen, caseBit), target)));
+  }
+};
+
+// Bit i of the first mask set where byte i of `text` is `first`, of the
+// second where it is `second`. REQUIRES: 16 <= text.size() <= 64.
+std::pair<std::uint64_t, std::uint64_t> folded_matches(std::string_view text, const FoldedTarget& first,
+                                                       const FoldedTarget& second) {
+  std::uint64_t firsts = 0, seconds = 0;
+  const auto take = [&](std::size_t at) {
+    const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+    firsts |= std::uint64_t{first.in(sixteen)} << at;
+    seconds |= std::uint64_t{second.in(sixteen)} << at;
+  };
+  std::size_t at = 0;
+  for (; at + 16 <= text.size(); at += 16) take(at);
+  if (at < text.size()) take(text.size() - 16);  // the last sixteen, overlapping what came before
+  return {firsts, seconds};
+}
+#endif
+
 // False when `text` lacks what a match requires.
 bool may_match(const RequiredCharacters& required, std::string_view text) {
   if (required.count == 0) return true;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: a payee or a memo in three or two steps.
+  if (text.size() >= 16 && text.size() <= 64) {
+    const FoldedTarget first(required.first);
+    const auto [firsts, seconds] =
+        folded_matches(text, first, required.count == 1 ? first : FoldedTarget(required.second));
+    return required.count == 1 ? firsts != 0 : (firsts & (seconds >> 1)) != 0;
+  }
+#endif
   const Word first = kOnes * static_cast<std::uint8_t>(required.first);
   const Word second = kOnes * static_cast<std::uint8_t>(required.second);
   // Blanks are never required: the padding needs no cutting off.

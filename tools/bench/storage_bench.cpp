@@ -265,12 +265,7 @@ void findNextNoMatch(benchmark::State& state) {
   const double hotReadMs = hotReadMilliseconds(bench, state);
   bench.open();
   OpenAccount& account = bench.account();
-  const FindCriteria criteria{.number = compile_pattern(""),
-                              .payee = compile_pattern("..No Such Payee.."),
-                              .memo = compile_pattern(""),
-                              .numberGiven = true,
-                              .payeeGiven = true,
-                              .memoGiven = true};
+  const FindCriteria criteria = text_criteria("", "..No Such Payee..", "");
   NeverStopped watch;
   double seconds = 0;
   for (auto _ : state) {
