@@ -51,5 +51,50 @@ TEST_F(SplitEditorTest, TheRemainderLineFollowsTheTypedLines) {
   EXPECT_NE(shownLine(4).find("10.00"), std::string::npos) << shownLine(4);
 }
 
+TEST_F(SplitEditorTest, InTotalModeTheLinesSetTheAmountAsTheyAreTyped) {
+  std::vector<Amount> shown;
+  const SplitOpening fromPayment{.sign = -1, .totalMode = true, .totalChanged = [&](Amount a) { shown.push_back(a); }};
+  const std::optional<SplitOutcome> outcome = run(fromPayment, "Rent\t2500\tFood\t1500\t\n");
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcome->end, SplitOutcome::End::Accepted);
+  EXPECT_EQ(outcome->transactionAmount, -4000);
+  // Told at once as each line's amount is left.
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown[0], -2500);
+  EXPECT_EQ(shown[1], -4000);
+  ASSERT_EQ(outcome->table.descriptor.lineCount, 2);
+  EXPECT_EQ(outcome->table.lines[1].amount, -1500);
+  // No remainder line in total mode.
+  EXPECT_EQ(shownLine(3).find(".00"), std::string::npos) << shownLine(3);
+}
+
+TEST_F(SplitEditorTest, EscWithChangesAsksLeavingSplit) {
+  const SplitOpening payment{.transactionAmount = -10000, .sign = -1};
+  const struct {
+    keys::KeyCode answer;
+    SplitOutcome::End end;
+    std::uint16_t lines;
+  } cases[] = {
+      {keys::alt('Y'), SplitOutcome::End::Accepted, 1},
+      {keys::alt('N'), SplitOutcome::End::Discarded, 0},
+  };
+  for (const auto& c : cases) {
+    backend->events.clear();
+    backend->waitedScreens.clear();
+    backend->pushText("Food\t6000\t");
+    backend->pushKey(keys::Esc);
+    backend->pushKey(c.answer);
+    const SplitOutcome outcome = run_split_editor(context, payment);
+    EXPECT_TRUE(someWaitShowed("Leaving Split"));
+    EXPECT_EQ(outcome.end, c.end);
+    EXPECT_EQ(outcome.table.descriptor.lineCount, c.lines);
+  }
+  // Nothing changed: Esc simply closes.
+  backend->waitedScreens.clear();
+  backend->pushKey(keys::Esc);
+  EXPECT_EQ(run_split_editor(context, payment).end, SplitOutcome::End::Closed);
+  EXPECT_FALSE(someWaitShowed("Leaving Split"));
+}
+
 }  // namespace
 }  // namespace kestril::test
