@@ -7,52 +7,19 @@
 #include "register/leave_line.h"
 #include "register/register_view.h"
 #include "register/rules/register_search_source.h"
+#include "register/search_watch.h"
 #include "register/split_command.h"
 #include "shell/framework/button_sets.h"
 #include "shell/framework/message_box.h"
-#include "shell/framework/status_box.h"
 
 namespace kestril {
 
 namespace {
 
-constexpr std::uint32_t kTicksBeforeBox = 18;  // about a second
-constexpr std::string_view kIoError = "Find:I/O error";
-
-// Shows "Searching register..." once the search has run for a second; from
-// then on Esc (or the box's button) stops it.
-class RegisterSearchWatch : public SearchWatch {
- public:
-  RegisterSearchWatch(WindowRing& ring, Bios& bios) : ring_(ring), bios_(bios), start_(bios.timerTicks()) {}
-  ~RegisterSearchWatch() override {
-    if (boxShown_) closeStatusBox(ring_);
-  }
-  RegisterSearchWatch(const RegisterSearchWatch&) = delete;
-  RegisterSearchWatch& operator=(const RegisterSearchWatch&) = delete;
-
-  bool goOn() override {
-    if (boxShown_) return !userStopped(ring_);
-    const std::uint32_t now = bios_.timerTicks();
-    // A search begun before midnight has run past it.
-    if (now < start_ || now - start_ > kTicksBeforeBox) {
-      openStatusBox(ring_, buttonset::Ok, "", {"Searching register..."});
-      boxShown_ = true;
-    }
-    return true;
-  }
-  void unreadable(std::size_t) override { problemBox(ring_, kIoError); }
-
- private:
-  WindowRing& ring_;
-  Bios& bios_;
-  std::uint32_t start_;
-  bool boxShown_ = false;
-};
-
 SearchResult searchRegister(RegisterSession& s, const FindCriteria& criteria, std::size_t start, int direction,
                             SearchReach reach) {
   RegisterSearchSource source(s.engine.account());
-  RegisterSearchWatch watch(s.context.windows, s.context.bios);
+  RegisterSearchWatch watch(s.context.windows, [&bios = s.context.bios] { return bios.timerTicks(); });
   return search(criteria, start, direction, source, watch, reach);
 }
 
