@@ -111,7 +111,7 @@ BuildResult build_budget_report(const ReportRequest& request, Report& report) {
   std::vector<std::optional<std::size_t>> lineOf(categories.size());
   for (std::size_t i = 0; i < categories.size(); ++i) {
     const CategoryEntry& entry = categories.at(i);
-    if (!entry.includeInBudget) continue;
+    if (!entry.budgetInclude) continue;
     lineOf[i] = lines.size();
     lines.push_back(
         {.category = i, .label = entry.description.empty() ? entry.name : entry.description, .monthly = entry.budget});

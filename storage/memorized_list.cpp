@@ -75,9 +75,9 @@ void MemorizedList::setMemorizedGroup(ListPosition position, int group) {
   changed_ = true;
 }
 
-void MemorizedList::setCategoryBudget(ListPosition position, Amount budget, bool includeInBudget, bool reportFlag) {
+void MemorizedList::setCategoryBudget(ListPosition position, Amount budget, bool budgetInclude, bool reportFlag) {
   assert(kindAt(position) == EntryKind::Category);
-  const CategoryEntry values{.budget = budget, .includeInBudget = includeInBudget, .reportFlag = reportFlag};
+  const CategoryEntry values{.budget = budget, .reportFlag = reportFlag, .budgetInclude = budgetInclude};
   const std::size_t at = position + CategoryEntry::kBudgetOffset;
   if (getI32(buffer_, at) == budget && buffer_[position + CategoryEntry::kFlagsOffset] == values.flags()) return;
   putI32(buffer_, at, budget);

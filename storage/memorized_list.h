@@ -83,7 +83,7 @@ class MemorizedList {
   void setMemorizedScratch(ListPosition position, std::uint8_t value);
   // Writes the budget amount and the two flags of the @Category at
   // `position` in place; the list counts as changed when they differ.
-  void setCategoryBudget(ListPosition position, Amount budget, bool includeInBudget, bool reportFlag);
+  void setCategoryBudget(ListPosition position, Amount budget, bool budgetInclude, bool reportFlag);
 
   // Inserts a framed entry (CategoryEntry::encode, MemorizedEntry::encode)
   // before the first entry of its kind whose key (name; description, then

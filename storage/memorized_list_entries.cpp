@@ -85,15 +85,15 @@ CategoryEntry CategoryEntry::decode(std::span<const std::uint8_t> entry) {
   CategoryEntry category;
   category.budget = reader.amount();
   const std::uint8_t flags = reader.byte();
-  category.includeInBudget = (flags & kIncludeInBudgetBit) != 0;
   category.reportFlag = (flags & kReportFlagBit) != 0;
+  category.budgetInclude = (flags & kBudgetIncludeBit) != 0;
   category.name = reader.text();
   category.description = reader.text();
   return category;
 }
 
 std::uint8_t CategoryEntry::flags() const {
-  return static_cast<std::uint8_t>((includeInBudget ? kIncludeInBudgetBit : 0) | (reportFlag ? kReportFlagBit : 0));
+  return static_cast<std::uint8_t>((budgetInclude ? kBudgetIncludeBit : 0) | (reportFlag ? kReportFlagBit : 0));
 }
 
 std::uint16_t MemorizedEntry::flags() const {

@@ -3,20 +3,15 @@
 // their dialogs use them.
 #include <vector>
 
+#include "register/rules/category_list.h"
 #include "reports/category_catalog.h"
 #include "reports/report_filter.h"
 #include "storage/memorized_list.h"
-#include "storage/memorized_list_entries.h"
 
 namespace kestril {
 
-struct ListedCategory {
-  ListPosition position = 0;
-  CategoryEntry entry;
-};
-
 // In list order (by name); none for no list.
-[[nodiscard]] std::vector<ListedCategory> listed_categories(const MemorizedList* list);
+[[nodiscard]] std::vector<FoundCategory> listed_categories(const MemorizedList* list);
 [[nodiscard]] CategoryCatalog category_catalog_of(const MemorizedList* list);
 
 // The filter of a report of `kind`: the @Category report with "Select

@@ -23,7 +23,7 @@ enum SelectionField { kList = 0, kOk = 1, kCancel = 2 };
 
 struct Selection {
   ReportServices& services;
-  std::vector<ListedCategory> categories;
+  std::vector<FoundCategory> categories;
   Window* window = nullptr;
 
   ListControl& list() { return *window->form->field(kList).list; }
@@ -38,9 +38,9 @@ struct Selection {
   void set_left_out(bool leftOut) {
     const int line = list().currentLine;
     if (line < 0 || line >= static_cast<int>(categories.size())) return;
-    ListedCategory& category = categories[static_cast<std::size_t>(line)];
+    FoundCategory& category = categories[static_cast<std::size_t>(line)];
     category.entry.reportFlag = leftOut;
-    services.list->setCategoryBudget(category.position, category.entry.budget, category.entry.includeInBudget, leftOut);
+    services.list->setCategoryBudget(category.position, category.entry.budget, category.entry.budgetInclude, leftOut);
     services.windows.drawField(*window, kList);
   }
 
@@ -76,15 +76,8 @@ bool select_categories(ReportServices services) {
        .text = std::string(kHeading),
        .lineCount = static_cast<int>(selection.categories.size()),
        .formatLine = [&selection](int index, std::string& text) { selection.format(index, text); }},
-      {.kind = ControlKind::PushButton,
-       .rect = cellRect(12, kButtonRow, 8),
-       .text = "OK",
-       .answer = kAnswerOk,
-       .isDefault = true},
-      {.kind = ControlKind::PushButton,
-       .rect = cellRect(30, kButtonRow, 10),
-       .text = "Cancel",
-       .answer = kAnswerCancel},
+      okButton(12, kButtonRow),
+      cancelButton(30, kButtonRow),
   };
   services.windows.createWindow({.owner = &selection.window,
                                  .rect = {1300, 700, columnToUnits(kClientColumns), rowToUnits(kButtonRow + 2)},

@@ -33,33 +33,33 @@ enum BudgetField { kAmount = 0, kInclude = 1, kOk = 2, kCancel = 3 };
 
 struct BudgetEditor {
   ReportServices& services;
-  std::vector<ListedCategory> categories;
+  std::vector<FoundCategory> categories;
   std::vector<Amount> saved;  // the amounts as the dialog found them
   Window* window = nullptr;
   std::size_t top = 0, current = 0;
   Amount typed = 0;
 
   Form& form() { return *window->form; }
-  ListedCategory& category() { return categories[current]; }
+  FoundCategory& category() { return categories[current]; }
 
-  void store(ListedCategory& category) {
-    services.list->setCategoryBudget(category.position, category.entry.budget, category.entry.includeInBudget,
+  void store(FoundCategory& category) {
+    services.list->setCategoryBudget(category.position, category.entry.budget, category.entry.budgetInclude,
                                      category.entry.reportFlag);
   }
 
   // The amount typed, in the category at once; one that was 0 and is no
   // longer turns the Include mark on.
   void take_amount() {
-    ListedCategory& entry = category();
-    if (entry.entry.budget == 0 && typed != 0) entry.entry.includeInBudget = true;
+    FoundCategory& entry = category();
+    if (entry.entry.budget == 0 && typed != 0) entry.entry.budgetInclude = true;
     entry.entry.budget = typed;
     store(entry);
-    form().field(kInclude).control.checked = entry.entry.includeInBudget;
+    form().field(kInclude).control.checked = entry.entry.budgetInclude;
     services.windows.drawField(*window, kInclude);
   }
 
   void take_mark(bool include) {
-    category().entry.includeInBudget = include;
+    category().entry.budgetInclude = include;
     form().field(kInclude).control.checked = include;
     store(category());
     services.windows.drawField(*window, kInclude);
@@ -89,7 +89,7 @@ struct BudgetEditor {
       at(kDescriptionColumn, kFirstRow + row, entry.description);
       if (index == current) continue;  // the fields show it
       at(kAmountColumn, kFirstRow + row, fitText(amount_text(entry.budget), 13));
-      at(kIncludeColumn, kFirstRow + row, entry.includeInBudget ? "[X]" : "[ ]");
+      at(kIncludeColumn, kFirstRow + row, entry.budgetInclude ? "[X]" : "[ ]");
     }
   }
 
@@ -103,7 +103,7 @@ struct BudgetEditor {
     typed = category().entry.budget;
     Field& include = form().field(kInclude);
     include.control.rect.y = window->inner.y + rowToUnits(row);
-    include.control.checked = category().entry.includeInBudget;
+    include.control.checked = category().entry.budgetInclude;
   }
 
   void move_to(std::ptrdiff_t row) {
@@ -158,19 +158,12 @@ Form budget_form(BudgetEditor& editor) {
                editor.take_mark(false);
                return false;
              }
-             if (field.control.checked != editor.category().entry.includeInBudget)
+             if (field.control.checked != editor.category().entry.budgetInclude)
                editor.take_mark(field.control.checked);
              return true;
            }},
-      {.kind = ControlKind::PushButton,
-       .rect = cellRect(18, kButtonRow, 8),
-       .text = "OK",
-       .answer = kAnswerOk,
-       .isDefault = true},
-      {.kind = ControlKind::PushButton,
-       .rect = cellRect(38, kButtonRow, 10),
-       .text = "Cancel",
-       .answer = kAnswerCancel},
+      okButton(18, kButtonRow),
+      cancelButton(38, kButtonRow),
   };
   return buildForm(table);
 }
@@ -183,7 +176,7 @@ void specify_budgets(ReportServices services) {
     (void)messageBox(services.windows, 0, "", {std::string(kCategoryListEmpty)});
     return;
   }
-  for (const ListedCategory& category : editor.categories) editor.saved.push_back(category.entry.budget);
+  for (const FoundCategory& category : editor.categories) editor.saved.push_back(category.entry.budget);
   services.windows.createWindow({.owner = &editor.window,
                                  .rect = {500, 700, columnToUnits(kClientColumns), rowToUnits(kButtonRow + 2)},
                                  .title = "Specify Budget Amounts",

@@ -19,7 +19,7 @@ class BudgetDialogTest : public ReportTest {
     addCategory("Rent", "", -80000, false);
   }
   CategoryEntry category(const std::string& name) {
-    for (const ListedCategory& c : listed_categories(store->list()))
+    for (const FoundCategory& c : listed_categories(store->list()))
       if (c.entry.name == name) return c.entry;
     return {};
   }
@@ -36,8 +36,8 @@ TEST_F(BudgetDialogTest, AnAmountTypedIsStoredAtOnceAndIncludesTheCategory) {
   specify_budgets(services());
   EXPECT_TRUE(someWaitShowed("Specify Budget Amounts"));
   EXPECT_EQ(category("Auto").budget, -12500);
-  EXPECT_TRUE(category("Auto").includeInBudget);  // from zero to an amount
-  EXPECT_FALSE(category("Food").includeInBudget);
+  EXPECT_TRUE(category("Auto").budgetInclude);  // from zero to an amount
+  EXPECT_FALSE(category("Food").budgetInclude);
   EXPECT_EQ(category("Food").budget, -30000);
   EXPECT_TRUE(store->list()->changed());
   EXPECT_TRUE(backend->events.empty());
@@ -49,7 +49,7 @@ TEST_F(BudgetDialogTest, EscPutsTheAmountsBackAndKeepsTheMarks) {
   keys({keys::Tab, keys::Up, keys::Del, keys::Esc});  // Food's Include mark cleared
   specify_budgets(services());
   EXPECT_EQ(category("Rent").budget, -80000);
-  EXPECT_FALSE(category("Food").includeInBudget);
+  EXPECT_FALSE(category("Food").budgetInclude);
   EXPECT_TRUE(store->list()->changed());  // the marks must reach the file
   EXPECT_TRUE(backend->events.empty());
 }
@@ -74,7 +74,7 @@ TEST_F(BudgetDialogTest, SelectingCategories) {
   EXPECT_TRUE(category("Auto").reportFlag);
   EXPECT_FALSE(category("Food").reportFlag);
   EXPECT_FALSE(category("Rent").reportFlag);
-  EXPECT_TRUE(category("Food").includeInBudget);  // the other flag untouched
+  EXPECT_TRUE(category("Food").budgetInclude);  // the other flag untouched
   keys({keys::Down, '+', keys::Esc});
   EXPECT_FALSE(select_categories(services()));  // Esc: no report
   EXPECT_TRUE(category("Food").reportFlag);     // the change stays all the same

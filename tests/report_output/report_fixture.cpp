@@ -33,20 +33,20 @@ void ReportTest::openAccount(Amount opening, PackedDate date) {
   ASSERT_TRUE(account->openAccount(kReportAccount, {}));
 }
 
-void ReportTest::addCategory(const std::string& name, const std::string& description, Amount budget,
-                             bool includeInBudget, bool leftOut) {
+void ReportTest::addCategory(const std::string& name, const std::string& description, Amount budget, bool budgetInclude,
+                             bool leftOut) {
   const CategoryEntry entry{.budget = budget,
-                            .includeInBudget = includeInBudget,
                             .reportFlag = leftOut,
+                            .budgetInclude = budgetInclude,
                             .name = name,
                             .description = description};
   ASSERT_TRUE(store->list()->insertListEntry(entry.encode()));
 }
 
 void ReportTest::leaveOut(const std::string& name) {
-  for (const ListedCategory& category : listed_categories(store->list()))
+  for (const FoundCategory& category : listed_categories(store->list()))
     if (category.entry.name == name)
-      store->list()->setCategoryBudget(category.position, category.entry.budget, category.entry.includeInBudget, true);
+      store->list()->setCategoryBudget(category.position, category.entry.budget, category.entry.budgetInclude, true);
 }
 
 void ReportTest::record(PackedDate date, const std::string& payee, Amount amount, const std::string& memo,

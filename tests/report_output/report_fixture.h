@@ -36,7 +36,7 @@ class ReportTest : public CheckedFileTest {
   // The account with its opening balance, opened.
   void openAccount(Amount opening, PackedDate date);
   void addCategory(const std::string& name, const std::string& description, Amount budget = 0,
-                   bool includeInBudget = false, bool leftOut = false);
+                   bool budgetInclude = false, bool leftOut = false);
   // Sets the report flag of the category: the @Category report leaves it
   // out when categories are selected.
   void leaveOut(const std::string& name);

@@ -50,7 +50,7 @@ TEST_F(StartReportTest, NoTransactionsInTheRange) {
 
 TEST_F(StartReportTest, NoCategoryInTheBudgets) {
   for (const char* name : {"Auto", "Food", "Rent", "Salary"}) {
-    for (const ListedCategory& category : listed_categories(store->list()))
+    for (const FoundCategory& category : listed_categories(store->list()))
       if (category.entry.name == name)
         store->list()->setCategoryBudget(category.position, category.entry.budget, false, false);
   }
