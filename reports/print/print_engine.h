@@ -100,6 +100,9 @@ class PrintEngine {
 
   bool job_active() const { return active_; }
   int page_number() const { return page_; }
+  // Lines printed on the current page so far (its headings included); 0
+  // before its first line, when end_page would print an empty page.
+  int lines_on_page() const { return lineCount_; }
 
  private:
   // print_destination.cpp
