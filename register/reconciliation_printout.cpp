@@ -25,7 +25,7 @@ class ReportPrinter {
     engine_.set_headings(headings);
     for (const std::string& line : reconciliation_summary_lines(reconciliation_figures(account_.index())))
       if (!engine_.print_line(line)) return false;
-    return engine_.end_page() && section(DetailSection::Cleared) && section(DetailSection::Uncleared);
+    return end_started_page(engine_) && section(DetailSection::Cleared) && section(DetailSection::Uncleared);
   }
 
  private:
@@ -51,7 +51,7 @@ class ReportPrinter {
       whole.count += group.count;
       whole.sum += group.sum;
     }
-    return totalLines(detail_total_lines(section, "Transactions", whole, true)) && engine_.end_page();
+    return totalLines(detail_total_lines(section, "Transactions", whole, true)) && end_started_page(engine_);
   }
 
   bool groupLines(DetailSection section, bool payments, ClearedSum& total) {

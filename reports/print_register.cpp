@@ -37,6 +37,8 @@ class ListingPrinter {
       if (!listTransaction(position, entry)) return false;
       if (piece_.size() >= kPieceSize && !flush()) return false;
     }
+    // A range without transactions still gets a page with its headings.
+    if (piece_.empty() && engine_.lines_on_page() == 0 && engine_.page_number() == 1) piece_ = "\n";
     return flush();
   }
 
@@ -85,7 +87,7 @@ bool print_listing(PrintEngine& engine, OpenAccount& account, std::string_view a
   const auto [heading, rule] = listing_column_headings(request.oneLine ? ListingLayout::OneLine : ListingLayout::TwoLines);
   const std::string headingLine(heading), ruleLine(rule), empty;
   engine.set_headings({&title, &engine.account_and_page_line(), &engine.date_line(), &empty, &headingLine, &ruleLine});
-  if (!ListingPrinter(engine, account, request).print() || !engine.end_page()) {
+  if (!ListingPrinter(engine, account, request).print() || !end_started_page(engine)) {
     engine.end_job(true);
     return false;
   }

@@ -46,6 +46,8 @@ bool PrintEngine::print_empty_line() { return print_text("\n"); }
 
 bool PrintEngine::end_page() { return active_ && breakPage(); }
 
+bool end_started_page(PrintEngine& engine) { return engine.lines_on_page() == 0 ? engine.job_active() : engine.end_page(); }
+
 bool PrintEngine::printPiece(std::string_view text, bool lineEnd) {
   if (!sendPending() || !writeText(lay_out_line(text, width_, page_, printerDevice_))) return false;
   if (!lineEnd) return true;

@@ -53,6 +53,12 @@ struct PrintServices {
 // Called at the start of every page after its headings; false ends the job.
 using PageStartHook = std::function<bool()>;
 
+class PrintEngine;
+
+// end_page unless the current page has no lines yet (as after a page that
+// filled up), which would print an empty page.
+[[nodiscard]] bool end_started_page(PrintEngine& engine);
+
 class PrintEngine {
  public:
   // REQUIRES: everything in `services` outlives the engine.
