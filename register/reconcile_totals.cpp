@@ -49,4 +49,15 @@ ReconcileTotals reconcile_totals(const SpeedupIndex& index, const std::optional<
   return totals;
 }
 
+void ReconcileTally::recompute(const SpeedupIndex& index, const std::optional<ClearedItem>& unrecordedLine,
+                               const ClearedItem& line) {
+  totals_ = reconcile_totals(index, unrecordedLine);
+  line_ = line;
+}
+
+void ReconcileTally::lineChanged(const ClearedItem& line) {
+  totals_.change(line_, line);
+  line_ = line;
+}
+
 }  // namespace kestril

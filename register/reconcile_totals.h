@@ -63,4 +63,30 @@ struct ReconcileTotals {
 [[nodiscard]] ReconcileTotals reconcile_totals(const SpeedupIndex& index,
                                                const std::optional<ClearedItem>& unrecordedLine = std::nullopt);
 
+// The totals while the register reconciles: the stored transactions, with
+// the one on the register line counted as the line shows it. The register
+// tells it each time the line shows another transaction, the line's mark
+// or amount changes, and the line is recorded.
+class ReconcileTally {
+ public:
+  // The full recomputation; `line` is what it counted for the transaction
+  // on the line (its index entry's facts, or the new line's).
+  void recompute(const SpeedupIndex& index, const std::optional<ClearedItem>& unrecordedLine,
+                 const ClearedItem& line);
+  // The line shows another transaction, counted already as it is.
+  void lineLoaded(const ClearedItem& line) { line_ = line; }
+  // The line's mark or amount changed.
+  void lineChanged(const ClearedItem& line);
+  // The line was recorded as `stored` (its index entry's facts, which may
+  // classify it otherwise than the line did).
+  void recorded(const ClearedItem& stored) { lineChanged(stored); }
+
+  [[nodiscard]] const ReconcileTotals& totals() const { return totals_; }
+  [[nodiscard]] const ClearedItem& line() const { return line_; }
+
+ private:
+  ReconcileTotals totals_;
+  ClearedItem line_;
+};
+
 }  // namespace kestril
