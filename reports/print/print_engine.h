@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -125,9 +126,14 @@ class PrintEngine {
   [[nodiscard]] bool keyboardLetsPrintingGoOn();
   [[nodiscard]] bool writeToPrinter(std::uint8_t byte);
   [[nodiscard]] bool writeToFile(std::uint8_t byte);
+  // Writes the bytes an ordinary file holds back (one write a byte would
+  // cost the host a call each); false after a failed write ended the job.
+  [[nodiscard]] bool flushFile();
+  [[nodiscard]] bool writeFileBytes(std::span<const std::uint8_t> bytes);
   [[nodiscard]] bool sendPitchCodes();
   [[nodiscard]] bool sendPending();
   // page_output.cpp
+  [[nodiscard]] bool printPieces(std::string_view text);
   [[nodiscard]] bool printPiece(std::string_view text, bool lineEnd);
   [[nodiscard]] bool printEmptyLines(int untilLineCount);
   [[nodiscard]] bool startPage();
@@ -156,6 +162,7 @@ class PrintEngine {
   bool printerDevice_ = false;  // the printer, or a file that is a printer port
   std::string jobFile_;
   CheckedFile file_;
+  std::vector<std::uint8_t> fileBuffer_;  // written at the end of each output call, or when full
   int port_ = -1;  // the printer port printed to; -1 for an ordinary file
   bool statusUntested_ = true;
   PrinterSettings printer_;

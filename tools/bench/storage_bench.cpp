@@ -3,9 +3,11 @@
 // Measures opening with a current speedup file and with a rebuild,
 // recording and deleting one transaction in the middle of the register,
 // walking the whole register by position with balances, closing after a
-// change, and exporting the account in each format as kestril-export
-// does; and, as the baseline the rebuild and the export are held against,
-// just reading the data file.
+// change, exporting the account in each format as kestril-export does,
+// the totals that starting a reconciliation computes and printing the
+// whole register to a file in each layout; and, as the baseline the
+// rebuild, the export, the totals and the printout are held against, just
+// reading the data file.
 // The rebuild's line shows that baseline twice, with the rebuild's time as
 // a multiple of each: read_ms and x_read for a read made right after a
 // rebuild, as each timed rebuild is made, and hot_read_ms and x_hot_read
@@ -21,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "register/reconcile_totals.h"
+#include "reports/print_register.h"
 #include "storage/memorized_list_store.h"
 #include "tools/account_maker.h"
 #include "tools/bench/bench_profile.h"
@@ -246,6 +250,52 @@ void exportAs(benchmark::State& state, std::string_view format) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The full recomputation of the reconciliation totals, which starting
+// reconcile mode makes: x_hot_read is its time as a multiple of the read.
+void reconcileTotals(benchmark::State& state) {
+  BenchAccount& bench = accountOf(state.range(0));
+  const double hotReadMs = hotReadMilliseconds(bench, state);
+  bench.open();
+  double seconds = 0;
+  for (auto _ : state) {
+    seconds += secondsOf([&] { benchmark::DoNotOptimize(reconcile_totals(bench.account().index())); });
+  }
+  state.counters["hot_read_ms"] = hotReadMs;
+  state.counters["x_hot_read"] = 1000 * seconds / static_cast<double>(state.iterations()) / hotReadMs;
+  bench.account().closeAccountFiles();
+}
+
+// The whole register printed to a file, as Print Register does once
+// "Print To" has chosen the file: x_hot_read is its time as a multiple of
+// the read.
+void printRegister(benchmark::State& state, bool oneLine) {
+  BenchAccount& bench = accountOf(state.range(0));
+  const double hotReadMs = hotReadMilliseconds(bench, state);
+  bench.open();
+  const std::array<PageSetup, kPageSetupCount> setups = {defaultPageSetup(1), defaultPageSetup(2),
+                                                         defaultPageSetup(3), defaultPageSetup(4),
+                                                         defaultPageSetup(5), defaultPageSetup(6)};
+  PrintEngine engine({bench.tool().ring(), bench.tool().files(), bench.tool().bios(), setups});
+  Desktop& desktop = bench.tool().desktop();
+  const ListingRequest request{.from = kFirstEnteredDate, .to = kLastEnteredDate, .oneLine = oneLine};
+  double seconds = 0;
+  for (auto _ : state) {
+    // "Print To": "File" and its name; the machine answers "overwrite?" with OK.
+    for (const keys::KeyCode key : {keys::Tab, keys::Tab, keys::Space, keys::Tab})
+      desktop.putBackEvent(Event::key(key));
+    for (const char c : std::string("C:\\KESTRIL\\REGISTER.TXT")) desktop.putBackEvent(Event::key(static_cast<keys::KeyCode>(c)));
+    desktop.putBackEvent(Event::key(keys::Enter));
+    if (engine.print_to_dialog(false, -1, 0) != 0 || !engine.begin_job(0)) state.SkipWithError("cannot print to a file");
+    seconds += secondsOf([&] {
+      if (!print_listing(engine, bench.account(), "BENCH", make_packed_date(2026, 12, 22), request))
+        state.SkipWithError("cannot print the register");
+    });
+  }
+  state.counters["hot_read_ms"] = hotReadMs;
+  state.counters["x_hot_read"] = 1000 * seconds / static_cast<double>(state.iterations()) / hotReadMs;
+  bench.account().closeAccountFiles();
+}
+
 void sizes(benchmark::internal::Benchmark* benchmark) {
   for (int size : kSizes) benchmark->Arg(size);
   benchmark->Unit(benchmark::kMillisecond);
@@ -261,6 +311,9 @@ BENCHMARK(closeAfterChange)->Apply(sizes)->Iterations(20);
 BENCHMARK_CAPTURE(exportAs, csv, "csv")->Apply(sizes);
 BENCHMARK_CAPTURE(exportAs, qif, "qif")->Apply(sizes);
 BENCHMARK_CAPTURE(exportAs, ledger, "ledger")->Apply(sizes);
+BENCHMARK(reconcileTotals)->Apply(sizes);
+BENCHMARK_CAPTURE(printRegister, two_lines, false)->Apply(sizes);
+BENCHMARK_CAPTURE(printRegister, one_line, true)->Apply(sizes);
 
 void printFileSizes() {
   std::printf("Account files (bytes):\n%12s %10s %10s %10s\n", "transactions", ".KCH", ".KIX", ".KML");
