@@ -49,10 +49,8 @@ ReconcileTotals reconcile_totals(const SpeedupIndex& index, const std::optional<
   return totals;
 }
 
-void ReconcileTally::recompute(const SpeedupIndex& index, const std::optional<ClearedItem>& unrecordedLine,
-                               const ClearedItem& line) {
+void ReconcileTally::recompute(const SpeedupIndex& index, const std::optional<ClearedItem>& unrecordedLine) {
   totals_ = reconcile_totals(index, unrecordedLine);
-  line_ = line;
 }
 
 void ReconcileTally::lineChanged(const ClearedItem& line) {

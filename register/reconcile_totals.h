@@ -69,10 +69,9 @@ struct ReconcileTotals {
 // or amount changes, and the line is recorded.
 class ReconcileTally {
  public:
-  // The full recomputation; `line` is what it counted for the transaction
-  // on the line (its index entry's facts, or the new line's).
-  void recompute(const SpeedupIndex& index, const std::optional<ClearedItem>& unrecordedLine,
-                 const ClearedItem& line);
+  // The full recomputation. REQUIRES: lineLoaded follows before the next
+  // change of the line.
+  void recompute(const SpeedupIndex& index, const std::optional<ClearedItem>& unrecordedLine);
   // The line shows another transaction, counted already as it is.
   void lineLoaded(const ClearedItem& line) { line_ = line; }
   // The line's mark or amount changed.

@@ -42,7 +42,8 @@ RecordOutcome RegisterEngine::record_transaction(Form& form, RegisterLine& line,
   const bool isNew = position > count();
   const bool changed = line_changed(form, line);
   if (changed || isNew) status_.show(StatusWord::Recording);
-  if (!isNew && !changed) {
+  // While reconciling, a changed cleared mark alone is recorded too.
+  if (!isNew && !changed && !(reconciling() && clearedMarkChanged_)) {
     status_.close();
     return {.success = true, .position = position};
   }
@@ -137,6 +138,8 @@ RecordOutcome RegisterEngine::recordChange(const Form& form, const RegisterLine&
 
 void RegisterEngine::finishRecord(const RecordOutcome& outcome, bool changed, std::size_t position) {
   (void)account_.commitChange();
+  // The stored facts may classify the transaction otherwise than the line did.
+  if (tally_) tally_->recorded(cleared_item_of(account_.index().entryAt(outcome.position)));
   if (outcome.wasNew || changed) soundSignal(bios_, options_, Signal::RisingPair);
   const SpeedupIndex& index = account_.index();
   firstCheckToPrint_ =
@@ -147,6 +150,7 @@ void RegisterEngine::finishRecord(const RecordOutcome& outcome, bool changed, st
 
 bool RegisterEngine::delete_transaction(std::size_t position) {
   if (!account_.deleteTransaction(position)) return false;
+  if (tally_) tally_->recompute(account_.index(), unrecordedNewLine());
   if (rememberedCheckPosition > position) --rememberedCheckPosition;
   firstCheckToPrint_ = firstCheckToPrintAfterRemoval(account_.index(), firstCheckToPrint_, position);
   return true;

@@ -17,6 +17,7 @@
 #include "platform/bios.h"
 #include "register/entry_options.h"
 #include "register/line_image.h"
+#include "register/reconcile_totals.h"
 #include "register/recording_status.h"
 #include "register/register_line.h"
 #include "storage/open_account.h"
@@ -84,6 +85,18 @@ class RegisterEngine {
   [[nodiscard]] std::size_t to_print_step(int direction, std::size_t position) const;
   [[nodiscard]] std::size_t first_check_to_print() const { return firstCheckToPrint_; }
 
+  // While the register reconciles, `tally` keeps the reconciliation totals
+  // with every load, edit, record and delete of the line; nullptr ends it.
+  // REQUIRES: the tally outlives its use here.
+  void reconcileWith(ReconcileTally* tally) { tally_ = tally; }
+  [[nodiscard]] bool reconciling() const { return tally_ != nullptr; }
+  // The line's mark or amount changed (its amount as the line's value).
+  void lineEdited(const Form& form, const RegisterLine& line);
+  // The line's cleared mark differs from the one loaded (line_changed).
+  [[nodiscard]] bool clearedMarkChanged() const { return clearedMarkChanged_; }
+  // What the totals count of the new transaction typed on the blank line.
+  [[nodiscard]] std::optional<ClearedItem> unrecordedNewLine() const;
+
   // The cleared-item warning is due (the confirmations reset it).
   [[nodiscard]] bool& clearedChangeDue() { return clearedChangeDue_; }
   [[nodiscard]] bool reconciledItem() const { return reconciledItem_; }
@@ -123,6 +136,8 @@ class RegisterEngine {
   std::optional<NewLine> newLine_;
   bool reconciledItem_ = false;
   bool clearedChangeDue_ = false;
+  bool clearedMarkChanged_ = false;
+  ReconcileTally* tally_ = nullptr;
   // Found once and then kept by each record and delete, which look only
   // at the positions they touched.
   std::size_t firstCheckToPrint_ = 1;

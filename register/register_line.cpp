@@ -55,13 +55,15 @@ FieldSpec amountSpec(const LineBindings& b, int field, int top) {
           .rect = placeOf(field, top),
           .mask = std::string(editmask::kRegisterAmount),
           .rightAligned = true,
-          .validator = makeRegisterAmountValidator(b.ring, kColumns, b.line.amount),
+          .validator = makeRegisterAmountValidator(b.ring, kColumns, b.line.amount, b.edited),
           .keyHandler = makeRegisterAmountKeyHandler(b.ring, kColumns)};
 }
 
-void setCleared(WindowRing& ring, Form& form, Field& field, std::string text) {
+void setCleared(WindowRing& ring, Form& form, Field& field, std::string text, const std::function<void()>& edited) {
+  const bool changed = field.control.text != text;
   setFieldText(field, std::move(text));
   redrawField(ring, form, indexOfField(form, field));
+  if (changed && edited) edited();
 }
 
 }  // namespace
@@ -78,7 +80,7 @@ Form makeRegisterLineForm(const LineBindings& b, int top, int buttonTop) {
                makeCheckNumberKeyHandler(b.ring, b.lastCheckNumber)),
       textSpec(linefield::Payee, top, kPayeeWidth),
       amountSpec(b, linefield::Payment, top),
-      textSpec(linefield::Cleared, top, 1, {}, makeClearedKeyHandler(b.ring)),
+      textSpec(linefield::Cleared, top, 1, {}, makeClearedKeyHandler(b.ring, b.edited)),
       amountSpec(b, linefield::Deposit, top),
       textSpec(linefield::Year, top, 4, makeRegisterDateValidator(b.ring, kDateFields, date),
                makeRegisterYearKeyHandler(b.ring, kDateFields, date)),
@@ -97,8 +99,8 @@ void placeLineFields(Form& form, int top) {
     form.field(field).control.rect.y = top + kPlaces[static_cast<std::size_t>(field)].line * kLineHeight;
 }
 
-KeyHandler makeClearedKeyHandler(WindowRing& ring) {
-  return [&ring](Form& form, Field& field, Event& event) {
+KeyHandler makeClearedKeyHandler(WindowRing& ring, std::function<void()> edited) {
+  return [&ring, edited = std::move(edited)](Form& form, Field& field, Event& event) {
     if (event.kind != EventKind::Key) return true;
     switch (event.code) {
       case '*':
@@ -107,11 +109,11 @@ KeyHandler makeClearedKeyHandler(WindowRing& ring) {
       case 'c':
       case 'C':
       case 'z':
-      case 'Z': setCleared(ring, form, field, "*"); return false;
+      case 'Z': setCleared(ring, form, field, "*", edited); return false;
       case ' ':
       case '-':
       case keys::Backspace:
-      case keys::Del: setCleared(ring, form, field, ""); return false;
+      case keys::Del: setCleared(ring, form, field, "", edited); return false;
       default: return !keys::isPrintable(event.code);
     }
   };

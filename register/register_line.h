@@ -61,6 +61,9 @@ struct LineBindings {
   const PackedDate& today;
   std::int32_t& lastCheckNumber;
   RegisterLine& line;
+  // Called after the cleared mark or the amount changed (reconciliation
+  // keeps its totals with it).
+  std::function<void()> edited = {};
 };
 
 // The form of the line, its fields laid out for a row whose first text
@@ -74,7 +77,8 @@ void placeLineFields(Form& form, int top);
 
 // The cleared field's keys: "*", "8", "+", "C" and "Z" mark it cleared;
 // blank, "-", Backspace and Del empty it; other keys are ignored.
-[[nodiscard]] KeyHandler makeClearedKeyHandler(WindowRing& ring);
+// `edited`, when given, is called after the mark changed.
+[[nodiscard]] KeyHandler makeClearedKeyHandler(WindowRing& ring, std::function<void()> edited = {});
 
 // The cleared status the field shows.
 [[nodiscard]] ClearedStatus lineClearedStatus(const Form& form);

@@ -49,7 +49,7 @@ class RowPainter {
   void heading() {
     for (const Heading& heading : kHeadings) text(heading.x, lineY(kHeadingLine), heading.text);
     rule(kFirstRowLine - 1, kRuleDown);
-    rule(kRuleBelowRows, kRuleUp);
+    rule(ruleBelowRowsLine(s_.rows), kRuleUp);
   }
 
   void rows() {
@@ -58,7 +58,7 @@ class RowPainter {
   }
 
   void balanceLine() {
-    const int y = lineY(kBalanceLine);
+    const int y = lineY(registerlayout::balanceLine(s_.rows));
     desktop_.fillRect({left_, top_ + y, kClientWidth, kUnitsPerRow});
     const std::optional<WideAmount> current = s_.engine.current_balance();
     if (current) balance(kCurrentBalanceX, y, kCurrentBalanceLabel, *current);
