@@ -7,14 +7,14 @@
 #include "common/amount_fixed.h"
 #include "common/edit_mask.h"
 #include "common/padding.h"
-#include "register/amount_keys.h"
-#include "register/amount_mask.h"
-#include "register/amount_validators.h"
-#include "shell/button_sets.h"
-#include "shell/field_table.h"
-#include "shell/form_run.h"
-#include "shell/help_numbers.h"
-#include "shell/message_box.h"
+#include "register/fields/amount_keys.h"
+#include "register/fields/amount_mask.h"
+#include "register/fields/amount_validators.h"
+#include "shell/framework/button_sets.h"
+#include "shell/framework/field_table.h"
+#include "shell/framework/form_run.h"
+#include "shell/framework/help_numbers.h"
+#include "shell/framework/message_box.h"
 
 namespace kestril {
 
@@ -42,7 +42,10 @@ Form statementForm(WindowRing& windows, Amount& entered, Amount shown) {
        .rightAligned = true,
        .validator = makeSignedAmountValidator(windows, entered),
        .keyHandler = makeSignedAmountKeyHandler(windows)},
-      {.kind = ControlKind::PushButton, .rect = cellRect(14, 3, 8), .text = "OK", .answer = kAnswerOk,
+      {.kind = ControlKind::PushButton,
+       .rect = cellRect(14, 3, 8),
+       .text = "OK",
+       .answer = kAnswerOk,
        .isDefault = true},
       {.kind = ControlKind::PushButton, .rect = cellRect(28, 3, 10), .text = "Cancel", .answer = kAnswerCancel},
   };
@@ -95,8 +98,7 @@ bool confirm_balance_adjustment(WindowRing& windows, Amount difference) {
   const std::string magnitude = shown.starts_with('-') ? shown.substr(1) : shown;
   windows.messages().pendingHelpNumber = help::kAddingBalanceAdjustment;
   return messageBox(windows, buttonset::OkCancel, "Adding Balance Adjustment",
-                    {"\tDifference: $" + shown + "\t", "",
-                     "Kestril is about to add an entry to your register to make",
+                    {"\tDifference: $" + shown + "\t", "", "Kestril is about to add an entry to your register to make",
                      "it agree with the statement.  The entry will appear as a",
                      "`Balance Adjustment' " + std::string(difference <= 0 ? "deposit" : "payment") + " for $" +
                          magnitude + ".",
@@ -110,12 +112,12 @@ bool confirm_balance_adjustment(WindowRing& windows, Amount difference) {
 bool reconcile_complete(WindowRing& windows, bool adjusted) {
   customButtons(windows, {"Print", "OK"});
   windows.messages().pendingHelpNumber = help::kReconcileComplete;
-  (void)messageBox(windows, buttonset::Ok, "Reconcile Complete",
-                   {adjusted ? "\tRegister Adjusted to Agree With Statement\t"
-                             : "\tCongratulations!  Your Account Balances.\t",
-                    "", "Each * in your register has been changed to an X and your",
-                    "records have been updated to match your bank statement.", "",
-                    "   Press OK to leave reconciling", "or Press Print to print a Reconciliation report", ""});
+  (void)messageBox(
+      windows, buttonset::Ok, "Reconcile Complete",
+      {adjusted ? "\tRegister Adjusted to Agree With Statement\t" : "\tCongratulations!  Your Account Balances.\t", "",
+       "Each * in your register has been changed to an X and your",
+       "records have been updated to match your bank statement.", "", "   Press OK to leave reconciling",
+       "or Press Print to print a Reconciliation report", ""});
   return windows.messages().lastKey == keys::alt('P');
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "common/amount.h"
-#include "shell/window_ring.h"
+#include "shell/framework/window_ring.h"
 
 namespace kestril {
 

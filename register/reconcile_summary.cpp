@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "common/amount_fixed.h"
-#include "shell/draw_text.h"
+#include "shell/framework/draw_text.h"
 
 namespace kestril {
 

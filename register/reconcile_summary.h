@@ -3,8 +3,8 @@
 // what was reconciled before, the items cleared this time, the total, the
 // bank's balance (an edit field of the register's form) and the
 // difference.
-#include "platform/desktop.h"
-#include "register/reconcile_totals.h"
+#include "platform/desktop/desktop.h"
+#include "register/rules/reconcile_totals.h"
 
 namespace kestril::reconcilesummary {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "register/reconciliation_report.h"
-#include "shell/help_numbers.h"
+#include "shell/framework/help_numbers.h"
 
 namespace kestril {
 
@@ -35,7 +35,8 @@ class ReportPrinter {
     columnHeading_ = heading;
     columnRule_ = rule;
     std::vector<const std::string*> headings = headings_;
-    for (const std::string* line : std::initializer_list<const std::string*>{&sectionTitle_, &empty_, &empty_, &columnHeading_, &columnRule_})
+    for (const std::string* line :
+         std::initializer_list<const std::string*>{&sectionTitle_, &empty_, &empty_, &columnHeading_, &columnRule_})
       headings.push_back(line);
     engine_.set_headings(headings);
     ClearedSum whole;

@@ -35,7 +35,8 @@ std::string summaryAmountLine(std::string_view text, WideAmount amount) {
 
 // "-" under the summary's amounts, with the five columns after them blank.
 std::string summaryRule() {
-  return std::string(kSummaryAmountEnd - 14, ' ') + std::string(14, '-') + std::string(kLineWidth - kSummaryAmountEnd, ' ');
+  return std::string(kSummaryAmountEnd - 14, ' ') + std::string(14, '-') +
+         std::string(kLineWidth - kSummaryAmountEnd, ' ');
 }
 
 // `mark` repeated under the detail amounts, which end at column 80.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/packed_date.h"
-#include "register/reconcile_totals.h"
+#include "register/rules/reconcile_totals.h"
 #include "storage/speedup_index.h"
 
 namespace kestril {

@@ -2,13 +2,13 @@
 #include "register/register_engine.h"
 
 #include "common/date_text.h"
-#include "register/amount_mask.h"
-#include "register/amount_validators.h"
-#include "register/check_number_field.h"
-#include "register/field_access.h"
+#include "register/fields/amount_mask.h"
+#include "register/fields/amount_validators.h"
+#include "register/fields/check_number_field.h"
+#include "register/fields/field_access.h"
 #include "register/register_balances.h"
 #include "register/register_positions.h"
-#include "shell/form_focus.h"
+#include "shell/framework/form_focus.h"
 
 namespace kestril {
 
@@ -105,7 +105,8 @@ void RegisterEngine::fillFromRecord(Form& form, RegisterLine& line, const Transa
 }
 
 bool RegisterEngine::line_changed(const Form& form, const RegisterLine& line) {
-  const LineChange change = compareWithImage(form, image_, registerLineRoles(), line.split, reconciledItem_, reconciling());
+  const LineChange change =
+      compareWithImage(form, image_, registerLineRoles(), line.split, reconciledItem_, reconciling());
   if (change.clearedChangeDue) clearedChangeDue_ = true;
   clearedMarkChanged_ = change.clearedMarkChanged;
   return change.changed;

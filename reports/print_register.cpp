@@ -6,18 +6,21 @@
 
 #include "reports/print_register_dialog.h"
 #include "reports/register_listing.h"
-#include "shell/button_sets.h"
-#include "shell/help_numbers.h"
-#include "shell/message_box.h"
+#include "shell/framework/button_sets.h"
+#include "shell/framework/help_numbers.h"
+#include "shell/framework/message_box.h"
 
 namespace kestril {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kTooNarrow = {
-    "Page Setup Too Narrow",         "This page setup is too narrow.  The", "register printout is 80 characters",
-    "wide.  Choose a different Page Setup", "or use the Page Setup option on the", "File menu to create a setup with a",
-    "Printed Line Width of at least 80."};
+constexpr std::array<std::string_view, 7> kTooNarrow = {"Page Setup Too Narrow",
+                                                        "This page setup is too narrow.  The",
+                                                        "register printout is 80 characters",
+                                                        "wide.  Choose a different Page Setup",
+                                                        "or use the Page Setup option on the",
+                                                        "File menu to create a setup with a",
+                                                        "Printed Line Width of at least 80."};
 
 // The listing is handed to the engine in pieces of about this size.
 constexpr std::size_t kPieceSize = 4096;
@@ -25,7 +28,9 @@ constexpr std::size_t kPieceSize = 4096;
 class ListingPrinter {
  public:
   ListingPrinter(PrintEngine& engine, OpenAccount& account, const ListingRequest& request)
-      : engine_(engine), account_(account), request_(request),
+      : engine_(engine),
+        account_(account),
+        request_(request),
         layout_(request.oneLine ? ListingLayout::OneLine : ListingLayout::TwoLines) {}
 
   bool print() {
@@ -84,7 +89,8 @@ bool print_listing(PrintEngine& engine, OpenAccount& account, std::string_view a
   engine.set_width(kRegisterListingWidth);
   engine.build_page_header(accountName, today);
   const std::string title = listing_title_line(request.title);
-  const auto [heading, rule] = listing_column_headings(request.oneLine ? ListingLayout::OneLine : ListingLayout::TwoLines);
+  const auto [heading, rule] =
+      listing_column_headings(request.oneLine ? ListingLayout::OneLine : ListingLayout::TwoLines);
   const std::string headingLine(heading), ruleLine(rule), empty;
   engine.set_headings({&title, &engine.account_and_page_line(), &engine.date_line(), &empty, &headingLine, &ruleLine});
   if (!ListingPrinter(engine, account, request).print() || !end_started_page(engine)) {

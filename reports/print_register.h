@@ -7,7 +7,7 @@
 
 #include "common/packed_date.h"
 #include "reports/print/print_engine.h"
-#include "shell/window_ring.h"
+#include "shell/framework/window_ring.h"
 #include "storage/open_account.h"
 #include "storage/page_setup.h"
 

@@ -4,12 +4,12 @@
 
 #include "common/date_text.h"
 #include "common/edit_mask.h"
-#include "register/date_fields.h"
-#include "shell/field_table.h"
-#include "shell/form_run.h"
-#include "shell/button_sets.h"
-#include "shell/help_numbers.h"
-#include "shell/message_box.h"
+#include "register/fields/date_fields.h"
+#include "shell/framework/button_sets.h"
+#include "shell/framework/field_table.h"
+#include "shell/framework/form_run.h"
+#include "shell/framework/help_numbers.h"
+#include "shell/framework/message_box.h"
 
 namespace kestril {
 
@@ -34,7 +34,8 @@ FieldSpec dateField(WindowRing& windows, int column, PackedDate shown, const Dat
 
 // Each box's label stands four columns after it.
 FieldSpec checkBox(int row, std::string_view label) {
-  return {.kind = ControlKind::CheckBox, .rect = cellRect(4, row, 4 + static_cast<int>(label.size())),
+  return {.kind = ControlKind::CheckBox,
+          .rect = cellRect(4, row, 4 + static_cast<int>(label.size())),
           .text = std::string(label)};
 }
 
@@ -50,11 +51,16 @@ std::optional<ListingRange> ask_print_register(WindowRing& windows, const Packed
       {.kind = ControlKind::StaticText, .rect = cellRect(39, 1, 3), .text = "to:"},
       dateField(windows, 43, range.to, {today, range.to}),
       {.kind = ControlKind::StaticText, .rect = cellRect(4, 3, 17), .text = "Title (optional):"},
-      {.kind = ControlKind::EditField, .rect = cellRect(22, 3, kTitleWidth), .text = choices.title,
+      {.kind = ControlKind::EditField,
+       .rect = cellRect(22, 3, kTitleWidth),
+       .text = choices.title,
        .width = kTitleWidth},
       checkBox(5, "Print one line per transaction"),
       checkBox(7, "Print transaction splits"),
-      {.kind = ControlKind::PushButton, .rect = cellRect(21, 9, 8), .text = "OK", .answer = kAnswerOk,
+      {.kind = ControlKind::PushButton,
+       .rect = cellRect(21, 9, 8),
+       .text = "OK",
+       .answer = kAnswerOk,
        .isDefault = true},
       {.kind = ControlKind::PushButton, .rect = cellRect(32, 9, 10), .text = "Cancel", .answer = kAnswerCancel},
   };
@@ -62,13 +68,13 @@ std::optional<ListingRange> ask_print_register(WindowRing& windows, const Packed
   form.field(OneLine).control.checked = choices.oneLine;
   form.field(Splits).control.checked = choices.splits;
   Window* window = nullptr;
-  windows.createWindow({.owner = &window,
-                        .rect = {columnToUnits(10), rowToUnits(6), columnToUnits(kClientColumns),
-                                 rowToUnits(kClientRows)},
-                        .title = "Print Register",
-                        .flags = windowflag::SaveScreen,
-                        .helpNumber = help::kPrintRegister,
-                        .form = std::move(form)});
+  windows.createWindow(
+      {.owner = &window,
+       .rect = {columnToUnits(10), rowToUnits(6), columnToUnits(kClientColumns), rowToUnits(kClientRows)},
+       .title = "Print Register",
+       .flags = windowflag::SaveScreen,
+       .helpNumber = help::kPrintRegister,
+       .form = std::move(form)});
   std::optional<ListingRange> chosen;
   while (window && !chosen) {
     const Event ending = runDialog(windows);

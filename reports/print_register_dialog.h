@@ -5,7 +5,7 @@
 
 #include "common/packed_date.h"
 #include "reports/print_register.h"
-#include "shell/window_ring.h"
+#include "shell/framework/window_ring.h"
 
 namespace kestril {
 
@@ -19,6 +19,6 @@ struct ListingRange {
 // from date says "Invalid Range" and the dialog stays. On OK the title and
 // boxes go into `choices` and the range is the answer; Esc gives nothing.
 [[nodiscard]] std::optional<ListingRange> ask_print_register(WindowRing& windows, const PackedDate& today,
-                                                            PackedDate lastDate, PrintRegisterChoices& choices);
+                                                             PackedDate lastDate, PrintRegisterChoices& choices);
 
 }  // namespace kestril

@@ -5,7 +5,7 @@
 
 #include "reports/print/line_layout.h"
 #include "reports/print/print_engine.h"
-#include "shell/internal_error.h"
+#include "shell/framework/internal_error.h"
 
 namespace kestril {
 
@@ -50,7 +50,9 @@ bool PrintEngine::print_empty_line() { return print_text("\n"); }
 
 bool PrintEngine::end_page() { return active_ && breakPage() && flushFile(); }
 
-bool end_started_page(PrintEngine& engine) { return engine.lines_on_page() == 0 ? engine.job_active() : engine.end_page(); }
+bool end_started_page(PrintEngine& engine) {
+  return engine.lines_on_page() == 0 ? engine.job_active() : engine.end_page();
+}
 
 bool PrintEngine::printPiece(std::string_view text, bool lineEnd) {
   if (!sendPending() || !writeText(lay_out_line(text, width_, page_, printerDevice_))) return false;

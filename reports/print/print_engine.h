@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "common/packed_date.h"
-#include "platform/profile.h"
-#include "shell/checked_file.h"
+#include "platform/machine/profile.h"
+#include "storage/checked_file.h"
 #include "storage/page_setup.h"
 #include "storage/settings_block.h"
 
@@ -48,7 +48,7 @@ struct PrintServices {
   CheckedFileAccess& files;  // print files
   Bios& bios;                // the printer ports
   const std::array<PageSetup, kPageSetupCount>& pageSetups;  // as the settings hold them
-  bool singleFloppy = false;  // a print file on drive B: is refused
+  bool singleFloppy = false;                                 // a print file on drive B: is refused
 };
 
 // Called at the start of every page after its headings; false ends the job.
@@ -163,7 +163,7 @@ class PrintEngine {
   std::string jobFile_;
   CheckedFile file_;
   std::vector<std::uint8_t> fileBuffer_;  // written at the end of each output call, or when full
-  int port_ = -1;  // the printer port printed to; -1 for an ordinary file
+  int port_ = -1;                         // the printer port printed to; -1 for an ordinary file
   bool statusUntested_ = true;
   PrinterSettings printer_;
   PageSetup setup_;

@@ -2,11 +2,11 @@
 // golden files in tests/print/golden; KESTRIL_UPDATE_GOLDEN=1 writes them
 // afresh), the balances they show, and the refusals of the dialogs.
 #include "reports/print_register.h"
-#include "reports/register_listing.h"
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "reports/register_listing.h"
 #include "tests/print/account_fixture.h"
 
 namespace kestril::test {
@@ -39,7 +39,9 @@ class PrintRegisterTest : public AccountPrintTest {
               .payee = payees[i % 7],
               .memo = i % 2 ? "@Household" : "",
               .amount = i % 6 == 5 ? 250000 : -(1234 + 517 * i),
-              .status = i < 15 ? ClearedStatus::Reconciled : i < 25 ? ClearedStatus::Cleared : ClearedStatus::NotCleared};
+              .status = i < 15   ? ClearedStatus::Reconciled
+                        : i < 25 ? ClearedStatus::Cleared
+                                 : ClearedStatus::NotCleared};
       if (i % 3 == 0 && e.amount < 0) e.number = std::to_string(101 + i);
       if (i == 20) {
         e.payee = "Department Store";
@@ -78,7 +80,8 @@ TEST_P(RegisterListingGolden, MatchesTheGoldenFile) {
                                        .title = "Household 2026",
                                        .oneLine = GetParam().oneLine,
                                        .splits = true});
-  const std::filesystem::path golden = std::filesystem::path(KESTRIL_SOURCE_DIR) / "tests/print/golden" / GetParam().golden;
+  const std::filesystem::path golden =
+      std::filesystem::path(KESTRIL_SOURCE_DIR) / "tests/print/golden" / GetParam().golden;
   if (std::getenv("KESTRIL_UPDATE_GOLDEN")) writeFile(golden, printed);
   EXPECT_EQ(printed, readFile(golden));
 }
@@ -97,8 +100,8 @@ TEST_F(PrintRegisterTest, EveryPageHasItsHeadingsAndIsFilled) {
   EXPECT_EQ(lines.size() % 60, 0u);
   for (std::size_t top = 0, page = 1; top < lines.size(); top += 60, ++page) {
     EXPECT_EQ(lines[top + 3], kCentredTitle) << page;
-    EXPECT_EQ(lines[top + 4], "CHECKING" + std::string(67 - std::to_string(page).size(), ' ') + "Page " +
-                                  std::to_string(page));
+    EXPECT_EQ(lines[top + 4],
+              "CHECKING" + std::string(67 - std::to_string(page).size(), ' ') + "Page " + std::to_string(page));
     EXPECT_EQ(lines[top + 5], "12/22/26");
     EXPECT_EQ(lines[top + 7].substr(0, 5), " Date");
     EXPECT_EQ(lines[top + 8], std::string(listing_column_headings(ListingLayout::TwoLines)[1]));

@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "common/padding.h"
-#include "register/reconcile_totals.h"
+#include "register/rules/reconcile_totals.h"
 #include "storage/create_account.h"
 #include "storage/open_account.h"
 #include "storage/transaction_record.h"
+#include "tests/support/entered_transaction.h"
 #include "tests/support/plain_list_store.h"
-#include "tests/support/scripted_backend.h"
+#include "tests/support/recorded_problems.h"
 #include "tests/support/test_support.h"
 #include "tools/account_maker.h"
 #include "tools/tool_machine.h"
@@ -29,9 +30,7 @@ class ReconcileAccountTest : public ::testing::Test {
   ~ReconcileAccountTest() override { shutDown(); }
 
   void boot() {
-    auto scripted = std::make_unique<ScriptedBackend>();
-    backend = scripted.get();
-    tool = ToolMachine::start(folder.path().string(), std::move(scripted), "C:\\KESTRIL");
+    tool = ToolMachine::start(folder.path().string(), problems, "C:\\KESTRIL");
     ASSERT_NE(tool, nullptr);
     (void)tool->dos().makeDirectory("C:\\DATA");
     account = std::make_unique<OpenAccount>(tool->files(), tool->bios(), tool->clock(), list);
@@ -46,33 +45,24 @@ class ReconcileAccountTest : public ::testing::Test {
   void restartAndOpen() {
     shutDown();
     boot();
-    for (int i = 0; i < 5; ++i) backend->pushKey(keys::Enter);
+    problems.forgetAll();
+    problems.answer(RecordedProblems::Answer::Ok, 5);
     ASSERT_TRUE(account->openAccount(kReconciledAccount, {}));
-    backend->events.clear();
+    problems.forgetAll();
   }
 
   void createAndOpen() {
-    ASSERT_TRUE(createAccountFiles(tool->files(), tool->bios(), tool->clock(),
-                                   {.basePath = kReconciledAccount, .openingBalance = 100000,
-                                    .date = make_packed_date(2026, 1, 2)}));
+    ASSERT_TRUE(createAccountFiles(
+        tool->files(), tool->bios(), tool->clock(),
+        {.basePath = kReconciledAccount, .openingBalance = 100000, .date = make_packed_date(2026, 1, 2)}));
     ASSERT_TRUE(account->openAccount(kReconciledAccount, {}));
   }
 
-  // Records a transaction with the flags the register gives it, plus `marks`.
+  // Records a transaction as the register does, one day after the last
+  // one; `lastReconciliation` as a completed reconciliation marks it.
   std::size_t add(const std::string& payee, Amount amount, ClearedStatus status, const std::string& number = "",
-                  TransactionFlags marks = 0) {
-    const std::string checkNumber = blank_padded(number, transactionfield::kCheckNumberWidth);
-    const TransactionFlags flags =
-        rebuiltFlags(static_cast<TransactionFlags>(status), amount, checkNumber) | marks;
-    const std::optional<std::size_t> position =
-        recordTransaction(*account, {.record = {.flags = flags,
-                                                .amount = amount,
-                                                .date = make_packed_date(2026, 3, 1 + day_++ % 28),
-                                                .checkNumber = checkNumber,
-                                                .payee = blank_padded(payee, transactionfield::kPayeeWidth),
-                                                .memo = blank_padded("", transactionfield::kMemoWidth)}});
-    EXPECT_TRUE(position.has_value()) << payee;
-    return position.value_or(0);
+                  bool lastReconciliation = false) {
+    return enterEntry(*account, entries.next(payee, amount, status, number, lastReconciliation));
   }
 
   // The transaction records of the data file, in file order.
@@ -88,13 +78,12 @@ class ReconcileAccountTest : public ::testing::Test {
   }
 
   TempFolder folder;
+  RecordedProblems problems;
   std::unique_ptr<ToolMachine> tool;
-  ScriptedBackend* backend = nullptr;
   PlainListStore list;
   std::unique_ptr<OpenAccount> account;
 
- private:
-  int day_ = 0;
+  DailyEntries entries;
 };
 
 // The record's payee without its blanks.

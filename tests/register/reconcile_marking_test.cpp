@@ -70,7 +70,7 @@ TEST_F(ReconcileMarkingTest, TheSecondReconciliationMarksOnlyItsOwnItems) {
 TEST_F(ReconcileMarkingTest, NothingClearedWritesNothing) {
   createAndOpen();
   (void)add("Open item", -300, ClearedStatus::NotCleared);
-  (void)add("Old item", -100, ClearedStatus::Reconciled, "", kLastReconciliationFlag);
+  (void)add("Old item", -100, ClearedStatus::Reconciled, "", true);
   const std::string before = readFile(tool->dos().hostPath(std::string(kReconciledAccount) + ".KCH"));
   const std::uint64_t writes = tool->dos().faults().writesSeen;
   EXPECT_EQ(mark(), MarkingResult::NothingCleared);
@@ -82,9 +82,8 @@ TEST_F(ReconcileMarkingTest, AFailedWriteStopsWithTheMarksWrittenSoFarAndCommits
   createAndOpen();
   for (const char* payee : {"A", "B", "C"}) (void)add(payee, -100, ClearedStatus::Cleared);
   tool->dos().faults().failWriteNumber = 2;
-  for (int i = 0; i < 5; ++i) backend->pushKey(keys::Esc);  // the write fault is not retried
+  problems.answer(RecordedProblems::Answer::Ok, 5);  // the write fault is not retried
   EXPECT_EQ(mark(), MarkingResult::Failed);
-  backend->events.clear();
   restartAndOpen();
   const std::map<std::string, TransactionFlags> flags = flagsOnDisk();
   EXPECT_EQ(cleared_status_of(flags.at("A")), ClearedStatus::Reconciled);
@@ -105,7 +104,7 @@ TEST_F(ReconcileMarkingTest, APowerCutLeavesEveryItemClearedOrReconciled) {
     createAndOpen();
     (void)add("Check 1", -1000, ClearedStatus::Cleared, "101");
     (void)add("Deposit 1", 7000, ClearedStatus::Cleared);
-    (void)add("Old check", -500, ClearedStatus::Reconciled, "99", kLastReconciliationFlag);
+    (void)add("Old check", -500, ClearedStatus::Reconciled, "99", true);
     (void)add("Open check", -250, ClearedStatus::NotCleared, "103");
     (void)add("Check 2", -1200, ClearedStatus::Cleared, "102");
     (void)add("Deposit 2", 300, ClearedStatus::Cleared);
@@ -115,8 +114,7 @@ TEST_F(ReconcileMarkingTest, APowerCutLeavesEveryItemClearedOrReconciled) {
     bool finished = false;
     try {
       finished = mark() == MarkingResult::Marked;
-    } catch (const PowerCut&) {
-    }
+    } catch (const PowerCut&) {}
     tool->dos().faults().cutAfterWrites.reset();
     restartAndOpen();
 

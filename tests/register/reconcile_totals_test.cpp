@@ -1,7 +1,7 @@
 // The reconciliation totals: the full recomputation from the index against
 // the records on disk, the payment and deposit rule, the unrecorded new
 // line and the difference to the statement.
-#include "register/reconcile_totals.h"
+#include "register/rules/reconcile_totals.h"
 
 #include "tests/register/reconcile_fixture.h"
 
@@ -19,7 +19,8 @@ TEST_F(ReconcileTotalsTest, TheFullRecomputationIsThePlainSumOfTheRecordsOnDisk)
     const int status = record.flags & 0x03, kind = record.flags & 0x0C;
     ClearedSum* sum = nullptr;
     if (status == 2) sum = &onDisk.previouslyCleared;
-    if (status == 0) sum = record.amount < 0 || (record.amount == 0 && kind != 0x08) ? &onDisk.payments : &onDisk.deposits;
+    if (status == 0)
+      sum = record.amount < 0 || (record.amount == 0 && kind != 0x08) ? &onDisk.payments : &onDisk.deposits;
     if (!sum) continue;
     ++sum->count;
     sum->sum += record.amount;
@@ -41,13 +42,11 @@ TEST_P(PaymentRule, AZeroAmountIsAPaymentUnlessItIsOfKindOther) {
   EXPECT_EQ(counts_as_payment(GetParam().amount, GetParam().kind), GetParam().payment);
 }
 
-INSTANTIATE_TEST_SUITE_P(Amounts, PaymentRule,
-                         ::testing::Values(PaymentCase{-1, TransactionKind::Other, true},
-                                           PaymentCase{-1, TransactionKind::Check, true},
-                                           PaymentCase{0, TransactionKind::Check, true},
-                                           PaymentCase{0, TransactionKind::CheckToPrint, true},
-                                           PaymentCase{0, TransactionKind::Other, false},
-                                           PaymentCase{1, TransactionKind::Other, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, PaymentRule,
+    ::testing::Values(PaymentCase{-1, TransactionKind::Other, true}, PaymentCase{-1, TransactionKind::Check, true},
+                      PaymentCase{0, TransactionKind::Check, true}, PaymentCase{0, TransactionKind::CheckToPrint, true},
+                      PaymentCase{0, TransactionKind::Other, false}, PaymentCase{1, TransactionKind::Other, false}));
 
 TEST_F(ReconcileTotalsTest, TheUnrecordedNewLineCountsOnlyWhenMarked) {
   createAndOpen();

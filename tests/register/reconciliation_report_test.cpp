@@ -2,57 +2,43 @@
 // golden file tests/register/golden/reconciliation-report.txt
 // (KESTRIL_UPDATE_GOLDEN=1 writes it afresh), the items of the last
 // reconciliation in its cleared section, and Esc at "Print To".
-#include "register/reconciliation_printout.h"
+#include "register/reconciliation_report.h"
 
 #include <cstdlib>
 
+#include "common/padding.h"
 #include "register/reconcile_marking.h"
-#include "register/reconciliation_report.h"
-#include "tests/register/reconcile_fixture.h"
+#include "register/reconciliation_printout.h"
+#include "tests/print/account_fixture.h"
 
 namespace kestril::test {
 namespace {
 
 constexpr const char* kReportFile = "C:\\RECON.TXT";
 
-class ReconciliationReportTest : public ReconcileAccountTest {
+class ReconciliationReportTest : public AccountPrintTest {
  protected:
-  ReconciliationReportTest() {
-    for (int i = 0; i < kPageSetupCount; ++i) setups[static_cast<std::size_t>(i)] = defaultPageSetup(i + 1);
-    engine = std::make_unique<PrintEngine>(PrintServices{tool->ring(), tool->files(), tool->bios(), setups});
-  }
-  ~ReconciliationReportTest() override { engine.reset(); }
-
-  // "Print To" answered with "File" and `name`.
-  void queueFileChoice(const std::string& name) {
-    for (const keys::KeyCode key : {keys::Tab, keys::Tab, keys::Space, keys::Tab}) backend->pushKey(key);
-    backend->pushText(name);
-    backend->pushKey(keys::Enter);
-  }
-
   // The report in the file.
   std::string report() {
     queueFileChoice(kReportFile);
     EXPECT_TRUE(print_reconciliation_report({*engine, *account, "CHECKING", today}));
-    return readFile(tool->dos().hostPath(kReportFile));
+    return hostFile(kReportFile);
   }
 
   // Before the last reconciliation, in it, and not yet cleared.
   void enterReconciledAccount() {
-    createAndOpen();
-    (void)add("Old check", -500, ClearedStatus::Reconciled, "99");
-    (void)add("Rent", -80000, ClearedStatus::Reconciled, "101", kLastReconciliationFlag);
-    (void)add("Salary", 250000, ClearedStatus::Reconciled, "", kLastReconciliationFlag);
-    (void)add("Bank charge", -350, ClearedStatus::Reconciled, "", kLastReconciliationFlag);
-    (void)add("Grocer", -4567, ClearedStatus::Cleared, "102");
-    (void)add("Voided check", 0, ClearedStatus::Cleared, "103");
-    (void)add("Refund", 1999, ClearedStatus::NotCleared);
-    (void)add("Garage", -12000, ClearedStatus::NotCleared, "104");
+    for (const Entry& entry : {entries.next("Old check", -500, ClearedStatus::Reconciled, "99"),
+                               entries.next("Rent", -80000, ClearedStatus::Reconciled, "101", true),
+                               entries.next("Salary", 250000, ClearedStatus::Reconciled, "", true),
+                               entries.next("Bank charge", -350, ClearedStatus::Reconciled, "", true),
+                               entries.next("Grocer", -4567, ClearedStatus::Cleared, "102"),
+                               entries.next("Voided check", 0, ClearedStatus::Cleared, "103"),
+                               entries.next("Refund", 1999, ClearedStatus::NotCleared),
+                               entries.next("Garage", -12000, ClearedStatus::NotCleared, "104")})
+      (void)add(entry);
   }
 
-  const PackedDate today = make_packed_date(2026, 12, 22);
-  std::array<PageSetup, kPageSetupCount> setups;
-  std::unique_ptr<PrintEngine> engine;
+  DailyEntries entries;
 };
 
 TEST_F(ReconciliationReportTest, MatchesTheGoldenFile) {
@@ -99,7 +85,8 @@ TEST_F(ReconciliationReportTest, TheClearedSectionListsTheItemsJustReconciled) {
   const std::vector<std::string> cleared = sectionLines(report(), "Cleared Transaction Detail");
   std::vector<std::string> payees;
   for (const std::string& line : cleared)
-    if (line.size() == 80 && line[2] == '/') payees.push_back(std::string(without_trailing_blanks(line.substr(15, 24))));
+    if (line.size() == 80 && line[2] == '/')
+      payees.push_back(std::string(without_trailing_blanks(line.substr(15, 24))));
   EXPECT_EQ(payees, (std::vector<std::string>{"Grocer", "Voided check"}));
 }
 
@@ -107,7 +94,7 @@ TEST_F(ReconciliationReportTest, EscAtPrintToPrintsNothing) {
   enterReconciledAccount();
   backend->pushKey(keys::Esc);
   EXPECT_FALSE(print_reconciliation_report({*engine, *account, "CHECKING", today}));
-  EXPECT_FALSE(std::filesystem::exists(tool->dos().hostPath(kReportFile)));
+  EXPECT_FALSE(std::filesystem::exists(machine->dos().hostPath(kReportFile)));
 }
 
 }  // namespace

@@ -17,8 +17,14 @@ const std::string kMemo = "@Food" + std::string(26, ' ');
 std::string blanks(std::size_t count) { return std::string(count, ' '); }
 
 ListedTransaction transaction(Amount amount, ClearedStatus status = ClearedStatus::NotCleared, bool split = false) {
-  return {.date = kDay, .checkNumber = kNumber, .payee = kPayee, .memo = kMemo, .amount = amount, .status = status,
-          .split = split, .balance = 123456};
+  return {.date = kDay,
+          .checkNumber = kNumber,
+          .payee = kPayee,
+          .memo = kMemo,
+          .amount = amount,
+          .status = status,
+          .split = split,
+          .balance = 123456};
 }
 
 std::string twoLines(const ListedTransaction& t) {
@@ -83,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "-9999999.99" + blanks(3) + "  1,234.56"}));
 
 TEST(RegisterListing, OneLineShowsTheDateTheNumberAndSForASplit) {
-  const std::string line = " 3/ 5/26 101  S Grocer" + blanks(12) + " @Food" + blanks(15) + " " + "     -25.00" +
-                           blanks(3) + "  1,234.56";
+  const std::string line =
+      " 3/ 5/26 101  S Grocer" + blanks(12) + " @Food" + blanks(15) + " " + "     -25.00" + blanks(3) + "  1,234.56";
   ASSERT_EQ(line.size(), 80u);
   EXPECT_EQ(oneLine(transaction(-2500, ClearedStatus::NotCleared, true)), line + "\n");
 }
@@ -114,11 +120,10 @@ TEST_P(SplitLines, StandUnderTheMemoAndTheAmounts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, SplitLines,
-    ::testing::Values(
-        SplitCase{ListingLayout::TwoLines, -1250, blanks(15) + kSplitMemo + "     12.50"},
-        SplitCase{ListingLayout::TwoLines, 1250, blanks(15) + kSplitMemo + blanks(13) + "     12.50"},
-        SplitCase{ListingLayout::TwoLines, 0, blanks(15) + kSplitMemo + blanks(13) + "       .00"},
-        SplitCase{ListingLayout::OneLine, -1250, blanks(18) + kSplitMemo + blanks(7) + "     -12.50"}));
+    ::testing::Values(SplitCase{ListingLayout::TwoLines, -1250, blanks(15) + kSplitMemo + "     12.50"},
+                      SplitCase{ListingLayout::TwoLines, 1250, blanks(15) + kSplitMemo + blanks(13) + "     12.50"},
+                      SplitCase{ListingLayout::TwoLines, 0, blanks(15) + kSplitMemo + blanks(13) + "       .00"},
+                      SplitCase{ListingLayout::OneLine, -1250, blanks(18) + kSplitMemo + blanks(7) + "     -12.50"}));
 
 TEST(RegisterListing, AnEmptyTitleIsCheckRegister) {
   EXPECT_EQ(listing_title_line(""), "\tCheck Register\t");

@@ -23,8 +23,10 @@
 #include <string>
 #include <vector>
 
-#include "register/reconcile_totals.h"
+#include "platform/desktop/desktop.h"
+#include "register/rules/reconcile_totals.h"
 #include "reports/print_register.h"
+#include "shell/framework/window_ring.h"
 #include "storage/memorized_list_store.h"
 #include "tools/account_maker.h"
 #include "tools/bench/bench_profile.h"
@@ -40,30 +42,30 @@ class BenchAccount {
  public:
   explicit BenchAccount(std::size_t transactions)
       : profile_("storage-bench", transactions),
-        store_(std::make_unique<MemorizedListStore>(tool().ring())),
+        store_(std::make_unique<MemorizedListStore>(tool().problems())),
         account_(std::make_unique<OpenAccount>(tool().files(), tool().bios(), tool().clock(), *store_)) {}
 
   ToolMachine& tool() { return profile_.tool(); }
   OpenAccount& account() { return *account_; }
-  void open() { require(account_->openAccount(kBenchAccountPath, profile_.accountOptions()), "cannot open the account"); }
+  void open() {
+    require(account_->openAccount(kBenchAccountPath, profile_.accountOptions()), "cannot open the account");
+  }
   void close() { require(account_->saveAndCloseAccount(), "cannot close the account"); }
   // A check dated in the middle of the register, placed among its day.
   std::size_t recordInTheMiddle() {
     SpeedupIndex& index = account_->index();
     PlannedTransaction check;
-    check.record.date = index.entryAt(index.entryCount() / 2).entryDate;
-    check.record.amount = -4321;
-    check.record.checkNumber = "555";
-    check.record.payee = "Benchmark Hardware";
-    check.record.memo = "@Household";
-    check.record.flags = rebuiltFlags(static_cast<TransactionFlags>(ClearedStatus::NotCleared), -4321, "555");
-    const auto position = recordTransaction(*account_, check);
+    check.values.date = index.entryAt(index.entryCount() / 2).entryDate;
+    check.values.amount = -4321;
+    check.values.checkNumber = "555";
+    check.values.payee = "Benchmark Hardware";
+    check.values.memo = "@Household";
+    const auto position = enterTransaction(*account_, check);
     require(position.has_value(), "cannot record a transaction");
     return *position;
   }
   void remove(std::size_t position) {
-    require(account_->deleteTransaction(position).has_value(), "cannot delete a transaction");
-    (void)account_->commitChange();
+    require(deleteTransaction(*account_, position).has_value(), "cannot delete a transaction");
   }
 
  private:
@@ -272,20 +274,23 @@ void printRegister(benchmark::State& state, bool oneLine) {
   BenchAccount& bench = accountOf(state.range(0));
   const double hotReadMs = hotReadMilliseconds(bench, state);
   bench.open();
-  const std::array<PageSetup, kPageSetupCount> setups = {defaultPageSetup(1), defaultPageSetup(2),
-                                                         defaultPageSetup(3), defaultPageSetup(4),
-                                                         defaultPageSetup(5), defaultPageSetup(6)};
-  PrintEngine engine({bench.tool().ring(), bench.tool().files(), bench.tool().bios(), setups});
-  Desktop& desktop = bench.tool().desktop();
+  const std::array<PageSetup, kPageSetupCount> setups = {defaultPageSetup(1), defaultPageSetup(2), defaultPageSetup(3),
+                                                         defaultPageSetup(4), defaultPageSetup(5), defaultPageSetup(6)};
+  // The account was made without a desktop; "Print To" needs one.
+  Desktop desktop(bench.tool().machine());
+  WindowRing ring(desktop);
+  PrintEngine engine({ring, bench.tool().files(), bench.tool().bios(), setups});
   const ListingRequest request{.from = kFirstEnteredDate, .to = kLastEnteredDate, .oneLine = oneLine};
   double seconds = 0;
   for (auto _ : state) {
     // "Print To": "File" and its name; the machine answers "overwrite?" with OK.
     for (const keys::KeyCode key : {keys::Tab, keys::Tab, keys::Space, keys::Tab})
       desktop.putBackEvent(Event::key(key));
-    for (const char c : std::string("C:\\KESTRIL\\REGISTER.TXT")) desktop.putBackEvent(Event::key(static_cast<keys::KeyCode>(c)));
+    for (const char c : std::string("C:\\KESTRIL\\REGISTER.TXT"))
+      desktop.putBackEvent(Event::key(static_cast<keys::KeyCode>(c)));
     desktop.putBackEvent(Event::key(keys::Enter));
-    if (engine.print_to_dialog(false, -1, 0) != 0 || !engine.begin_job(0)) state.SkipWithError("cannot print to a file");
+    if (engine.print_to_dialog(false, -1, 0) != 0 || !engine.begin_job(0))
+      state.SkipWithError("cannot print to a file");
     seconds += secondsOf([&] {
       if (!print_listing(engine, bench.account(), "BENCH", make_packed_date(2026, 12, 22), request))
         state.SkipWithError("cannot print the register");
@@ -320,7 +325,8 @@ void printFileSizes() {
   for (int size : kSizes) {
     const AccountFileSizes files = accountFileSizes(accountOf(size).tool(), kBenchAccountPath);
     std::printf("%12d %10llu %10llu %10llu\n", size, static_cast<unsigned long long>(files.dataFile),
-                static_cast<unsigned long long>(files.speedupFile), static_cast<unsigned long long>(files.memorizedList));
+                static_cast<unsigned long long>(files.speedupFile),
+                static_cast<unsigned long long>(files.memorizedList));
   }
   std::fflush(stdout);
 }
