@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "common/edit_mask.h"
 #include "register/fields/amount_keys.h"
@@ -68,9 +69,9 @@ void setCleared(WindowRing& ring, Form& form, Field& field, std::string text, co
 
 }  // namespace
 
-Form makeRegisterLineForm(const LineBindings& b, int top, int buttonTop) {
+Form makeRegisterLineForm(const LineBindings& b, int top, int buttonTop, std::span<const FieldSpec> more) {
   const DateEntry date{.today = b.today, .date = b.line.date};
-  const std::array<FieldSpec, linefield::EditFieldCount + 1> table = {{
+  std::vector<FieldSpec> table = {{
       {.kind = ControlKind::EditField,
        .rect = placeOf(linefield::MonthDay, top),
        .mask = std::string(editmask::kMonthDay),
@@ -91,6 +92,7 @@ Form makeRegisterLineForm(const LineBindings& b, int top, int buttonTop) {
        .answer = kAnswerOk,
        .isDefault = true},
   }};
+  table.insert(table.end(), more.begin(), more.end());
   return buildForm(table);
 }
 

@@ -4,6 +4,7 @@
 // with the line.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "common/packed_date.h"
 #include "common/transaction_flags.h"
 #include "register/fields/entry_options.h"
+#include "shell/framework/field_table.h"
 #include "shell/framework/window.h"
 #include "shell/framework/window_ring.h"
 #include "storage/record_bytes.h"
@@ -69,8 +71,9 @@ struct LineBindings {
 
 // The form of the line, its fields laid out for a row whose first text
 // line is at `top` (relative to the window's client area); the Accept
-// button at `buttonTop`.
-[[nodiscard]] Form makeRegisterLineForm(const LineBindings& bindings, int top, int buttonTop);
+// button at `buttonTop`, and the fields of `more` after it.
+[[nodiscard]] Form makeRegisterLineForm(const LineBindings& bindings, int top, int buttonTop,
+                                        std::span<const FieldSpec> more = {});
 
 // Moves the eight edit fields so that the row's first line is at `top`
 // (screen units of a prepared form).

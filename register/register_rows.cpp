@@ -4,6 +4,7 @@
 
 #include "common/amount_fixed.h"
 #include "common/date_text.h"
+#include "register/reconcile_mode.h"
 #include "register/register_balances.h"
 #include "register/register_layout.h"
 #include "shell/framework/draw_text.h"
@@ -182,6 +183,7 @@ void drawRegisterScreen(RegisterSession& session, Window& window) {
   painter.heading();
   painter.rows();
   painter.balanceLine();
+  drawReconcileSummary(session, window);
 }
 
 void drawRegisterRows(RegisterSession& session, Window& window) { RowPainter(session, window).rows(); }

@@ -13,6 +13,8 @@
 
 namespace kestril {
 
+struct ReconcileState;
+
 struct RegisterSession {
   // `window` is the register window's owner slot.
   RegisterSession(RegisterContext& context, Window*& window);
@@ -28,6 +30,8 @@ struct RegisterSession {
   // A return to a recovery point closes the window without leaving the line.
   bool abandoned = false;
   bool readErrorShowing = false;  // "Error reading disk." is on the screen
+  // While the register reconciles: what reconciliation keeps.
+  ReconcileState* reconcile = nullptr;
 
   [[nodiscard]] std::size_t current() const { return top + static_cast<std::size_t>(row); }
 };

@@ -38,7 +38,10 @@ Program::Program(Machine& m, Desktop& d)
                       .bios = m.bios(),
                       .settings = settings,
                       .accounts = accounts,
-                      .today = today}) {
+                      .today = today,
+                      .files = files,
+                      .headerCommitsOn = settings.headerCommitsOn,
+                      .floppyCount = floppyCount}) {
   accounts.account.dataFile().useCommitSwitch(settings.headerCommitsOn);
   bindCommands(commands, *this, programCommands());
   bindCommands(commands, accountCommands, AccountCommands::commands());
