@@ -10,7 +10,7 @@ namespace kestril {
 
 // Records the line's values (lineValues) as a new transaction (position
 // N + 1) or as a change of the one at `position`, and empties a new line
-// once it is recorded (clear_line).
+// once it is recorded (startNextNewLine).
 [[nodiscard]] RecordOutcome recordLine(RegisterEngine& engine, Form& form, RegisterLine& line, std::size_t position);
 
 }  // namespace kestril

@@ -125,11 +125,21 @@ void RegisterEngine::restore_line_image(Form& form, RegisterLine& line) {
 }
 
 void RegisterEngine::clear_line(Form& form, RegisterLine& line) {
+  emptyLine(form, line);
+  lineEdited(form, line);
+}
+
+void RegisterEngine::startNextNewLine(Form& form, RegisterLine& line) {
+  emptyLine(form, line);
+  // The line just recorded is counted as stored; the empty one counts nothing.
+  if (tally_) tally_->lineLoaded(lineItem(form, line));
+}
+
+void RegisterEngine::emptyLine(Form& form, RegisterLine& line) {
   clearAllButDate(form);
   line = {.date = line.date};
   setFocus(form, linefield::MonthDay);
   keepNewLine(form, line);
-  lineEdited(form, line);
 }
 
 void RegisterEngine::lineEdited(const Form& form, const RegisterLine& line) {

@@ -68,7 +68,10 @@ class RegisterEngine {
   void restore_line_image(Form& form, RegisterLine& line);
   // Empties every edit field but the date, the amount and the split, puts
   // the cursor on the first field and makes this the new-line image.
+  // While reconciling, what the line counted is no longer counted.
   void clear_line(Form& form, RegisterLine& line);
+  // clear_line after the new transaction was recorded: the next new line.
+  void startNextNewLine(Form& form, RegisterLine& line);
   // Leaving the unrecorded new line: its contents are shown again on return.
   void keepNewLine(const Form& form, const RegisterLine& line);
   // What the row of the new transaction shows while it is not current.
@@ -121,6 +124,7 @@ class RegisterEngine {
   };
 
   void loadNewLine(Form& form, RegisterLine& line);
+  void emptyLine(Form& form, RegisterLine& line);
   void fillFromRecord(Form& form, RegisterLine& line, const TransactionRecord& record);
   [[nodiscard]] RecordOutcome recordNew(const TransactionValues& values);
   [[nodiscard]] RecordOutcome recordChange(const TransactionValues& values, std::size_t position);

@@ -33,7 +33,7 @@ class AccountPrintTest : public PrintTest {
   ~AccountPrintTest() override { account->closeAccountFiles(); }
 
   // Records the entry where the register would put it; its position.
-  std::size_t add(const Entry& e) { return enterEntry(*account, e); }
+  std::size_t add(const AccountEntry& e) { return enterEntry(*account, e); }
 
   // The amounts of the data file's transaction records, summed.
   WideAmount sumOnDisk() {

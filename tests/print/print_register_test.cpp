@@ -35,7 +35,7 @@ class PrintRegisterTest : public AccountPrintTest {
   void enterSmallAccount() {
     const char* payees[] = {"Grocer", "Power Company", "Bookshop", "Garage", "Pharmacy", "Bakery", "Cinema"};
     for (int i = 0; i < 50; ++i) {
-      Entry e{.date = make_packed_date(2026, 1 + i / 5, 3 + (i % 5) * 5),
+      AccountEntry e{.date = make_packed_date(2026, 1 + i / 5, 3 + (i % 5) * 5),
               .payee = payees[i % 7],
               .memo = i % 2 ? "@Household" : "",
               .amount = i % 6 == 5 ? 250000 : -(1234 + 517 * i),

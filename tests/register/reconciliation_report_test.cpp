@@ -27,7 +27,7 @@ class ReconciliationReportTest : public AccountPrintTest {
 
   // Before the last reconciliation, in it, and not yet cleared.
   void enterReconciledAccount() {
-    for (const Entry& entry : {entries.next("Old check", -500, ClearedStatus::Reconciled, "99"),
+    for (const AccountEntry& entry : {entries.next("Old check", -500, ClearedStatus::Reconciled, "99"),
                                entries.next("Rent", -80000, ClearedStatus::Reconciled, "101", true),
                                entries.next("Salary", 250000, ClearedStatus::Reconciled, "", true),
                                entries.next("Bank charge", -350, ClearedStatus::Reconciled, "", true),

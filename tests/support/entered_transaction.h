@@ -15,7 +15,7 @@
 namespace kestril::test {
 
 // A transaction to enter; an amount below zero is a payment.
-struct Entry {
+struct AccountEntry {
   PackedDate date = 0;
   std::string number;
   std::string payee;
@@ -27,7 +27,7 @@ struct Entry {
 };
 
 // Records the entry where the register would put it; its position (0 after a failure).
-inline std::size_t enterEntry(OpenAccount& account, const Entry& e) {
+inline std::size_t enterEntry(OpenAccount& account, const AccountEntry& e) {
   PlannedTransaction planned{.values = {.date = e.date,
                                         .amount = e.amount,
                                         .checkNumber = e.number,
@@ -47,8 +47,8 @@ inline std::size_t enterEntry(OpenAccount& account, const Entry& e) {
 // order counts.
 class DailyEntries {
  public:
-  Entry next(const std::string& payee, Amount amount, ClearedStatus status, const std::string& number = "",
-             bool lastReconciliation = false) {
+  AccountEntry next(const std::string& payee, Amount amount, ClearedStatus status, const std::string& number = "",
+                    bool lastReconciliation = false) {
     return {.date = make_packed_date(2026, 3, 1 + day_++ % 28),
             .number = number,
             .payee = payee,
