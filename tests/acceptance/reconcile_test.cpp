@@ -18,15 +18,6 @@
 namespace kestril::test {
 namespace {
 
-// HOME ($123.45, reconciled) with check 101 "Grocer" for $25.00 and the
-// deposit "Salary" of $1,000.00, entered in the register, which stays open.
-const std::string kHomeWithTwoItems =
-    kSetUpHome +
-    "key Ctrl+R\n"
-    "key Tab\ntype 101\nkey Tab\ntype Grocer\nkey Tab\ntype 2500\nkey Enter\n"
-    "key Tab\nkey Tab\ntype Salary\nkey Tab\nkey Tab\nkey Tab\ntype 100000\nkey Enter\n";
-// Activities / Reconcile while the register is open (Check Register is off).
-const std::string kReconcile = "key F10\nkey Right\nkey Right\nkey Right\nkey Right\nkey Down\nkey Enter\n";
 // The statement's balance typed in "Ending Bank Balance", then OK; the
 // cursor is then in the cleared field of Grocer, the first not reconciled.
 std::string statement(const std::string& balance) { return "type " + balance + "\nkey Enter\n"; }
