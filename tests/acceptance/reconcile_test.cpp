@@ -29,15 +29,15 @@ class ReconcileTest : public ::testing::Test {
  protected:
   RunResult run(const std::string& script) { return runHeadless(profile, script); }
 
-  // The transactions of HOME's data file by payee.
-  std::map<std::string, TransactionRecord> onDisk() const {
-    const std::string bytes = readFile(kestrilFolder(profile) / "HOME.KCH");
-    std::map<std::string, TransactionRecord> found;
+  // The transactions of the data file by payee.
+  std::multimap<std::string, TransactionRecord> onDisk(const std::string& account = "HOME") const {
+    const std::string bytes = readFile(kestrilFolder(profile) / (account + ".KCH"));
+    std::multimap<std::string, TransactionRecord> found;
     for (std::size_t at = kRecordSize; at + kRecordSize <= bytes.size(); at += kRecordSize) {
       const TransactionRecord record =
           decodeTransaction({reinterpret_cast<const std::uint8_t*>(bytes.data() + at), kRecordSize});
       if (record.kind != RecordKind::Transaction) continue;
-      found[record.payee.substr(0, record.payee.find_last_not_of(' ') + 1)] = record;
+      found.emplace(record.payee.substr(0, record.payee.find_last_not_of(' ') + 1), record);
     }
     return found;
   }
@@ -88,6 +88,47 @@ TEST_F(ReconcileTest, AUserReconcilesSeesTheSummaryFollowAndPrintsTheReport) {
   EXPECT_NE(report.find("Salary"), std::string::npos) << report;
 }
 
+// An account of the account maker reconciled in two sittings: the first
+// marks the first item not reconciled (the summary follows) and leaves;
+// the second takes the total cleared as the bank's balance, typed into
+// the summary, and ends. Every "*" is then "X" with the last
+// reconciliation's mark, and nothing else carries that mark.
+TEST_F(ReconcileTest, AMadeAccountIsReconciledInTwoSittings) {
+  ASSERT_TRUE(makeAccount(profile, "BIG", 200, 3));
+  const std::string openBig = kOpenByMenu + "type BIG\nkey Enter\n";
+  // Past the welcome box of the first run.
+  const RunResult first =
+      run("key Enter\n" + openBig + kReconcile + "key Enter\nsnap\ntype *\nsnap\nkey Esc\n" + kExitByMenu);
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  ASSERT_EQ(first.screens.size(), 2u) << first.output;
+  // "Total cleared items" as typed: its digits, point and sign.
+  const auto totalOn = [](const std::vector<std::string>& screen) {
+    const std::string line = lineWith(screen, "Total cleared items");
+    std::string total = line.substr(line.rfind("items"));
+    std::erase_if(total, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != '-'; });
+    return total;
+  };
+  EXPECT_NE(totalOn(first.screens[0]), totalOn(first.screens[1])) << first.output;
+  std::size_t marked = 0;
+  for (const auto& [payee, record] : onDisk("BIG")) marked += status(record) == ClearedStatus::Cleared;
+  ASSERT_GT(marked, 0u);
+
+  const std::string total = totalOn(first.screens[1]);
+  // BIG, used last, opens at the start, behind the reminder of its checks to print.
+  const RunResult second = run("key Enter\n" + kReconcile + "key Enter\nclick 70 17\ntype " + total +
+                               "\nkey Tab\nsnap\n" + kEndRecon + "snap\nkey Enter\n" + kLeaveAndExit);
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  ASSERT_EQ(second.screens.size(), 2u) << second.output;
+  EXPECT_NE(lineWith(second.screens[0], "Difference                  .00"), "") << second.output;
+  EXPECT_TRUE(screenContains(second.screens[1], "Congratulations!  Your Account Balances.")) << second.output;
+  std::size_t lastMarks = 0;
+  for (const auto& [payee, record] : onDisk("BIG")) {
+    EXPECT_NE(status(record), ClearedStatus::Cleared) << payee;
+    lastMarks += lastReconciled(record);
+  }
+  EXPECT_EQ(lastMarks, marked);
+}
+
 // The adjustment makes up the difference: a payment when the cleared total
 // is above the bank's balance, a deposit when below; dated today, no
 // number, "*" and then reconciled with the rest.
@@ -108,9 +149,9 @@ TEST_F(ReconcileTest, TheBalanceAdjustmentMakesUpADifferenceEitherWay) {
     EXPECT_TRUE(screenContains(r.screens[0], "Check Register does not balance with Bank Statement")) << r.output;
     EXPECT_TRUE(screenContains(r.screens[1], c.line)) << r.output;
     EXPECT_TRUE(screenContains(r.screens[2], "Register Adjusted to Agree With Statement")) << r.output;
-    const std::map<std::string, TransactionRecord> records = onDisk();
+    const std::multimap<std::string, TransactionRecord> records = onDisk();
     ASSERT_EQ(records.count("Balance Adjustment"), 1u);
-    const TransactionRecord& adjustment = records.at("Balance Adjustment");
+    const TransactionRecord& adjustment = records.find("Balance Adjustment")->second;
     EXPECT_EQ(adjustment.amount, c.adjustment);
     EXPECT_EQ(adjustment.date, make_packed_date(2026, 12, 22));
     EXPECT_EQ(transaction_kind_of(adjustment.flags), TransactionKind::Other);
@@ -129,9 +170,9 @@ TEST_F(ReconcileTest, QuitKeepsTheMarksAndTheStatementBalance) {
   ASSERT_EQ(r.exitCode, 0) << r.output;
   ASSERT_EQ(r.screens.size(), 1u) << r.output;
   EXPECT_TRUE(screenContains(r.screens[0], "500.00")) << r.output;
-  const std::map<std::string, TransactionRecord> records = onDisk();
-  EXPECT_EQ(status(records.at("Grocer")), ClearedStatus::Cleared);
-  EXPECT_EQ(status(records.at("Salary")), ClearedStatus::NotCleared);
+  const std::multimap<std::string, TransactionRecord> records = onDisk();
+  EXPECT_EQ(status(records.find("Grocer")->second), ClearedStatus::Cleared);
+  EXPECT_EQ(status(records.find("Salary")->second), ClearedStatus::NotCleared);
   EXPECT_EQ(records.count("Balance Adjustment"), 0u);
 }
 
