@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <streambuf>
@@ -267,6 +268,8 @@ void reconcileTotals(benchmark::State& state) {
   bench.account().closeAccountFiles();
 }
 
+constexpr const char* kListingFile = "C:\\KESTRIL\\REGISTER.TXT";
+
 // The whole register printed to a file, as Print Register does once
 // "Print To" has chosen the file: x_hot_read is its time as a multiple of
 // the read.
@@ -283,12 +286,13 @@ void printRegister(benchmark::State& state, bool oneLine) {
   const ListingRequest request{.from = kFirstEnteredDate, .to = kLastEnteredDate, .oneLine = oneLine};
   double seconds = 0;
   for (auto _ : state) {
-    // "Print To": "File" and its name; the machine answers "overwrite?" with OK.
+    // "Print To": "File" and its name, and OK when asked to overwrite the file of the last round.
     for (const keys::KeyCode key : {keys::Tab, keys::Tab, keys::Space, keys::Tab})
       desktop.putBackEvent(Event::key(key));
-    for (const char c : std::string("C:\\KESTRIL\\REGISTER.TXT"))
-      desktop.putBackEvent(Event::key(static_cast<keys::KeyCode>(c)));
+    for (const char c : std::string(kListingFile)) desktop.putBackEvent(Event::key(static_cast<keys::KeyCode>(c)));
     desktop.putBackEvent(Event::key(keys::Enter));
+    if (std::filesystem::exists(bench.tool().dos().hostPath(kListingFile)))
+      desktop.putBackEvent(Event::key(keys::Enter));
     if (engine.print_to_dialog(false, -1, 0) != 0 || !engine.begin_job(0))
       state.SkipWithError("cannot print to a file");
     seconds += secondsOf([&] {
