@@ -66,7 +66,7 @@ void RegisterScreen::openReconcile() {
   if (!context_.accounts.account.isOpen()) return;
   RegisterSession& s = session();
   const std::shared_ptr<RegisterSession> shared = session_;
-  const std::vector<FieldSpec> fields = reconcileFields(context_.windows, reconcile_, kReconcileRows, [this, shared] {
+  const std::vector<FieldSpec> fields = reconcileFields(context_.windows, reconcile_, kReconcileRows, [shared] {
     if (shared->window) drawReconcileSummary(*shared, *shared->window);
   });
   openWindow(kReconcileRows, firstNotReconciled(s.engine), fields, help::kReconcileRegister);
@@ -133,6 +133,10 @@ void RegisterScreen::openWindow(int rows, std::size_t position, std::span<const 
 
 void RegisterScreen::endReconcile() {
   if (!window_ || !session_) return;
+  // A bank balance being typed counts as it stands.
+  Form& form = *window_->form;
+  Field& balance = form.field(reconcilefield::BankBalance);
+  if (form.current == reconcilefield::BankBalance && !balance.validator(form, balance)) return;
   const bool ended = end_reconciliation({.session = *session_,
                                          .window = *window_,
                                          .state = reconcile_,
