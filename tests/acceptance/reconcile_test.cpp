@@ -183,7 +183,8 @@ TEST_F(ReconcileTest, ADifferenceOverTenMillionIsRefused) {
     const char* statement;  // the cleared total is $123.45
     const char* shown;
   } cases[] = {{"-9999876.55", "Check Register does not balance with Bank Statement"},
-               {"-9999876.56", "10 million dollars.  Kestril cannot make"}};
+               {"-9999876.56", "10 million dollars.  Kestril cannot make"},
+               {"9999999.99", "Check Register does not balance with Bank Statement"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.statement);
     std::filesystem::remove_all(profile);
@@ -195,6 +196,17 @@ TEST_F(ReconcileTest, ADifferenceOverTenMillionIsRefused) {
     EXPECT_NE(lineWith(r.screens[1], "RECONCILIATION SUMMARY"), "") << r.output;
     EXPECT_EQ(onDisk().count("Balance Adjustment"), 0u);
   }
+}
+
+// A statement balance beyond the largest amount is refused in the dialog,
+// which stays.
+TEST_F(ReconcileTest, AStatementBalanceBeyondTheLargestAmountIsRefused) {
+  const RunResult r = run(kHomeWithTwoItems + kReconcile + statement("10000000.00") +
+                          "snap\nkey Enter\nsnap\nkey Esc\n" + kLeaveAndExit);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  ASSERT_EQ(r.screens.size(), 2u) << r.output;
+  EXPECT_TRUE(screenContains(r.screens[0], "Maximum amount is $9,999,999.99")) << r.output;
+  EXPECT_TRUE(screenContains(r.screens[1], "Ending balance from bank statement:")) << r.output;
 }
 
 // Every item reconciled already: reconciling starts on the blank line, and
