@@ -4,10 +4,11 @@
 // recording and deleting one transaction in the middle of the register,
 // walking the whole register by position with balances, closing after a
 // change, exporting the account in each format as kestril-export does,
+// a Find Next that matches nothing, so that it reads every transaction,
 // the totals that starting a reconciliation computes and printing the
 // whole register to a file in each layout; and, as the baseline the
-// rebuild, the export, the totals and the printout are held against, just
-// reading the data file.
+// rebuild, the export, the search, the totals and the printout are held
+// against, just reading the data file.
 // The rebuild's line shows that baseline twice, with the rebuild's time as
 // a multiple of each: read_ms and x_read for a read made right after a
 // rebuild, as each timed rebuild is made, and hot_read_ms and x_hot_read
@@ -26,6 +27,7 @@
 
 #include "platform/desktop/desktop.h"
 #include "register/rules/reconcile_totals.h"
+#include "register/rules/register_search_source.h"
 #include "reports/print_register.h"
 #include "shell/framework/window_ring.h"
 #include "storage/memorized_list_store.h"
@@ -253,6 +255,41 @@ void exportAs(benchmark::State& state, std::string_view format) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// A search that goes on to the end.
+class NeverStopped : public SearchWatch {
+ public:
+  bool goOn() override { return true; }
+  void unreadable(std::size_t) override { ++failures; }
+  int failures = 0;
+};
+
+// Find Next after a Find for a payee that no transaction has: the other
+// fields of the Find dialog empty, as every text field takes part, it
+// looks at every transaction's texts. x_hot_read holds its time against
+// reading the data file over and over, as readDataFile does.
+void findNextNoMatch(benchmark::State& state) {
+  BenchAccount& bench = accountOf(state.range(0));
+  const double hotReadMs = hotReadMilliseconds(bench, state);
+  bench.open();
+  OpenAccount& account = bench.account();
+  const FindCriteria criteria = text_criteria("", "..No Such Payee..", "");
+  NeverStopped watch;
+  double seconds = 0;
+  for (auto _ : state) {
+    seconds += secondsOf([&] {
+      RegisterSearchSource source(account);
+      if (search(criteria, 1, +1, source, watch).end != SearchResult::End::NoMatch)
+        state.SkipWithError("a transaction matched");
+    });
+  }
+  if (watch.failures) state.SkipWithError("a transaction could not be read");
+  const double findMs = 1000 * seconds / static_cast<double>(state.iterations());
+  state.counters["hot_read_ms"] = hotReadMs;
+  state.counters["x_hot_read"] = findMs / hotReadMs;
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(account.index().entryCount()));
+  account.closeAccountFiles();
+}
+
 // The full recomputation of the reconciliation totals, which starting
 // reconcile mode makes: x_hot_read is its time as a multiple of the read.
 void reconcileTotals(benchmark::State& state) {
@@ -320,6 +357,7 @@ BENCHMARK(closeAfterChange)->Apply(sizes)->Iterations(20);
 BENCHMARK_CAPTURE(exportAs, csv, "csv")->Apply(sizes);
 BENCHMARK_CAPTURE(exportAs, qif, "qif")->Apply(sizes);
 BENCHMARK_CAPTURE(exportAs, ledger, "ledger")->Apply(sizes);
+BENCHMARK(findNextNoMatch)->Apply(sizes);
 BENCHMARK(reconcileTotals)->Apply(sizes);
 BENCHMARK_CAPTURE(printRegister, two_lines, false)->Apply(sizes);
 BENCHMARK_CAPTURE(printRegister, one_line, true)->Apply(sizes);
