@@ -11,7 +11,8 @@
 #include "register/reconcile_summary.h"
 #include "register/register_layout.h"
 #include "register/register_view.h"
-#include "register/rules/uncleared_search.h"
+#include "register/rules/register_search_source.h"
+#include "register/rules/transaction_search.h"
 #include "shell/framework/form_focus.h"
 
 namespace kestril {
@@ -39,6 +40,13 @@ FieldValidator bankBalanceValidator(WindowRing& windows, ReconcileState& state, 
 
 // The button pressed: its command, or its key (Alt and its first letter,
 // which a click on it becomes too).
+// The search looks at the index alone: it is never stopped and reads nothing.
+class IndexOnlyWatch : public SearchWatch {
+ public:
+  bool goOn() override { return true; }
+  void unreadable(std::size_t) override {}
+};
+
 bool isButton(const Window& window, const Event& event, int field) {
   const Control& button = window.form->field(field).control;
   if (event.kind == EventKind::Command) return event.command == window.form->field(field).controlHandle;
@@ -75,8 +83,18 @@ void drawReconcileSummary(RegisterSession& s, Window& window) {
   s.context.windows.drawField(window, reconcilefield::BankBalance);
 }
 
+std::optional<std::size_t> findNotReconciled(OpenAccount& account, std::size_t start, int direction) {
+  FindCriteria criteria;
+  criteria.cleared = ClearedCriterion::NotReconciled;
+  RegisterSearchSource source(account);
+  IndexOnlyWatch watch;
+  const SearchResult found = search(criteria, start, direction, source, watch);
+  if (found.end != SearchResult::End::Found) return std::nullopt;
+  return found.position;
+}
+
 std::size_t firstNotReconciled(RegisterEngine& engine) {
-  return find_uncleared(engine.account().index(), engine.newPosition(), +1).value_or(engine.newPosition());
+  return findNotReconciled(engine.account(), engine.newPosition(), +1).value_or(engine.newPosition());
 }
 
 EventAnswer handleReconcileButtons(RegisterSession& s, Window& window, const Event& event,
@@ -90,7 +108,7 @@ EventAnswer handleReconcileButtons(RegisterSession& s, Window& window, const Eve
   if (direction == 0) return EventAnswer::PassOn;
   const LeaveResult left = leaveCurrentLine(s, window, LeaveTrigger::Move);
   if (!left.proceed) return EventAnswer::Consumed;
-  const std::optional<std::size_t> found = find_uncleared(s.engine.account().index(), left.position, direction);
+  const std::optional<std::size_t> found = findNotReconciled(s.engine.account(), left.position, direction);
   window.form->current = linefield::Cleared;
   showPosition(s, window, found.value_or(left.position));
   return EventAnswer::Consumed;

@@ -3,7 +3,9 @@
 // form (the bank's balance in the summary and the buttons "End Recon",
 // "Next" and "Prev"), the summary drawn below the rows, and the buttons'
 // work but End Recon's.
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "common/amount.h"
@@ -40,6 +42,12 @@ void showStatementBalance(Form& form, Amount statementBalance);
 
 // Draws the summary below the balance line, and the bank balance's field on it.
 void drawReconcileSummary(RegisterSession& session, Window& window);
+
+// The next or previous transaction not reconciled from `start` (+1 or -1
+// as `direction`), by Find's search: on round from the other end, `start`
+// looked at last, N + 1 counting as the new transaction. Nothing when
+// every transaction is reconciled.
+[[nodiscard]] std::optional<std::size_t> findNotReconciled(OpenAccount& account, std::size_t start, int direction);
 
 // The first transaction not reconciled; the new transaction when every one is.
 [[nodiscard]] std::size_t firstNotReconciled(RegisterEngine& engine);

@@ -129,6 +129,23 @@ TEST_F(ReconcileTest, AMadeAccountIsReconciledInTwoSittings) {
   EXPECT_EQ(lastMarks, marked);
 }
 
+// Next and Prev go to the next or previous item not reconciled, round
+// the register's ends, over the reconciled opening balance and past the
+// new transaction.
+TEST_F(ReconcileTest, NextAndPrevGoToTheItemsNotReconciled) {
+  const RunResult r = run(kHomeWithTwoItems + kReconcile + statement("1.00") +
+                          "key Alt+N\nsnap\nkey Alt+N\nsnap\nkey Alt+P\nsnap\n" + kLeaveAndExit);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  ASSERT_EQ(r.screens.size(), 3u) << r.output;
+  // The current row has double column lines.
+  const auto current = [](const std::vector<std::string>& screen, const std::string& payee) {
+    return lineWith(screen, payee).find("\u2551" + payee) != std::string::npos;
+  };
+  EXPECT_TRUE(current(r.screens[0], "Salary")) << r.output;
+  EXPECT_TRUE(current(r.screens[1], "Grocer")) << r.output;
+  EXPECT_TRUE(current(r.screens[2], "Salary")) << r.output;
+}
+
 // The adjustment makes up the difference: a payment when the cleared total
 // is above the bank's balance, a deposit when below; dated today, no
 // number, "*" and then reconciled with the rest.

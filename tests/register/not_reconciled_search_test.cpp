@@ -1,13 +1,12 @@
 // Next and Prev of reconciliation: the next or previous transaction not
 // reconciled, on round from either end, nothing when every one is.
-#include "register/rules/uncleared_search.h"
-
+#include "register/reconcile_mode.h"
 #include "tests/register/reconcile_fixture.h"
 
 namespace kestril::test {
 namespace {
 
-class UnclearedSearchTest : public ReconcileAccountTest {
+class NotReconciledSearchTest : public ReconcileAccountTest {
  protected:
   // Positions: 1 the opening balance (X), 2 X, 3 open, 4 *, 5 X.
   void enterMixed() {
@@ -19,9 +18,8 @@ class UnclearedSearchTest : public ReconcileAccountTest {
   }
 };
 
-TEST_F(UnclearedSearchTest, StepsOverReconciledItemsAndGoesOnFromTheOtherEnd) {
+TEST_F(NotReconciledSearchTest, StepsOverReconciledItemsAndGoesOnFromTheOtherEnd) {
   enterMixed();
-  const SpeedupIndex& index = account->index();
   const struct {
     std::size_t start;
     int direction;
@@ -32,15 +30,15 @@ TEST_F(UnclearedSearchTest, StepsOverReconciledItemsAndGoesOnFromTheOtherEnd) {
       {6, -1, 4}, {4, -1, 3}, {3, -1, 4},  // past the beginning, on from the end
   };
   for (const auto& c : cases)
-    EXPECT_EQ(find_uncleared(index, c.start, c.direction), c.found) << c.start << " " << c.direction;
+    EXPECT_EQ(findNotReconciled(*account, c.start, c.direction), c.found) << c.start << " " << c.direction;
 }
 
-TEST_F(UnclearedSearchTest, FindsNothingWhenEveryItemIsReconciled) {
+TEST_F(NotReconciledSearchTest, FindsNothingWhenEveryItemIsReconciled) {
   createAndOpen();
   (void)add("Old", -100, ClearedStatus::Reconciled);
   for (const int direction : {+1, -1}) {
-    EXPECT_EQ(find_uncleared(account->index(), 3, direction), std::nullopt);
-    EXPECT_EQ(find_uncleared(account->index(), 1, direction), std::nullopt);
+    EXPECT_EQ(findNotReconciled(*account, 3, direction), std::nullopt);
+    EXPECT_EQ(findNotReconciled(*account, 1, direction), std::nullopt);
   }
 }
 
