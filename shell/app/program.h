@@ -14,6 +14,7 @@
 #include "platform/desktop/menu_bar.h"
 #include "platform/machine/machine.h"
 #include "register/register_screen.h"
+#include "reports/print_register.h"
 #include "reports/screens/report_screens.h"
 #include "shell/framework/edit_commands.h"
 #include "shell/framework/help_index.h"
@@ -76,6 +77,7 @@ struct Program {
   AccountCommands accountCommands;
   RegisterScreen registerScreen;
   ReportScreens reports;
+  PrintRegisterChoices printRegisterChoices;  // kept for the run
   std::vector<BoundCommand> commands;
 
   char programDrive() const { return programPath.empty() ? 'C' : programPath[0]; }
