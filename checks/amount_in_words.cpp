@@ -10,14 +10,13 @@ namespace kestril {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kOneDigitWords = {
-    "Zero", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine"};
-constexpr std::array<std::string_view, 10> kTeenWords = {
-    "Ten",     "Eleven",  "Twelve",    "Thirteen", "Fourteen",
-    "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"};
+constexpr std::array<std::string_view, 10> kOneDigitWords = {"Zero", "One", "Two",   "Three", "Four",
+                                                             "Five", "Six", "Seven", "Eight", "Nine"};
+constexpr std::array<std::string_view, 10> kTeenWords = {"Ten",     "Eleven",  "Twelve",    "Thirteen", "Fourteen",
+                                                         "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"};
 // Index 2-9 for 20-90.
-constexpr std::array<std::string_view, 10> kTensWords = {
-    "", "", "Twenty", "Thirty", "Forty", "Fifty", "Sixty", "Seventy", "Eighty", "Ninety"};
+constexpr std::array<std::string_view, 10> kTensWords = {"",      "",      "Twenty",  "Thirty", "Forty",
+                                                         "Fifty", "Sixty", "Seventy", "Eighty", "Ninety"};
 
 constexpr std::string_view kMillion = " Million ";
 constexpr std::string_view kThousand = " Thousand ";
@@ -56,8 +55,7 @@ class WordsText {
     for (std::size_t at = view().find(word); at != std::string_view::npos; at = view().find(word)) {
       const auto start = chars_.begin() + static_cast<std::ptrdiff_t>(at);
       std::copy(replacement.begin(), replacement.end(), start);
-      std::copy(start + static_cast<std::ptrdiff_t>(word.size()),
-                chars_.begin() + static_cast<std::ptrdiff_t>(size_),
+      std::copy(start + static_cast<std::ptrdiff_t>(word.size()), chars_.begin() + static_cast<std::ptrdiff_t>(size_),
                 start + static_cast<std::ptrdiff_t>(replacement.size()));
       size_ -= word.size() - replacement.size();
     }
@@ -161,8 +159,7 @@ std::string check_amount_line(Amount amount, int width) {
   if (width < kNarrowestAmountLine) return std::string(static_cast<std::size_t>(width), '*');
 
   // The magnitude of the lowest Amount, 2^31, is no Amount itself.
-  const std::uint32_t cents =
-      amount < 0 ? 0u - static_cast<std::uint32_t>(amount) : static_cast<std::uint32_t>(amount);
+  const std::uint32_t cents = amount < 0 ? 0u - static_cast<std::uint32_t>(amount) : static_cast<std::uint32_t>(amount);
   WordsText words;
   word_dollars(words, cents / 100, width - kCentsTailWidth);
   char tail[16];

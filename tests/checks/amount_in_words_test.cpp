@@ -1,11 +1,11 @@
+#include "checks/amount_in_words.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <span>
 #include <string>
-
-#include "checks/amount_in_words.h"
 
 namespace kestril {
 namespace {
@@ -63,15 +63,13 @@ TEST(CheckAmountLine, WorkedLinesAtEveryWidth) {
       {1'111'111'11, 122, "One Million One Hundred Eleven Thousand One Hundred Eleven and 11/100", 53},
       {7'777'777'77, 59, "7 Mill 7 Hndrd 77 Thsnd 7 Hndrd 77 and 77/100", 14},
       {7'777'777'77, 66, "7 Mill 7 Hndrd 77 Thsnd 7 Hndrd 77 and 77/100", 21},
-      {7'777'777'77, 80,
-       "Seven Mill Seven Hndrd Seventy-Seven Thsnd Seven Hndrd Seventy-Seven and 77/100", 1},
-      {7'777'777'77, 122,
-       "Seven Million Seven Hundred Seventy-Seven Thousand Seven Hundred Seventy-Seven and 77/100", 33},
+      {7'777'777'77, 80, "Seven Mill Seven Hndrd Seventy-Seven Thsnd Seven Hndrd Seventy-Seven and 77/100", 1},
+      {7'777'777'77, 122, "Seven Million Seven Hundred Seventy-Seven Thousand Seven Hundred Seventy-Seven and 77/100",
+       33},
       {4'714'714'00, 59, "4 Mill 7 Hndrd 14 Thsnd 7 Hndrd 14 and 00/100", 14},
       {4'714'714'00, 66, "4 Mill 7 Hndrd 14 Thsnd 7 Hndrd 14 and 00/100", 21},
       {4'714'714'00, 80, "Four Million Seven Hundred Fourteen Thousand Seven Hundred Fourteen and 00/100", 2},
-      {4'714'714'00, 122,
-       "Four Million Seven Hundred Fourteen Thousand Seven Hundred Fourteen and 00/100", 44},
+      {4'714'714'00, 122, "Four Million Seven Hundred Fourteen Thousand Seven Hundred Fourteen and 00/100", 44},
   };
   expect_lines(cases);
 }
@@ -84,8 +82,7 @@ TEST(CheckAmountLine, SmallestAndLargestAmounts) {
       {9'999'999'99, 59, "9 Mill 9 Hndrd 99 Thsnd 9 Hndrd 99 and 99/100", 14},
       {9'999'999'99, 66, "9 Mill 9 Hndrd 99 Thsnd 9 Hndrd 99 and 99/100", 21},
       {9'999'999'99, 80, "Nine Mill Nine Hndrd Ninety-Nine Thsnd Nine Hndrd Ninety-Nine and 99/100", 8},
-      {9'999'999'99, 122,
-       "Nine Million Nine Hundred Ninety-Nine Thousand Nine Hundred Ninety-Nine and 99/100", 40},
+      {9'999'999'99, 122, "Nine Million Nine Hundred Ninety-Nine Thousand Nine Hundred Ninety-Nine and 99/100", 40},
   };
   expect_lines(cases);
 }
@@ -153,10 +150,10 @@ TEST(DollarsInWords, GroupsScalesAndShortening) {
       {1'000, 60, "One Thousand"},
       {2'000'000, 60, "Two Million"},
       {1'001'001, 60, "One Million One Thousand One"},
-      {40, 2, "40"},          // a tens numeral alone keeps its 0
-      {77, 2, "77"},          // 70-7 joined
-      {17, 2, "17"},          // Seventeen before Seven
-      {68, 2, "68"},          // Sixty and Eighty before Six and Eight
+      {40, 2, "40"},  // a tens numeral alone keeps its 0
+      {77, 2, "77"},  // 70-7 joined
+      {17, 2, "17"},  // Seventeen before Seven
+      {68, 2, "68"},  // Sixty and Eighty before Six and Eight
       {99, 1, "*"},
       {99, 0, ""},
       {99, -5, ""},
@@ -167,8 +164,7 @@ TEST(DollarsInWords, GroupsScalesAndShortening) {
        "Ninety-Five"},
       {std::numeric_limits<std::uint32_t>::max(), 88,
        "Four Thsnd Two Hndrd Ninety-Four Mill Nine Hndrd Sixty-Seven Thsnd Two Hndrd Ninety-Five"},
-      {std::numeric_limits<std::uint32_t>::max(), 87,
-       "4 Thsnd 2 Hndrd 94 Mill 9 Hndrd 67 Thsnd 2 Hndrd 95"},
+      {std::numeric_limits<std::uint32_t>::max(), 87, "4 Thsnd 2 Hndrd 94 Mill 9 Hndrd 67 Thsnd 2 Hndrd 95"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(dollars_in_words(c.dollars, c.width), c.expected) << c.dollars << " at width " << c.width;
