@@ -92,13 +92,9 @@ std::string date_to_printed_text(PackedDate date) {
   return printed("%2d/%2d/%2.2d", month_of(date), day_of(date), two_digit_year_of(date));
 }
 
-std::string month_day_field_text(PackedDate date) {
-  return printed("%2d%2d", month_of(date), day_of(date));
-}
+std::string month_day_field_text(PackedDate date) { return printed("%2d%2d", month_of(date), day_of(date)); }
 
-std::string month_day_printed_text(PackedDate date) {
-  return printed("%2d/%2d", month_of(date), day_of(date));
-}
+std::string month_day_printed_text(PackedDate date) { return printed("%2d/%2d", month_of(date), day_of(date)); }
 
 std::string full_year_text(PackedDate date) { return printed("%4d", full_year_of(date)); }
 
@@ -110,12 +106,9 @@ DateTextResult read_date_text(std::string_view text, PackedDate today) {
   return date_from_pairs(trimmed);
 }
 
-PackedDate parse_date_text(std::string_view text, PackedDate today) {
-  return read_date_text(text, today).date;
-}
+PackedDate parse_date_text(std::string_view text, PackedDate today) { return read_date_text(text, today).date; }
 
-DateTextResult read_register_date_text(std::string_view month_day, std::string_view year,
-                                       PackedDate today) {
+DateTextResult read_register_date_text(std::string_view month_day, std::string_view year, PackedDate today) {
   const TwoDigitYear two_digits = register_two_digit_year(year, today);
   if (two_digits.check != DateCheck::Valid) return {0, two_digits.check};
   std::string text = blank_padded(month_day, 4);

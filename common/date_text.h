@@ -47,7 +47,7 @@ struct DateTextResult {
 // means today's year; a year of 100 or more must be a full year of the entered
 // range; 0-99 is a two-digit year ("0" and "00" are 2000); a run of three or
 // more zeros, or a text that is not a number, is not a date.
-[[nodiscard]] DateTextResult read_register_date_text(std::string_view month_day,
-                                                     std::string_view year, PackedDate today);
+[[nodiscard]] DateTextResult read_register_date_text(std::string_view month_day, std::string_view year,
+                                                     PackedDate today);
 
 }  // namespace kestril

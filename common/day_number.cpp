@@ -12,8 +12,7 @@ constexpr int kDaysInYear = 365;
 constexpr int kDaysInFourYears = 4 * kDaysInYear + 1;
 
 // Days before each month in a common year.
-constexpr std::array<int, 12> kDaysBeforeMonth = {0,   31,  59,  90,  120, 151,
-                                                  181, 212, 243, 273, 304, 334};
+constexpr std::array<int, 12> kDaysBeforeMonth = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
 // 1 January 1904 starts the run of four-year cycles that begin with a leap
 // year; it lasts past the packed range (2100 would break it). 1900-1903
@@ -38,8 +37,8 @@ PackedDate date_of_day_in_year(int full_year, int day_of_year) {
   return make_packed_date(full_year, month, day_of_year + 1);
 }
 
-constexpr std::array<std::string_view, 7> kWeekdayNames = {
-    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr std::array<std::string_view, 7> kWeekdayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                           "Thursday", "Friday", "Saturday"};
 
 }  // namespace
 
@@ -49,8 +48,8 @@ DayNumber date_to_day_number(PackedDate date) {
   const int years = full_year - kBaseYear;
   const bool leap_day_before = month > 2 && is_leap_year(full_year);
   const int days_since_base = years * kDaysInYear + leap_years_before(full_year) +
-                              kDaysBeforeMonth[static_cast<std::size_t>(month - 1)] +
-                              leap_day_before + day_of(date) - 1;
+                              kDaysBeforeMonth[static_cast<std::size_t>(month - 1)] + leap_day_before + day_of(date) -
+                              1;
   return static_cast<DayNumber>(days_since_base + kFirstDayNumber);
 }
 

@@ -18,10 +18,9 @@ unsigned char folded(char c) {
 std::weak_ordering compare_names(std::string_view a, std::string_view b) {
   a = without_surrounding_blanks(a);
   b = without_surrounding_blanks(b);
-  const auto order = std::lexicographical_compare_three_way(
-      a.begin(), a.end(), b.begin(), b.end(),
-      [](char x, char y) { return folded(x) <=> folded(y); });
-  return order == 0 ? std::weak_ordering::equivalent
+  const auto order = std::lexicographical_compare_three_way(a.begin(), a.end(), b.begin(), b.end(),
+                                                            [](char x, char y) { return folded(x) <=> folded(y); });
+  return order == 0  ? std::weak_ordering::equivalent
          : order < 0 ? std::weak_ordering::less
                      : std::weak_ordering::greater;
 }

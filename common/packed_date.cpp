@@ -14,9 +14,7 @@ constexpr int kFirstTwentiethCenturyTwoDigits = 40;
 
 }  // namespace
 
-bool is_leap_year(int full_year) {
-  return full_year % 4 == 0 && (full_year % 100 != 0 || full_year % 400 == 0);
-}
+bool is_leap_year(int full_year) { return full_year % 4 == 0 && (full_year % 100 != 0 || full_year % 400 == 0); }
 
 int days_in_month(int full_year, int month) {
   assert(month >= 1 && month <= 12);
@@ -30,8 +28,7 @@ bool is_valid_calendar_date(int full_year, int month, int day) {
 
 int full_year_of_two_digits(int two_digit_year) {
   assert(two_digit_year >= 0 && two_digit_year <= 99);
-  return two_digit_year >= kFirstTwentiethCenturyTwoDigits ? 1900 + two_digit_year
-                                                           : 2000 + two_digit_year;
+  return two_digit_year >= kFirstTwentiethCenturyTwoDigits ? 1900 + two_digit_year : 2000 + two_digit_year;
 }
 
 DateCheck check_date(int day, int month, int two_digit_year) {

@@ -28,8 +28,7 @@ inline constexpr PackedDate kFirstEnteredDate = make_packed_date(1940, 1, 1);
 inline constexpr PackedDate kLastEnteredDate = make_packed_date(2027, 12, 31);
 
 // Shown when a date is a real day but lies outside the entered range.
-inline constexpr std::string_view kDateRangeMessage =
-    "Dates must lie between 1/1/1940 and 12/31/2027.";
+inline constexpr std::string_view kDateRangeMessage = "Dates must lie between 1/1/1940 and 12/31/2027.";
 
 // Leap years: divisible by 4, except centuries not divisible by 400.
 [[nodiscard]] bool is_leap_year(int full_year);

@@ -4,9 +4,7 @@
 
 namespace kestril {
 
-char cleared_status_mark(ClearedStatus status) {
-  return kClearedStatusMarks[static_cast<std::size_t>(status)];
-}
+char cleared_status_mark(ClearedStatus status) { return kClearedStatusMarks[static_cast<std::size_t>(status)]; }
 
 ClearedStatus decode_cleared_status(std::string_view field_text) {
   const std::size_t mark = field_text.find_first_of(kClearedStatusMarks);

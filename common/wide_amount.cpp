@@ -30,8 +30,8 @@ WideAmount WideAmount::wrapped(std::int64_t cents) {
 }
 
 WideAmount WideAmount::from_words(std::uint16_t low, std::uint16_t middle, std::uint16_t high) {
-  return wrapped(static_cast<std::int64_t>(std::uint64_t{low} | std::uint64_t{middle} << 16 |
-                                           std::uint64_t{high} << 32));
+  return wrapped(
+      static_cast<std::int64_t>(std::uint64_t{low} | std::uint64_t{middle} << 16 | std::uint64_t{high} << 32));
 }
 
 WideAmount WideAmount::decode(std::span<const std::uint8_t> bytes) {
@@ -62,9 +62,7 @@ Amount WideAmount::narrow_clamped() const {
   return static_cast<Amount>(cents_);
 }
 
-WideAmount WideAmount::operator-() const {
-  return wrapped(static_cast<std::int64_t>(0 - as_bits(cents_)));
-}
+WideAmount WideAmount::operator-() const { return wrapped(static_cast<std::int64_t>(0 - as_bits(cents_))); }
 
 WideAmount WideAmount::operator+(WideAmount other) const {
   return wrapped(static_cast<std::int64_t>(as_bits(cents_) + as_bits(other.cents_)));

@@ -25,8 +25,7 @@ class WideAmount {
   // Any integer, wrapped into the 48-bit range.
   [[nodiscard]] static WideAmount wrapped(std::int64_t cents);
   // The value held by the three words; `high` carries the sign.
-  [[nodiscard]] static WideAmount from_words(std::uint16_t low, std::uint16_t middle,
-                                             std::uint16_t high);
+  [[nodiscard]] static WideAmount from_words(std::uint16_t low, std::uint16_t middle, std::uint16_t high);
   // Reads the words low, middle, high, each little-endian.
   // REQUIRES: bytes.size() >= kEncodedSize.
   [[nodiscard]] static WideAmount decode(std::span<const std::uint8_t> bytes);

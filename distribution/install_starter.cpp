@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/install_starter.h"
-#include "platform/machine.h"
-#include "platform/text_console.h"
+#include "platform/machine/install_starter.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/text_console.h"
 
 namespace kestril {
 

@@ -1,5 +1,5 @@
 #include "distribution/install_starter.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 int main() {
   auto machine = kestril::Machine::fromEnvironment(kestril::makeConsoleBackend);

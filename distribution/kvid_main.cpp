@@ -3,7 +3,7 @@
 // "AUTO" or a driver name after it has closed its own driver. On this
 // machine the desktop has its standard driver back by then, so there is
 // nothing left to load.
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 int main() {
   auto machine = kestril::Machine::fromEnvironment(kestril::makeConsoleBackend);

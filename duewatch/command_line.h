@@ -19,8 +19,8 @@ struct Invocation {
     Run,
   };
   Kind kind = Kind::Usage;
-  std::string programDirectory;               // as typed after "/C="
-  std::vector<std::string> dataDirectories;   // the extra ones, in order
+  std::string programDirectory;              // as typed after "/C="
+  std::vector<std::string> dataDirectories;  // the extra ones, in order
   bool pause = false;
 };
 

@@ -2,7 +2,7 @@
 
 #include "common/padding.h"
 #include "duewatch/account_table.h"
-#include "platform/dos.h"
+#include "platform/machine/dos.h"
 
 namespace kestril::duewatch {
 

@@ -12,8 +12,8 @@ std::vector<AccountDates> decodeDirectory(std::span<const std::uint8_t> bytes) {
   entries.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     const auto entry = bytes.subspan(i * kDirectoryEntrySize, kDirectoryEntrySize);
-    entries.push_back({getText(entry, kNameOffset, kNameWidth), getU16(entry, kNextCheckOffset),
-                       getU16(entry, kNextGroupOffset)});
+    entries.push_back(
+        {getText(entry, kNameOffset, kNameWidth), getU16(entry, kNextCheckOffset), getU16(entry, kNextGroupOffset)});
   }
   return entries;
 }

@@ -20,9 +20,9 @@ inline constexpr std::size_t kNextGroupOffset = 34;
 
 // One account and its two dates; 0 = nothing to report.
 struct AccountDates {
-  std::string name;            // kNameWidth characters, blank padded
-  PackedDate nextCheck = 0;    // the earliest check waiting to be printed
-  PackedDate nextGroup = 0;    // the next date a group of bills falls due
+  std::string name;          // kNameWidth characters, blank padded
+  PackedDate nextCheck = 0;  // the earliest check waiting to be printed
+  PackedDate nextGroup = 0;  // the next date a group of bills falls due
   friend bool operator==(const AccountDates&, const AccountDates&) = default;
 };
 

@@ -10,7 +10,7 @@
 #include "duewatch/messages.h"
 #include "duewatch/reminder_console.h"
 #include "duewatch/reminder_settings.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace kestril::duewatch {
 

@@ -32,8 +32,8 @@ constexpr std::array<LineEndings, kDueKinds> kEndings = {{
 std::string reminderLine(const DueFindings& findings, std::string_view opening, std::string_view LineEndings::*kind) {
   if (!findings.any()) return "";
   const Due due = findings.first();
-  std::string line = std::string(1, kSmallSquare) + std::string(opening) +
-                     std::string(kEndings[static_cast<std::size_t>(due)].*kind);
+  std::string line =
+      std::string(1, kSmallSquare) + std::string(opening) + std::string(kEndings[static_cast<std::size_t>(due)].*kind);
   if (due == Due::Soon) line += std::to_string(findings.fewestDaysAhead) + " days.";
   return line;
 }

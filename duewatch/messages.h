@@ -31,8 +31,8 @@ enum class Failure : std::uint8_t {
   InvalidArgument,
   InvalidProgramDirectory,  // with the directory as typed
   InvalidSettings,
-  DataDirectoryOnFloppy,    // with the argument as typed
-  BadDataDirectory,         // with the argument as typed
+  DataDirectoryOnFloppy,  // with the argument as typed
+  BadDataDirectory,       // with the argument as typed
 };
 
 // The box "DUEWATCH ERROR" of `failure`, with its continue prompt; `typed`

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine.h"
-#include "platform/screen.h"
-#include "platform/text_console.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/screen.h"
+#include "platform/machine/text_console.h"
 
 namespace kestril::duewatch {
 
@@ -44,8 +44,7 @@ void ReminderConsole::showBox(const BoxContent& box) {
   write(text);
   if (!box.prompt) return;
   const ScreenBuffer screen = screenShowing(lines);
-  while (machine_.backend().waitEvent(screen).kind != EventKind::Key) {
-  }
+  while (machine_.backend().waitEvent(screen).kind != EventKind::Key) {}
 }
 
 }  // namespace kestril::duewatch

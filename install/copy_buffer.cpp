@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/dos_memory.h"
+#include "platform/machine/dos_memory.h"
 
 namespace kestril {
 

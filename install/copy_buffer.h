@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "install/disk_class.h"
-#include "platform/dos_types.h"
+#include "platform/machine/dos_types.h"
 
 namespace kestril {
 

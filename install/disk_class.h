@@ -30,8 +30,6 @@ struct DiskClassInfo {
 const DiskClassInfo& diskClassInfo(DiskClass diskClass);
 
 // The program disk `number` (1 or 2) as a class.
-constexpr DiskClass programDisk(int number) {
-  return number == 2 ? DiskClass::ProgramDisk2 : DiskClass::ProgramDisk1;
-}
+constexpr DiskClass programDisk(int number) { return number == 2 ? DiskClass::ProgramDisk2 : DiskClass::ProgramDisk1; }
 
 }  // namespace kestril

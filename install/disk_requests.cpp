@@ -29,9 +29,8 @@ std::optional<std::string> readVolumeLabel(InstallContext& context, char drive) 
 }
 
 bool labelDisk(InstallContext& context, char drive, std::string_view label) {
-  return context.files.guarded(checkedDriveNumber(drive), true, [&] {
-    return context.dos().setVolumeLabel(checkedDriveNumber(drive) - 1, label).ok();
-  });
+  return context.files.guarded(checkedDriveNumber(drive), true,
+                               [&] { return context.dos().setVolumeLabel(checkedDriveNumber(drive) - 1, label).ok(); });
 }
 
 bool diskIsThere(InstallContext& context, DiskClass diskClass, char drive) {

@@ -34,13 +34,14 @@ class FileCopier {
     DiskClass diskClass;
   };
   struct Pass {
-    bool ended = false;           // the file was read to its end
-    std::string_view failure{};   // the source error, when one came
+    bool ended = false;          // the file was read to its end
+    std::string_view failure{};  // the source error, when one came
   };
 
   // One pass over the source from `position` on, which it advances.
   Pass readPass(const std::string& source, const Target& target, std::uint32_t& position);
-  void AddToBuffer(const Target& target, std::span<const std::uint8_t> bytes, FileStamp stamp, std::uint32_t fileOffset);
+  void AddToBuffer(const Target& target, std::span<const std::uint8_t> bytes, FileStamp stamp,
+                   std::uint32_t fileOffset);
   void emptyBuffer();
   // The destination error of writing the slot out, or nothing.
   std::optional<std::string_view> writeSlot(const CopySlot& slot, std::span<const std::uint8_t> bytes);

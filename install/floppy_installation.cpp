@@ -19,17 +19,16 @@ constexpr std::string_view kContinueOrExit = "Press Enter to continue, or Esc to
 
 char chooseTargetDrive(InstallContext& context) {
   if (context.machine.floppyCount == 1) return 'A';
-  const int chosen = chooseOption(
-      context.windows, "Floppy Installation",
-      {"Installing Kestril on a floppy creates a working copy of your Kestril",
-       "program disks. You should use this copy of Kestril for your daily use",
-       "and put the original Kestril program disks away for safekeeping. That",
-       "way, if your working disk(s) ever become damaged, you can run install",
-       "again from the original program disks to create a new working copy.", "",
-       "Please choose the floppy drive in which to create the working copy of",
-       "Kestril. Unless your A drive is a high capacity or a 3-1/2 inch disk",
-       "drive, you should normally choose drive B.", ""},
-      {"Drive A:", "Drive B:"}, 1, {"", std::string(kContinueOrExit)});
+  const int chosen = chooseOption(context.windows, "Floppy Installation",
+                                  {"Installing Kestril on a floppy creates a working copy of your Kestril",
+                                   "program disks. You should use this copy of Kestril for your daily use",
+                                   "and put the original Kestril program disks away for safekeeping. That",
+                                   "way, if your working disk(s) ever become damaged, you can run install",
+                                   "again from the original program disks to create a new working copy.", "",
+                                   "Please choose the floppy drive in which to create the working copy of",
+                                   "Kestril. Unless your A drive is a high capacity or a 3-1/2 inch disk",
+                                   "drive, you should normally choose drive B.", ""},
+                                  {"Drive A:", "Drive B:"}, 1, {"", std::string(kContinueOrExit)});
   return chosen == 0 ? 'A' : 'B';
 }
 
@@ -109,16 +108,16 @@ bool prepareWorkingDisks(Installation& installation, char drive) {
 void tellCompletion(InstallContext& context) {
   if (context.machine.runTimeEnvironment) {
     tell(context.windows, "Installation Complete",
-         {"To run Kestril, insert WORKING KESTRIL DISK 1 into drive A.", "At the DOS A> prompt, type K and press Enter.",
-          "", "Press Enter to exit."});
+         {"To run Kestril, insert WORKING KESTRIL DISK 1 into drive A.",
+          "At the DOS A> prompt, type K and press Enter.", "", "Press Enter to exit."});
     return;
   }
   tell(context.windows, "Installation Complete",
        {"To run Kestril:", "", bulletLine("At the Pantile desktop, insert WORKING"),
         bulletFollowLine("KESTRIL DISK 1 in drive A."), "", bulletLine("Choose Run from the File Menu and type \"K\""),
         bulletFollowLine("in the Program field.  Then press the Enter"),
-        bulletFollowLine("key or push the on-screen OK pushbutton by"), bulletFollowLine("by clicking on it with the mouse."),
-        "", "Press Enter to exit."});
+        bulletFollowLine("key or push the on-screen OK pushbutton by"),
+        bulletFollowLine("by clicking on it with the mouse."), "", "Press Enter to exit."});
 }
 
 }  // namespace
@@ -137,8 +136,7 @@ void installOnFloppies(Installation& installation) {
                     std::string(kContinueOrExit)});
   }
   installation.copyTable([target](std::string_view name) { return std::string(1, target) + ":" + std::string(name); });
-  if (!context.machine.ownVideoResource &&
-      (target == 'B' || context.machine.varnelMachine || installation.runTime()))
+  if (!context.machine.ownVideoResource && (target == 'B' || context.machine.varnelMachine || installation.runTime()))
     RequestDisk(context, oneWorkingDisk ? DiskClass::OnlyWorkingDisk : DiskClass::FirstWorkingDisk, 'A', false);
   tellCompletion(context);
 }

@@ -49,13 +49,12 @@ void checkRoom(Installation& installation) {
 }
 
 bool chooseDuewatch(InstallContext& context) {
-  return chooseOption(context.windows, "Duewatch",
-                      {"Would you like to install Duewatch on your system?",
-                       "(See the manual for a description of Duewatch.)",
-                       "Use the up and down arrow keys to move the cursor to",
-                       "one of the options below. Then press the SPACEBAR to", "select the option.", ""},
-                      {"Install Duewatch", "Do not install Duewatch"}, 0,
-                      {"", "Press Enter to continue, or Esc to exit."}) == 0;
+  return chooseOption(
+             context.windows, "Duewatch",
+             {"Would you like to install Duewatch on your system?", "(See the manual for a description of Duewatch.)",
+              "Use the up and down arrow keys to move the cursor to",
+              "one of the options below. Then press the SPACEBAR to", "select the option.", ""},
+             {"Install Duewatch", "Do not install Duewatch"}, 0, {"", "Press Enter to continue, or Esc to exit."}) == 0;
 }
 
 void writeKBat(InstallContext& context, const std::string& directory) {
@@ -63,8 +62,9 @@ void writeKBat(InstallContext& context, const std::string& directory) {
   (void)files.quietly("", [&] { return context.dos().rename("\\k.bat", "\\k1.bat").ok(); });
   const std::string text = "cd " + directory + "\r\nk\r\ncd\\\r\n";
   CheckedFile file;
-  const bool written = files.checkedCreate("\\k.bat", file, true) &&
-                       files.checkedWrite(file, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, true);
+  const bool written =
+      files.checkedCreate("\\k.bat", file, true) &&
+      files.checkedWrite(file, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, true);
   const bool closed = !file.isOpen() || files.checkedClose(file);
   if (!written || !closed) installFatalError(context.windows, "Unable to create file \\K.BAT.");
 }
@@ -80,8 +80,8 @@ void tellCompletion(Installation& installation, char drive) {
   tell(context.windows, "Installation Complete",
        {"To run Kestril:", "", bulletLine("Choose Run from the File Menu and type \"K\""),
         bulletFollowLine("in the Program field.  Then press the Enter"),
-        bulletFollowLine("key or push the on-screen OK pushbutton by"), bulletFollowLine("by clicking on it with the mouse."),
-        "", "Press Enter to exit."});
+        bulletFollowLine("key or push the on-screen OK pushbutton by"),
+        bulletFollowLine("by clicking on it with the mouse."), "", "Press Enter to exit."});
 }
 
 }  // namespace
@@ -110,8 +110,8 @@ bool installOnHardDisk(Installation& installation) {
   const char hardDisk = installation.hardDiskLetter;
   const std::string root = std::string(1, hardDisk) + ":\\";
   if (hardDisk >= 'C')
-    installation.copier.Copy_File(std::string(1, installation.sourceDrive) + ":\\DUEWATCH.EXE",
-                                  DiskClass::ProgramDisk1, root + "DUEWATCH.EXE", DiskClass::HardDisk, true);
+    installation.copier.Copy_File(std::string(1, installation.sourceDrive) + ":\\DUEWATCH.EXE", DiskClass::ProgramDisk1,
+                                  root + "DUEWATCH.EXE", DiskClass::HardDisk, true);
   const std::string current = currentDirectory(context, 3);
   if (chooseDuewatch(context)) Alter_Autoexec(context, root + "AUTOEXEC.BAT", directory);
   Alter_Config(context, root + "CONFIG.SYS");

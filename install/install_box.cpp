@@ -4,17 +4,17 @@
 
 #include "install/install_context.h"
 #include "install/install_messages.h"
-#include "shell/draw_text.h"
-#include "shell/form_focus.h"
-#include "shell/form_run.h"
-#include "shell/message_layout.h"
-#include "shell/window_geometry.h"
+#include "shell/framework/draw_text.h"
+#include "shell/framework/form_focus.h"
+#include "shell/framework/form_run.h"
+#include "shell/framework/message_layout.h"
+#include "shell/framework/window_geometry.h"
 
 namespace kestril {
 
 namespace {
 
-constexpr int kControlIndent = 4;  // columns, as the option lines of the messages
+constexpr int kControlIndent = 4;     // columns, as the option lines of the messages
 constexpr int kCheckMarkColumns = 4;  // "[X] " before an option's label
 
 // The line as the layout measures it: a control takes its columns.
@@ -53,9 +53,7 @@ KeyHandler optionSet(WindowRing& windows, Window** window) {
 }  // namespace
 
 BoxLine textLine(std::string text) { return {BoxLine::Kind::Text, std::move(text)}; }
-BoxLine optionEntry(std::string label, bool selected) {
-  return {BoxLine::Kind::Option, std::move(label), 0, selected};
-}
+BoxLine optionEntry(std::string label, bool selected) { return {BoxLine::Kind::Option, std::move(label), 0, selected}; }
 BoxLine fieldEntry(std::string text, int width) { return {BoxLine::Kind::Field, std::move(text), width}; }
 
 InstallBox::InstallBox(WindowRing& windows, std::string title, const std::vector<BoxLine>& lines) : windows_(windows) {
@@ -76,14 +74,13 @@ InstallBox::InstallBox(WindowRing& windows, std::string title, const std::vector
     const int x = kMessageTextLeft + columnToUnits(kControlIndent) - dx;
     Field field;
     switch (line.kind) {
-      case BoxLine::Kind::Text:
-        texts.push_back(layout.lines[i]);
-        continue;
+      case BoxLine::Kind::Text: texts.push_back(layout.lines[i]); continue;
       case BoxLine::Kind::Option:
         field.control.kind = ControlKind::CheckBox;
         field.control.text = line.text;
         field.control.checked = line.selected;
-        field.control.rect = {x, y, columnToUnits(kCheckMarkColumns + static_cast<int>(line.text.size())), kUnitsPerRow};
+        field.control.rect = {x, y, columnToUnits(kCheckMarkColumns + static_cast<int>(line.text.size())),
+                              kUnitsPerRow};
         field.keyHandler = optionSet(windows_, &window_);
         if (line.selected || focus == kNoField) focus = form.fieldCount();
         break;
@@ -108,7 +105,8 @@ InstallBox::InstallBox(WindowRing& windows, std::string title, const std::vector
   request.form = std::move(form);
   request.draw = [&desktop = windows_.desktop(), texts](Window& window) {
     for (const MessageLine& line : texts)
-      if (!line.text.empty()) drawTextAt(desktop, window.outer.x + kMessageTextLeft, window.outer.y + line.y, line.text);
+      if (!line.text.empty())
+        drawTextAt(desktop, window.outer.x + kMessageTextLeft, window.outer.y + line.y, line.text);
   };
   Window* window = windows_.createWindow(std::move(request));
   if (focus != kNoField) setFocus(*window->form, focus);

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "shell/window.h"
-#include "shell/window_ring.h"
+#include "shell/framework/window.h"
+#include "shell/framework/window_ring.h"
 
 namespace kestril {
 
 struct BoxLine {
   enum class Kind { Text, Option, Field };
   Kind kind = Kind::Text;
-  std::string text;   // the line, the option's label, or the field's first text
-  int fieldWidth = 0;  // Field: its length in characters
+  std::string text;       // the line, the option's label, or the field's first text
+  int fieldWidth = 0;     // Field: its length in characters
   bool selected = false;  // Option: selected when the box opens
 };
 

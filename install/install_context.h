@@ -4,9 +4,9 @@
 // one of its file operations goes through (and the DOS behind it), the
 // machine's far memory for the copy buffer, and what start-up found out
 // about the machine.
-#include "platform/dos.h"
-#include "shell/checked_file.h"
-#include "shell/window_ring.h"
+#include "platform/machine/dos.h"
+#include "shell/framework/window_ring.h"
+#include "storage/checked_file.h"
 
 namespace kestril {
 
@@ -14,10 +14,10 @@ class DosMemory;
 
 struct InstallMachine {
   int floppyCount = 0;
-  bool varnelMachine = false;        // the host maker's PC, as start-up detected it
-  int kernelVersion = 40;            // the desktop kernel's version number
-  bool runTimeEnvironment = false;   // the desktop is the run-time version shipped with the program
-  bool ownVideoResource = false;     // start-up had the desktop load the program's own video driver
+  bool varnelMachine = false;       // the host maker's PC, as start-up detected it
+  int kernelVersion = 40;           // the desktop kernel's version number
+  bool runTimeEnvironment = false;  // the desktop is the run-time version shipped with the program
+  bool ownVideoResource = false;    // start-up had the desktop load the program's own video driver
 };
 
 struct InstallContext {

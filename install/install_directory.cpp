@@ -5,13 +5,15 @@
 
 #include "install/install_box.h"
 #include "install/install_messages.h"
-#include "platform/dos_paths.h"
+#include "platform/machine/dos_paths.h"
 
 namespace kestril {
 
 namespace {
 
-void tellError(InstallContext& context, const std::vector<std::string>& lines) { tell(context.windows, "Error", lines); }
+void tellError(InstallContext& context, const std::vector<std::string>& lines) {
+  tell(context.windows, "Error", lines);
+}
 
 // The typed path with its drive settled, the drive selected; nothing after
 // the user was told why not.
@@ -23,7 +25,8 @@ std::optional<std::string> settleDrive(InstallContext& context, std::string path
     path[0] = letter;
     const int drive = letter - 'A';
     if (letter < 'A' || letter > 'Z' || !dos.driveExists(drive)) {
-      tellError(context, {std::string("Error attempting to change to drive ") + path[0], "", "Press Enter to continue."});
+      tellError(context,
+                {std::string("Error attempting to change to drive ") + path[0], "", "Press Enter to continue."});
       return std::nullopt;
     }
     if (letter < 'C' || drive < context.machine.floppyCount) {
@@ -58,7 +61,7 @@ bool makeCurrent(InstallContext& context, const std::string& path) {
   }) || dospath::deviceName(path.substr(path.find_last_of("\\:") + 1)).has_value();
   tellError(context, {"Unable to create " + path + " subdirectory.",
                       nameTaken && !(attributes & fileattr::Directory) ? "File or device with given name exists."
-                                                                      : "Bad path name.",
+                                                                       : "Bad path name.",
                       "", "Press Enter to select another path name."});
   return false;
 }
@@ -66,12 +69,12 @@ bool makeCurrent(InstallContext& context, const std::string& path) {
 }  // namespace
 
 std::string chooseInstallDirectory(InstallContext& context, std::string proposed) {
-  InstallBox box(context.windows, "Specify Subdirectory",
-                 {textLine("Please specify the subdirectory you want Kestril"),
-                  textLine("copied into. If the subdirectory does not already"), textLine("exist, it will be created."),
-                  textLine(""), textLine("Subdirectory to copy to:"),
-                  fieldEntry(std::move(proposed), kLongestInstallDirectory), textLine(""),
-                  textLine("Press Enter to continue, or Esc to exit.")});
+  InstallBox box(
+      context.windows, "Specify Subdirectory",
+      {textLine("Please specify the subdirectory you want Kestril"),
+       textLine("copied into. If the subdirectory does not already"), textLine("exist, it will be created."),
+       textLine(""), textLine("Subdirectory to copy to:"), fieldEntry(std::move(proposed), kLongestInstallDirectory),
+       textLine(""), textLine("Press Enter to continue, or Esc to exit.")});
   for (;;) {
     if (!box.run()) throw InstallerExit{};
     const auto path = settleDrive(context, box.fieldText());

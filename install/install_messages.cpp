@@ -1,9 +1,9 @@
 #include "install/install_messages.h"
 
 #include "install/install_context.h"
-#include "platform/desktop.h"
-#include "shell/button_sets.h"
-#include "shell/message_box.h"
+#include "platform/desktop/desktop.h"
+#include "shell/framework/button_sets.h"
+#include "shell/framework/message_box.h"
 
 namespace kestril {
 

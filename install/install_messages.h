@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/window_ring.h"
+#include "shell/framework/window_ring.h"
 
 namespace kestril {
 

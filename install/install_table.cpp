@@ -11,13 +11,13 @@ constexpr DiskClass k5 = DiskClass::SecondWorkingDisk;
 constexpr DiskClass k6 = DiskClass::NotCopied;
 
 constexpr InstallTable kInstallFiles{{
-    {"K.PTA", 1, k5, false},        {"K.HLP", 1, k5, false},        {"KCHECKS.DAT", 1, k5, false},
-    {"PTVDK.RES", 2, k6, false},    {"PTGUF.RRS", 2, k4, true},     {"PTVD7700.RRS", 2, k4, true},
-    {"PTVDCGA.RRS", 2, k4, true},   {"PTVDEGA.RRS", 2, k4, true},   {"PTVDHERC.RRS", 2, k4, true},
-    {"PTVDMCGA.RRS", 2, k4, true},  {"PTVDVGA.RRS", 2, k4, true},   {"K.EXE", 2, k4, true},
-    {"PTSETUP.ACC", 2, k4, true},   {"KRT.PTA", 2, k4, true},       {"PTMDJOY.RRS", 2, k4, true},
-    {"PTMDSERI.RRS", 2, k4, true},  {"PTHELP.ACC", 2, k4, true},    {"VAVER.RRS", 2, k4, true},
-    {"KVID.EXE", 2, k6, false},     {"VAVER.CFG", 2, k6, false},    {"VAVER.CFG", 2, k6, false},
+    {"K.PTA", 1, k5, false},       {"K.HLP", 1, k5, false},      {"KCHECKS.DAT", 1, k5, false},
+    {"PTVDK.RES", 2, k6, false},   {"PTGUF.RRS", 2, k4, true},   {"PTVD7700.RRS", 2, k4, true},
+    {"PTVDCGA.RRS", 2, k4, true},  {"PTVDEGA.RRS", 2, k4, true}, {"PTVDHERC.RRS", 2, k4, true},
+    {"PTVDMCGA.RRS", 2, k4, true}, {"PTVDVGA.RRS", 2, k4, true}, {"K.EXE", 2, k4, true},
+    {"PTSETUP.ACC", 2, k4, true},  {"KRT.PTA", 2, k4, true},     {"PTMDJOY.RRS", 2, k4, true},
+    {"PTMDSERI.RRS", 2, k4, true}, {"PTHELP.ACC", 2, k4, true},  {"VAVER.RRS", 2, k4, true},
+    {"KVID.EXE", 2, k6, false},    {"VAVER.CFG", 2, k6, false},  {"VAVER.CFG", 2, k6, false},
 }};
 
 // Rows of the variant, by their place in the table.

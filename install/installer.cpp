@@ -4,7 +4,7 @@
 #include "install/install_box.h"
 #include "install/install_messages.h"
 #include "install/installation.h"
-#include "shell/internal_error.h"
+#include "shell/framework/internal_error.h"
 
 namespace kestril {
 
@@ -39,12 +39,11 @@ bool detectOneSourceDisk(Installation& installation) {
 }
 
 bool chooseHardDisk(InstallContext& context) {
-  return chooseOption(context.windows, "Begin Installation",
-                      {"Please choose where to install Kestril. Use the",
-                       "up and down arrow keys to move the cursor to one",
-                       "of the options below. Then press the SPACEBAR to", "select the option.", ""},
-                      {"Install on floppy", "Install on hard disk"}, 0,
-                      {"", "Press Enter to continue, or Esc to exit."}) == 1;
+  return chooseOption(
+             context.windows, "Begin Installation",
+             {"Please choose where to install Kestril. Use the", "up and down arrow keys to move the cursor to one",
+              "of the options below. Then press the SPACEBAR to", "select the option.", ""},
+             {"Install on floppy", "Install on hard disk"}, 0, {"", "Press Enter to continue, or Esc to exit."}) == 1;
 }
 
 // The start and the choice of the way; true when the install directory is

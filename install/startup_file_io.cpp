@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "install/install_messages.h"
-#include "shell/file_replacement.h"
+#include "storage/file_replacement.h"
 
 namespace kestril {
 
@@ -15,8 +15,7 @@ std::span<const std::uint8_t> bytesOf(std::string_view text) {
 
 }  // namespace
 
-std::string readStartupFile(InstallContext& context, std::string_view path, std::string_view routine,
-                            ReadSteps steps) {
+std::string readStartupFile(InstallContext& context, std::string_view path, std::string_view routine, ReadSteps steps) {
   CheckedFileAccess& files = context.files;
   CheckedFile file;
   if (!files.checkedOpenMode(path, OpenMode::Read, file, true)) errorReport(context.windows, routine, steps.read);

@@ -23,11 +23,10 @@ struct ReadSteps {
 struct WriteSteps {
   int create;  // the new file cannot be made
   int write;
-  int close;   // or put in the old one's place
+  int close;  // or put in the old one's place
 };
 
-std::string readStartupFile(InstallContext& context, std::string_view path, std::string_view routine,
-                            ReadSteps steps);
+std::string readStartupFile(InstallContext& context, std::string_view path, std::string_view routine, ReadSteps steps);
 void writeStartupFile(InstallContext& context, std::string_view path, std::string_view text, std::string_view routine,
                       WriteSteps steps);
 

@@ -12,7 +12,7 @@
 namespace kestril {
 
 // Get_Setting's answers besides a value.
-inline constexpr int kSettingMissing = -3;  // no line holds the key
+inline constexpr int kSettingMissing = -3;     // no line holds the key
 inline constexpr int kSettingUnreadable = -1;  // no "=" on the line, or no number after it
 
 struct TextLine {

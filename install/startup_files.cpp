@@ -20,15 +20,19 @@ std::string settingLine(std::string_view key, int value) {
   return std::string(key) + " = " + std::to_string(value) + "\r\n";
 }
 
-constexpr std::string_view kAutoexecLines[] = {
-    "The Duewatch program is about to be added to the", "AUTOEXEC.BAT file on your hard disk. Before modifying",
-    "this file, Install will make a backup copy called", "AUTOEXEC.BAK. However, the file AUTOEXEC.BAK already",
-    "exists. Use the up and down arrow keys to move the", "cursor to one of the options below. Then press the",
-    "SPACEBAR to select the option."};
-constexpr std::string_view kConfigLines[] = {
-    "The CONFIG.SYS file is about to be modified to improve", "system performace. Before modifying this file, Install",
-    "will make a backup copy called CONFIG.BAK. However, the", "file CONFIG.BAK already exists. Use the up and down arrow",
-    "keys to move the cursor to one of the options below. Then", "press the SPACEBAR to select the option."};
+constexpr std::string_view kAutoexecLines[] = {"The Duewatch program is about to be added to the",
+                                               "AUTOEXEC.BAT file on your hard disk. Before modifying",
+                                               "this file, Install will make a backup copy called",
+                                               "AUTOEXEC.BAK. However, the file AUTOEXEC.BAK already",
+                                               "exists. Use the up and down arrow keys to move the",
+                                               "cursor to one of the options below. Then press the",
+                                               "SPACEBAR to select the option."};
+constexpr std::string_view kConfigLines[] = {"The CONFIG.SYS file is about to be modified to improve",
+                                             "system performace. Before modifying this file, Install",
+                                             "will make a backup copy called CONFIG.BAK. However, the",
+                                             "file CONFIG.BAK already exists. Use the up and down arrow",
+                                             "keys to move the cursor to one of the options below. Then",
+                                             "press the SPACEBAR to select the option."};
 
 struct OverwriteWording {
   std::span<const std::string_view> lines;

@@ -1,5 +1,5 @@
 #include "launcher/launcher.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 int main() {
   auto machine = kestril::Machine::fromEnvironment(kestril::makeTerminalBackend);

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/desktop.h"
-#include "platform/dos.h"
-#include "platform/install_starter.h"
-#include "platform/machine.h"
+#include "platform/desktop/desktop.h"
+#include "platform/machine/dos.h"
+#include "platform/machine/install_starter.h"
+#include "platform/machine/machine.h"
 
 namespace kestril {
 

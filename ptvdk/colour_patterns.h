@@ -1,6 +1,6 @@
 #pragma once
 // The colour patterns of the state block follow its colours and mode byte.
-#include "platform/video_driver_state.h"
+#include "platform/desktop/video_driver_state.h"
 
 namespace kestril::ptvdk {
 

@@ -31,8 +31,8 @@ std::optional<std::int32_t> Coordinates::toDevice(Axis axis, std::int32_t logica
 std::int32_t Coordinates::takeBack(Axis axis, std::int32_t device) const {
   using namespace driverstate;
   const std::size_t at = base(axis);
-  const std::int64_t back = static_cast<std::int64_t>(device) - state_.signedWord(at + WindowOrigin) +
-                            state_.signedWord(at + ScrollOffset);
+  const std::int64_t back =
+      static_cast<std::int64_t>(device) - state_.signedWord(at + WindowOrigin) + state_.signedWord(at + ScrollOffset);
   const std::int64_t extent = state_.word(at + Extent);
   if (extent == 0) return saturate(back);
   return static_cast<std::int32_t>(((back % extent) + extent) % extent);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/video_driver_state.h"
+#include "platform/desktop/video_driver_state.h"
 #include "ptvdk/screen_memory.h"
 
 namespace kestril::ptvdk {
@@ -26,7 +26,8 @@ class Coordinates {
   // A logical rectangle (left, top, width, height) in device pixels; an
   // empty one for a width or height of 0 or less; nothing while a scale
   // is undefined.
-  std::optional<DeviceRect> toDevice(std::int16_t left, std::int16_t top, std::int16_t width, std::int16_t height) const;
+  std::optional<DeviceRect> toDevice(std::int16_t left, std::int16_t top, std::int16_t width,
+                                     std::int16_t height) const;
 
  private:
   std::size_t base(Axis axis) const { return axis == Axis::X ? driverstate::XAxis : driverstate::YAxis; }

@@ -56,14 +56,17 @@ void drawLine(DriverCall& call, int x0, int y0, int x1, int y1) {
   const DeviceRect window = windowOf(call);
   const std::uint8_t dashes = call.state.byte(DashPattern);
   const std::uint16_t pattern = call.state.word(LinePattern);
-  const WriteMode mode = call.state.byte(LineColour) == kExclusiveOrColour ? WriteMode::ExclusiveOr : WriteMode::Replace;
+  const WriteMode mode =
+      call.state.byte(LineColour) == kExclusiveOrColour ? WriteMode::ExclusiveOr : WriteMode::Replace;
   const std::uint8_t gapColour = call.state.byte(SecondLineColour);
   const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
   const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
   int error = dx + dy, step = 0;
   for (;;) {
-    if ((dashes >> (7 - step % 8) & 1) != 0) stamp(call, x0, y0, pattern, mode, window);
-    else if (gapColour < 4) stamp(call, x0, y0, colourPattern(gapColour), WriteMode::Replace, window);
+    if ((dashes >> (7 - step % 8) & 1) != 0)
+      stamp(call, x0, y0, pattern, mode, window);
+    else if (gapColour < 4)
+      stamp(call, x0, y0, colourPattern(gapColour), WriteMode::Replace, window);
     if (x0 == x1 && y0 == y1) break;
     ++step;
     const int doubled = 2 * error;
@@ -88,8 +91,9 @@ std::optional<std::pair<int, int>> devicePoint(const DriverCall& call, std::uint
 
 // The rectangle of AX, BX, CX, DX in device pixels, clipped to the window.
 std::optional<DeviceRect> clippedRect(const DriverCall& call) {
-  const auto rect = call.coordinates().toDevice(static_cast<std::int16_t>(call.r.ax), static_cast<std::int16_t>(call.r.bx),
-                                                static_cast<std::int16_t>(call.r.cx), static_cast<std::int16_t>(call.r.dx));
+  const auto rect =
+      call.coordinates().toDevice(static_cast<std::int16_t>(call.r.ax), static_cast<std::int16_t>(call.r.bx),
+                                  static_cast<std::int16_t>(call.r.cx), static_cast<std::int16_t>(call.r.dx));
   if (!rect) return std::nullopt;
   return intersect(*rect, windowOf(call));
 }
@@ -117,7 +121,8 @@ void lineRefreshed(DriverCall& call) {
 void plotPoint(DriverCall& call) {
   const auto at = devicePoint(call, call.r.ax, call.r.bx);
   if (!at) return call.refuse();
-  const WriteMode mode = call.state.byte(LineColour) == kExclusiveOrColour ? WriteMode::ExclusiveOr : WriteMode::Replace;
+  const WriteMode mode =
+      call.state.byte(LineColour) == kExclusiveOrColour ? WriteMode::ExclusiveOr : WriteMode::Replace;
   call.screen.fill(intersect({at->first, at->second, at->first + 1, at->second + 1}, windowOf(call)),
                    call.state.word(LinePattern), mode);
   call.succeed();

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/machine_bus.h"
-#include "platform/video_driver_state.h"
+#include "platform/desktop/video_driver_state.h"
+#include "platform/machine/machine_bus.h"
 #include "ptvdk/coordinates.h"
 #include "ptvdk/screen_memory.h"
 
@@ -33,10 +33,10 @@ inline constexpr std::size_t kMostRegions = 3;
 struct DriverData {
   bool open = false;
   std::uint8_t savedMode = 3;
-  std::uint8_t mode = 0x0A;             // the BIOS mode the driver set
-  std::uint16_t stateSegment = 0;       // the state block of the open, for the timer hook
-  std::uint16_t workArea = 0;           // 6,048 bytes: the pointer's save-under first
-  std::uint16_t videoBuffer = 0;        // the top 16 KB taken from DOS, 0 when the BIOS keeps them
+  std::uint8_t mode = 0x0A;        // the BIOS mode the driver set
+  std::uint16_t stateSegment = 0;  // the state block of the open, for the timer hook
+  std::uint16_t workArea = 0;      // 6,048 bytes: the pointer's save-under first
+  std::uint16_t videoBuffer = 0;   // the top 16 KB taken from DOS, 0 when the BIOS keeps them
   FarAddress savedTimer, savedFontLow, savedFontHigh;
 
   PointerImage defaultPointer;
@@ -44,8 +44,8 @@ struct DriverData {
   bool regionsOn = true;
   bool pointerWanted = false;  // shown by entry 7 until entry 8
   bool pointerDrawn = false;
-  int pointerX = 0, pointerY = 0;      // device position of the hot spot
-  int drawnLeft = 0, drawnTop = 0;     // where the drawn image's top left is
+  int pointerX = 0, pointerY = 0;   // device position of the hot spot
+  int drawnLeft = 0, drawnTop = 0;  // where the drawn image's top left is
 };
 
 struct DriverCall {

@@ -13,7 +13,7 @@
 namespace kestril::ptvdk {
 
 inline constexpr std::size_t kDescriptorOffset = 3;
-inline constexpr std::size_t kTableRoutineField = kDescriptorOffset + 8;    // word: the routine naming the table
+inline constexpr std::size_t kTableRoutineField = kDescriptorOffset + 8;     // word: the routine naming the table
 inline constexpr std::size_t kProgramSegmentField = kDescriptorOffset + 32;  // word: filled at start
 inline constexpr std::uint16_t kEntryTableOffset = 0x40;
 inline constexpr std::uint16_t kCodeOffset = 0x230;

@@ -24,12 +24,15 @@ std::uint8_t hardwareColour(std::uint8_t red, std::uint8_t green, std::uint8_t b
 }
 
 void setRegister(MachineBus& bus, std::uint8_t reg, std::uint8_t colour) {
-  CpuRegisters r{.ax = 0x1000, .bx = CpuRegisters::word(static_cast<std::uint8_t>(colour & 0x0F), static_cast<std::uint8_t>(reg & 3))};
+  CpuRegisters r{
+      .ax = 0x1000,
+      .bx = CpuRegisters::word(static_cast<std::uint8_t>(colour & 0x0F), static_cast<std::uint8_t>(reg & 3))};
   bus.interrupt(0x10, r);
 }
 
 std::span<std::uint8_t> paletteEntry(DriverCall& call, std::uint8_t index) {
-  return call.bus.memory(call.state.word(PaletteSegment), static_cast<std::uint16_t>(PaletteTableOffset + 3 * index), 3);
+  return call.bus.memory(call.state.word(PaletteSegment), static_cast<std::uint16_t>(PaletteTableOffset + 3 * index),
+                         3);
 }
 
 }  // namespace

@@ -39,8 +39,9 @@ void addRegion(DriverCall& call) {
   if (record.empty()) return call.refuse();
   PointerRegion region;
   region.id = record[0];
-  const auto rect = call.coordinates().toDevice(static_cast<std::int16_t>(wordAt(record, 1)), static_cast<std::int16_t>(wordAt(record, 3)),
-                                                static_cast<std::int16_t>(wordAt(record, 5)), static_cast<std::int16_t>(wordAt(record, 7)));
+  const auto rect = call.coordinates().toDevice(
+      static_cast<std::int16_t>(wordAt(record, 1)), static_cast<std::int16_t>(wordAt(record, 3)),
+      static_cast<std::int16_t>(wordAt(record, 5)), static_cast<std::int16_t>(wordAt(record, 7)));
   if (!rect) return call.refuse();
   region.rect = *rect;
   region.pointer.hotX = record[9];

@@ -1,5 +1,5 @@
 // What the host file PTVDK.RES exports to the machine that loads it.
-#include "platform/machine_bus.h"
+#include "platform/machine/machine_bus.h"
 #include "ptvdk/video_driver.h"
 
 extern "C" __attribute__((visibility("default"))) kestril::ResidentProgram* kestril_resident_program() {

@@ -16,19 +16,23 @@ constexpr std::uint8_t pixelMask(int first, int last) {
 }
 
 void writeMasked(std::uint8_t& byte, std::uint8_t value, std::uint8_t mask, WriteMode mode) {
-  if (mode == WriteMode::ExclusiveOr) byte = static_cast<std::uint8_t>(byte ^ (value & mask));
-  else byte = static_cast<std::uint8_t>((byte & ~mask) | (value & mask));
+  if (mode == WriteMode::ExclusiveOr)
+    byte = static_cast<std::uint8_t>(byte ^ (value & mask));
+  else
+    byte = static_cast<std::uint8_t>((byte & ~mask) | (value & mask));
 }
 
 }  // namespace
 
 DeviceRect intersect(const DeviceRect& a, const DeviceRect& b) {
-  DeviceRect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+  DeviceRect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+               std::min(a.bottom, b.bottom)};
   if (r.empty()) return {};
   return r;
 }
 
-ScreenMemory::ScreenMemory(std::span<std::uint8_t> bytes, int pixelStep) : bytes_(bytes), step_(pixelStep < 2 ? 1 : 2) {}
+ScreenMemory::ScreenMemory(std::span<std::uint8_t> bytes, int pixelStep)
+    : bytes_(bytes), step_(pixelStep < 2 ? 1 : 2) {}
 
 std::uint8_t ScreenMemory::pixel(int x, int y) const {
   if (!valid() || x < 0 || y < 0 || x >= width() || y >= kScreenHeight) return 0;

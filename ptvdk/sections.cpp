@@ -59,7 +59,8 @@ void drawPointer(DriverCall& call) {
       const std::uint8_t screen = call.screen.pixel(sx, sy);
       under[static_cast<std::size_t>(y * kPointerWidth + x)] = screen;
       const std::size_t row = static_cast<std::size_t>(y) * kRowBytes + static_cast<std::size_t>(x / 8) * 2;
-      const std::uint8_t shown = static_cast<std::uint8_t>((screen & maskColour(pointer, row, x)) ^ maskColour(pointer, row + 6, x));
+      const std::uint8_t shown =
+          static_cast<std::uint8_t>((screen & maskColour(pointer, row, x)) ^ maskColour(pointer, row + 6, x));
       call.screen.setPixel(sx, sy, shown, WriteMode::Replace);
     }
   }
@@ -72,8 +73,8 @@ void erasePointer(DriverCall& call) {
   if (!data.pointerDrawn || under.empty()) return;
   for (int y = 0; y < kPointerHeight; ++y)
     for (int x = 0; x < kPointerWidth; ++x)
-      call.screen.setPixel(data.drawnLeft + x, data.drawnTop + y, under[static_cast<std::size_t>(y * kPointerWidth + x)],
-                           WriteMode::Replace);
+      call.screen.setPixel(data.drawnLeft + x, data.drawnTop + y,
+                           under[static_cast<std::size_t>(y * kPointerWidth + x)], WriteMode::Replace);
   data.pointerDrawn = false;
 }
 

@@ -1,6 +1,6 @@
 #include "ptvdk/text_output.h"
 
-#include "platform/graphics_picture.h"
+#include "platform/machine/graphics_picture.h"
 #include "ptvdk/sections.h"
 
 namespace kestril::ptvdk {
@@ -15,7 +15,8 @@ FarAddress glyphTable(DriverCall& call, bool high) {
   if (call.data.open) return high ? call.data.savedFontHigh : call.data.savedFontLow;
   const std::uint16_t vector = high ? 0x1F * 4 : 0x44 * 4;
   const auto word = [&](std::uint16_t at) {
-    return static_cast<std::uint16_t>(call.bus.readByte(0, at) | call.bus.readByte(0, static_cast<std::uint16_t>(at + 1)) << 8);
+    return static_cast<std::uint16_t>(call.bus.readByte(0, at) |
+                                      call.bus.readByte(0, static_cast<std::uint16_t>(at + 1)) << 8);
   };
   return {word(static_cast<std::uint16_t>(vector + 2)), word(vector)};
 }
@@ -26,8 +27,10 @@ void moveText(DriverCall& call, int x, int y) {
   call.state.setWord(TextX, toRegister(x));
   call.state.setWord(TextY, toRegister(y));
   const auto at = textPixel(call);
-  const bool onScreen = at && at->first >= 0 && at->first < kLayoutWidth && at->second >= 0 && at->second < kScreenHeight;
-  call.state.setWord(TextAddress, onScreen ? static_cast<std::uint16_t>(graphicsWordOffset(at->first, at->second)) : kNoAddress);
+  const bool onScreen =
+      at && at->first >= 0 && at->first < kLayoutWidth && at->second >= 0 && at->second < kScreenHeight;
+  call.state.setWord(TextAddress,
+                     onScreen ? static_cast<std::uint16_t>(graphicsWordOffset(at->first, at->second)) : kNoAddress);
 }
 
 bool writeOne(DriverCall& call, std::uint8_t c) {

@@ -21,7 +21,11 @@ bool VideoDriver::run(MachineBus& bus, std::uint16_t segment, std::uint16_t offs
   if (!routine) return false;
   const RoutineSpec& spec = routineSpec(*routine);
   const std::uint16_t stateSegment = spec.kind == RoutineKind::Machine ? data_.stateSegment : r.es;
-  DriverCall call{bus, r, data_, segment, driverstate::View(bus.memory(stateSegment, 0, driverstate::Size)),
+  DriverCall call{bus,
+                  r,
+                  data_,
+                  segment,
+                  driverstate::View(bus.memory(stateSegment, 0, driverstate::Size)),
                   ScreenMemory(bus.memory(kScreenSegment, 0, kScreenBytes), data_.mode == 0x09 ? 2 : 1)};
   if (spec.kind != RoutineKind::Machine && !call.state.valid()) {
     call.refuse();

@@ -4,7 +4,7 @@
 // block. Every routine reaches the machine through the bus alone.
 #include <span>
 
-#include "platform/machine_bus.h"
+#include "platform/machine/machine_bus.h"
 #include "ptvdk/driver_call.h"
 
 namespace kestril::ptvdk {

@@ -1,6 +1,6 @@
 #include "ptvid/configuration_memory.h"
 
-#include "platform/bios.h"
+#include "platform/machine/bios.h"
 
 namespace kestril::ptvid {
 

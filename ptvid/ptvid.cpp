@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine.h"
-#include "platform/text_console.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/text_console.h"
 #include "ptvid/configuration_memory.h"
 #include "ptvid/vaver_cfg.h"
 #include "ptvid/video_labels.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/dos.h"
-#include "platform/machine.h"
+#include "platform/machine/dos.h"
+#include "platform/machine/machine.h"
 
 namespace kestril::ptvid {
 
@@ -48,7 +48,8 @@ std::optional<std::string> get_cfg_path(Machine& machine) {
     if (!list) continue;
     for (const std::string& directory : directoriesOf(*list)) {
       const bool endsInSeparator = directory.back() == '\\' || directory.back() == ':';
-      const std::string path = singleFirstBackslash(directory + (endsInSeparator ? "" : "\\") + std::string(kConfigName));
+      const std::string path =
+          singleFirstBackslash(directory + (endsInSeparator ? "" : "\\") + std::string(kConfigName));
       if (isFile(machine.dos(), path)) return path;
     }
   }

@@ -16,7 +16,7 @@
 namespace kestril {
 class Dos;
 class Machine;
-}
+}  // namespace kestril
 
 namespace kestril::ptvid {
 

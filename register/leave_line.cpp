@@ -3,35 +3,38 @@
 #include <array>
 #include <string_view>
 
-#include "register/confirmations.h"
-#include "shell/button_sets.h"
-#include "shell/form_run.h"
-#include "shell/message_box.h"
-#include "shell/program.h"
+#include "register/fields/confirmations.h"
+#include "register/line_recording.h"
+#include "shell/framework/button_sets.h"
+#include "shell/framework/form_run.h"
+#include "shell/framework/message_box.h"
 
 namespace kestril {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kItemIsBlank = {
-    "Item is Blank", "You are attempting to record a blank", "item.  (Note: If you want to move to",
-    "the next field, use tab instead of", "Enter.)  Do you really want to record", "a blank item?"};
+constexpr std::array<std::string_view, 6> kItemIsBlank = {"Item is Blank",
+                                                          "You are attempting to record a blank",
+                                                          "item.  (Note: If you want to move to",
+                                                          "the next field, use tab instead of",
+                                                          "Enter.)  Do you really want to record",
+                                                          "a blank item?"};
 constexpr std::string_view kCouldNotRecord = "Could not record item.";
 
 // No has the focus: Enter, pressed again, goes back to editing.
 bool recordingBlankAgreed(RegisterSession& s, const Form& form) {
   if (!s.options.requestConfirmation || !lineIsBlank(form)) return true;
-  s.program.windows.messages().initialButton = 1;
-  return messageBlockBox(s.program.windows, kItemIsBlank, buttonset::YesNo) == kAnswerYes;
+  s.context.windows.messages().initialButton = 1;
+  return messageBlockBox(s.context.windows, kItemIsBlank, buttonset::YesNo) == kAnswerYes;
 }
 
 LeaveResult validateAndRecord(RegisterSession& s, Window& window) {
-  WindowRing& ring = s.program.windows;
+  WindowRing& ring = s.context.windows;
   if (!validateForm(ring, window)) return {};
   const std::size_t position = s.current();
   const bool isNew = position > s.engine.count();
-  const RecordOutcome outcome = s.engine.record_transaction(*window.form, s.line, position);
-  s.program.desktop.discardEvent();
+  const RecordOutcome outcome = recordLine(s.engine, *window.form, s.line, position);
+  s.context.desktop.discardEvent();
   if (outcome.success) return {.proceed = true, .position = outcome.position, .recordedNew = isNew};
   problemBox(ring, kCouldNotRecord);
   if (isNew) return {};
@@ -43,7 +46,7 @@ LeaveResult validateAndRecord(RegisterSession& s, Window& window) {
 
 void restoreCurrentLine(RegisterSession& s, Window& window) {
   s.engine.restore_line_image(*window.form, s.line);
-  for (int field = 0; field < linefield::EditFieldCount; ++field) s.program.windows.drawField(window, field);
+  for (int field = 0; field < linefield::EditFieldCount; ++field) s.context.windows.drawField(window, field);
 }
 
 LeaveResult leaveCurrentLine(RegisterSession& s, Window& window, LeaveTrigger trigger) {
@@ -56,7 +59,7 @@ LeaveResult leaveCurrentLine(RegisterSession& s, Window& window, LeaveTrigger tr
     // Recording with Enter asks nothing, but a change to the amount or the
     // mark of an "X" item still gets its warning before it is recorded.
     if (!isNew && s.engine.line_changed(form, s.line))
-      warnAboutClearedItem(s.program.windows, s.options, s.engine.clearedChangeDue());
+      warnAboutClearedItem(s.context.windows, s.options, s.engine.clearedChangeDue());
     return validateAndRecord(s, window);
   }
   if (isNew) {
@@ -65,7 +68,7 @@ LeaveResult leaveCurrentLine(RegisterSession& s, Window& window, LeaveTrigger tr
   } else if (!s.engine.line_changed(form, s.line)) {
     return stay;
   }
-  switch (confirmLeave(s.program.windows, s.options, s.engine.clearedChangeDue())) {
+  switch (confirmLeave(s.context.windows, s.options, s.engine.clearedChangeDue())) {
     case LeaveChoice::ReturnToEditing: return {};
     case LeaveChoice::Discard:
       if (isNew) {

@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "register/register_session.h"
-#include "shell/window.h"
+#include "shell/framework/window.h"
 
 namespace kestril {
 
@@ -15,9 +15,9 @@ enum class LeaveTrigger {
 };
 
 struct LeaveResult {
-  bool proceed = false;       // false: the user stays on the line
-  std::size_t position = 0;   // where the line's transaction is now
-  bool recordedNew = false;   // the new transaction was recorded
+  bool proceed = false;      // false: the user stays on the line
+  std::size_t position = 0;  // where the line's transaction is now
+  bool recordedNew = false;  // the new transaction was recorded
 };
 
 // Enter on a blank new line asks "Item is Blank" (with confirmations on),

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
-#include "register/field_access.h"
-#include "shell/internal_error.h"
+#include "register/fields/field_access.h"
+#include "shell/framework/internal_error.h"
 
 namespace kestril {
 
 namespace {
 
-std::string withoutTrailingBlanks(const std::string& text) {
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
+std::string withoutTrailingBlanks(const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
 
 bool isAmountField(const LineRoles& roles, int field) {
   return std::find(roles.amounts.begin(), roles.amounts.end(), field) != roles.amounts.end();

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "register/register_line.h"
-#include "shell/window.h"
-#include "shell/window_ring.h"
+#include "shell/framework/window.h"
+#include "shell/framework/window_ring.h"
 
 namespace kestril {
 

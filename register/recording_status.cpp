@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "shell/button_sets.h"
-#include "shell/message_layout.h"
-#include "shell/status_box.h"
+#include "shell/framework/button_sets.h"
+#include "shell/framework/message_layout.h"
+#include "shell/framework/status_box.h"
 
 namespace kestril {
 

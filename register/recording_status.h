@@ -2,7 +2,7 @@
 // The small status box of the register engine: "RECORDING", "MEMORIZING"
 // or "MOVING" while a transaction is being written. Levels nest; closing
 // closes every level.
-#include "shell/window_ring.h"
+#include "shell/framework/window_ring.h"
 
 namespace kestril {
 

@@ -2,13 +2,13 @@
 #include "register/register_engine.h"
 
 #include "common/date_text.h"
-#include "register/amount_mask.h"
-#include "register/amount_validators.h"
-#include "register/check_number_field.h"
-#include "register/field_access.h"
+#include "register/fields/amount_mask.h"
+#include "register/fields/amount_validators.h"
+#include "register/fields/check_number_field.h"
+#include "register/fields/field_access.h"
 #include "register/register_balances.h"
 #include "register/register_positions.h"
-#include "shell/form_focus.h"
+#include "shell/framework/form_focus.h"
 
 namespace kestril {
 

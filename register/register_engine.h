@@ -1,9 +1,10 @@
 #pragma once
 // The register engine: the layer between the register line and the open
 // account. It loads a stored transaction into the line (saving the line
-// image), tells whether the line changed, records it as a new transaction
-// or as a change (placing it by date and check number), deletes
-// transactions, and keeps the balances and the first check to print.
+// image), tells whether the line changed, records transactions' values as
+// new ones or as changes and deletes transactions through the account's
+// change protocol (transaction_changes.h), and keeps the balances and the
+// first check to print.
 //
 // Each record or delete is complete when it returns: the record is
 // written, the index updated and marked changed, and the header committed
@@ -14,12 +15,13 @@
 
 #include "common/packed_date.h"
 #include "common/wide_amount.h"
-#include "platform/bios.h"
-#include "register/entry_options.h"
+#include "platform/machine/bios.h"
+#include "register/fields/entry_options.h"
 #include "register/line_image.h"
 #include "register/recording_status.h"
 #include "register/register_line.h"
 #include "storage/open_account.h"
+#include "storage/transaction_changes.h"
 
 namespace kestril {
 
@@ -27,10 +29,10 @@ inline constexpr std::string_view kMemoryFullTitle = "Memory Full";
 
 struct RecordOutcome {
   bool success = false;
-  bool moved = false;          // the transaction changed places (or sides of today)
+  bool moved = false;  // the transaction changed places (or sides of today)
   bool amountChanged = false;
   bool wasNew = false;
-  std::size_t position = 0;    // where the transaction is now
+  std::size_t position = 0;  // where the transaction is now
 };
 
 class RegisterEngine {
@@ -48,11 +50,12 @@ class RegisterEngine {
   // new-line image for N + 1, and saves the line image. False when the
   // record cannot be read (the line is then emptied).
   [[nodiscard]] bool load_transaction(Form& form, RegisterLine& line, std::size_t position);
-  // Records the line as a new transaction (position N + 1) or as a change
-  // of the one at `position`. A line that did not change succeeds at once.
-  // The caller shows "Could not record item." after a failure, which
-  // leaves the stored state as it was.
-  [[nodiscard]] RecordOutcome record_transaction(Form& form, RegisterLine& line, std::size_t position);
+  // Records `values` as a new transaction (position N + 1) or as a change
+  // of the one at `position`; `changed` tells whether the line differs
+  // from its image (line_changed), and an unchanged existing one succeeds
+  // at once. The caller shows "Could not record item." after a failure,
+  // which leaves the stored state as it was.
+  [[nodiscard]] RecordOutcome record_transaction(const TransactionValues& values, std::size_t position, bool changed);
   // False (nothing deleted) after a failure the user has been told of.
   [[nodiscard]] bool delete_transaction(std::size_t position);
 
@@ -106,8 +109,8 @@ class RegisterEngine {
 
   void loadNewLine(Form& form, RegisterLine& line);
   void fillFromRecord(Form& form, RegisterLine& line, const TransactionRecord& record);
-  [[nodiscard]] RecordOutcome recordNew(Form& form, RegisterLine& line);
-  [[nodiscard]] RecordOutcome recordChange(const Form& form, const RegisterLine& line, std::size_t position);
+  [[nodiscard]] RecordOutcome recordNew(const TransactionValues& values);
+  [[nodiscard]] RecordOutcome recordChange(const TransactionValues& values, std::size_t position);
   // `position` is where the transaction was before recording.
   void finishRecord(const RecordOutcome& outcome, bool changed, std::size_t position);
   void memoryFull();

@@ -1,10 +1,9 @@
 #include "register/register_keys.h"
 
-#include "register/field_access.h"
+#include "register/fields/field_access.h"
 #include "register/leave_line.h"
 #include "register/register_layout.h"
 #include "register/register_view.h"
-#include "shell/program.h"
 
 namespace kestril {
 
@@ -24,7 +23,7 @@ bool moveBy(RegisterSession& s, Window& window, int rows) {
 EventAnswer up(RegisterSession& s, Window& window) {
   Form& form = *window.form;
   if (form.current == linefield::Memo) {
-    focusField(s.program.windows, form, linefield::Payee);
+    focusField(s.context.windows, form, linefield::Payee);
   } else if (s.current() > 1) {
     (void)moveBy(s, window, -1);
   }
@@ -34,7 +33,7 @@ EventAnswer up(RegisterSession& s, Window& window) {
 EventAnswer down(RegisterSession& s, Window& window) {
   Form& form = *window.form;
   if (form.current == linefield::Payee) {
-    focusField(s.program.windows, form, linefield::Memo);
+    focusField(s.context.windows, form, linefield::Memo);
   } else if (s.current() < s.engine.newPosition()) {
     (void)moveBy(s, window, +1);
   }
@@ -56,7 +55,7 @@ EventAnswer tabOverYear(RegisterSession& s, Window& window, int from, int to) {
   Form& form = *window.form;
   if (form.current != from) return EventAnswer::PassOn;
   Field& field = form.currentField();
-  if (!field.validator || field.validator(form, field)) focusField(s.program.windows, form, to);
+  if (!field.validator || field.validator(form, field)) focusField(s.context.windows, form, to);
   return EventAnswer::Consumed;
 }
 
@@ -88,7 +87,7 @@ EventAnswer click(RegisterSession& s, Window& window, const Event& event) {
   const std::optional<std::size_t> position = positionAtScreenRow(s, window, screenRow);
   if (!position || *position == s.current()) return EventAnswer::PassOn;
   // The click then reaches the field under the pointer in the new row.
-  if (moveToPosition(s, window, *position)) s.program.desktop.putBackEvent(event);
+  if (moveToPosition(s, window, *position)) s.context.desktop.putBackEvent(event);
   return EventAnswer::Consumed;
 }
 
@@ -122,7 +121,7 @@ EventAnswer handleRegisterEvent(RegisterSession& s, Window& window, Event& event
     case keys::Enter: return enter(s, window);
     case keys::Tab: return tabOverYear(s, window, linefield::Deposit, linefield::Memo);
     case keys::ShiftTab: return tabOverYear(s, window, linefield::Memo, linefield::Deposit);
-    case keys::Esc: (void)s.program.windows.closeWindow(&s.program.screens.checkRegister); return EventAnswer::Consumed;
+    case keys::Esc: (void)s.context.windows.closeWindow(&s.window); return EventAnswer::Consumed;
     default: return EventAnswer::PassOn;
   }
 }

@@ -2,7 +2,7 @@
 // The register window's event handler: the keys and clicks that move
 // between rows, Tab over the year, Enter and "Accept", Esc.
 #include "register/register_session.h"
-#include "shell/window.h"
+#include "shell/framework/window.h"
 
 namespace kestril {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/geometry.h"
+#include "platform/machine/geometry.h"
 
 namespace kestril::registerlayout {
 

@@ -4,13 +4,13 @@
 #include <string_view>
 
 #include "common/edit_mask.h"
-#include "register/amount_keys.h"
-#include "register/amount_validators.h"
-#include "register/check_number_field.h"
-#include "register/date_fields.h"
-#include "register/field_access.h"
-#include "shell/field_table.h"
-#include "shell/form_focus.h"
+#include "register/fields/amount_keys.h"
+#include "register/fields/amount_validators.h"
+#include "register/fields/check_number_field.h"
+#include "register/fields/date_fields.h"
+#include "register/fields/field_access.h"
+#include "shell/framework/field_table.h"
+#include "shell/framework/form_focus.h"
 
 namespace kestril {
 
@@ -119,6 +119,18 @@ KeyHandler makeClearedKeyHandler(WindowRing& ring) {
 
 ClearedStatus lineClearedStatus(const Form& form) {
   return decode_cleared_status(form.field(linefield::Cleared).control.text);
+}
+
+TransactionValues lineValues(const Form& form, const RegisterLine& line) {
+  const auto text = [&form](int field) { return form.field(field).control.text; };
+  return {.date = line.date,
+          .amount = line.amount,
+          .checkNumber = text(linefield::Num),
+          .payee = text(linefield::Payee),
+          .memo = text(linefield::Memo),
+          .cleared = lineClearedStatus(form),
+          .splitCount = line.split.lineCount,
+          .firstSplitRecord = line.split.firstRecord};
 }
 
 bool lineTextsAreBlank(const std::function<std::string_view(int field)>& textOf) {

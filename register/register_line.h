@@ -10,10 +10,11 @@
 #include "common/amount.h"
 #include "common/packed_date.h"
 #include "common/transaction_flags.h"
-#include "register/entry_options.h"
-#include "shell/window.h"
-#include "shell/window_ring.h"
+#include "register/fields/entry_options.h"
+#include "shell/framework/window.h"
+#include "shell/framework/window_ring.h"
 #include "storage/record_bytes.h"
+#include "storage/transaction_changes.h"
 
 namespace kestril {
 
@@ -78,6 +79,10 @@ void placeLineFields(Form& form, int top);
 
 // The cleared status the field shows.
 [[nodiscard]] ClearedStatus lineClearedStatus(const Form& form);
+
+// What the line holds as a transaction's values: the texts of its fields
+// and the values its validators keep. The address link is left as stored.
+[[nodiscard]] TransactionValues lineValues(const Form& form, const RegisterLine& line);
 
 // True when Num, payee, payment, cleared, deposit and memo are all empty
 // (an amount holding only blanks and zeros is empty).

@@ -21,15 +21,6 @@ bool sameStep(const SpeedupIndex& index, std::size_t position, int month, bool t
 
 }  // namespace
 
-std::size_t placeInRegister(OpenAccount& account, PackedDate date, std::string_view checkNumber,
-                            std::size_t current) {
-  const auto checkValueAt = [&account](std::size_t position) -> std::uint32_t {
-    const std::optional<TransactionRecord> record = account.readTransaction(position);
-    return record ? checkNumberValue(record->checkNumber) : 0;
-  };
-  return account.index().insertPosition(date, checkNumber, current, checkValueAt);
-}
-
 std::size_t monthStep(const SpeedupIndex& index, int direction, std::size_t position, bool toPrintOnly) {
   const std::size_t count = index.entryCount();
   if (direction < 0) {

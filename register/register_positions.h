@@ -1,21 +1,14 @@
 #pragma once
 // Register positions: the live transactions are 1 .. N in register order
 // (the speedup index's positions), N + 1 is the new transaction, 0 and
-// N + 2 the beginning and end markers. These answer where a transaction
-// belongs and where the month and to-print steps lead.
+// N + 2 the beginning and end markers. These answer where the month and
+// to-print steps lead and where the first check to print is.
 #include <cstddef>
-#include <string_view>
 
 #include "common/packed_date.h"
-#include "storage/open_account.h"
+#include "storage/speedup_index.h"
 
 namespace kestril {
-
-// Where a transaction dated `date` with check number `checkNumber` belongs
-// (insertPosition in normal mode, the check numbers read from the
-// records); `current` is its position now, N + 1 for a new one.
-[[nodiscard]] std::size_t placeInRegister(OpenAccount& account, PackedDate date, std::string_view checkNumber,
-                                          std::size_t current);
 
 // The month step from position `position`. Backward: walks back from
 // position - 1 over the transactions of that month number (with
@@ -43,7 +36,7 @@ namespace kestril {
                                                        std::size_t position);
 [[nodiscard]] std::size_t firstCheckToPrintAfterRemoval(const SpeedupIndex& index, std::size_t first,
                                                         std::size_t position);
-[[nodiscard]] std::size_t firstCheckToPrintAfterChange(const SpeedupIndex& index, std::size_t first,
-                                                       std::size_t from, std::size_t to);
+[[nodiscard]] std::size_t firstCheckToPrintAfterChange(const SpeedupIndex& index, std::size_t first, std::size_t from,
+                                                       std::size_t to);
 
 }  // namespace kestril

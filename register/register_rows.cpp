@@ -6,9 +6,8 @@
 #include "common/date_text.h"
 #include "register/register_balances.h"
 #include "register/register_layout.h"
-#include "shell/draw_text.h"
-#include "shell/message_box.h"
-#include "shell/program.h"
+#include "shell/framework/draw_text.h"
+#include "shell/framework/message_box.h"
 
 namespace kestril {
 
@@ -41,10 +40,7 @@ struct RowTexts {
 class RowPainter {
  public:
   RowPainter(RegisterSession& session, Window& window)
-      : s_(session),
-        desktop_(session.program.desktop),
-        left_(window.inner.x),
-        top_(window.inner.y) {}
+      : s_(session), desktop_(session.context.desktop), left_(window.inner.x), top_(window.inner.y) {}
 
   void heading() {
     for (const Heading& heading : kHeadings) text(heading.x, lineY(kHeadingLine), heading.text);
@@ -97,8 +93,8 @@ class RowPainter {
     const RowTexts texts = rowTexts(position);
     // The rule under the row's second line; its texts, and the current
     // row's fields, keep it.
-    const bool lastBeforePostdated =
-        !texts.postdated && position < count && isPostdated(s_.engine.account().index(), position + 1, s_.program.today);
+    const bool lastBeforePostdated = !texts.postdated && position < count &&
+                                     isPostdated(s_.engine.account().index(), position + 1, s_.context.today);
     if (lastBeforePostdated)
       desktop_.setUnderline({left_, top_ + y + lineY(1), kRowsWidth + kUnitsPerColumn, kUnitsPerRow}, true);
     if (!current) drawTexts(y, texts);
@@ -128,13 +124,13 @@ class RowPainter {
                .amount = entry.entryAmount,
                .cleared = cleared_status_mark(cleared_status_of(entry.recordFlags())),
                .split = (entry.entryFlags & kSplitFlag) != 0,
-               .postdated = entry.entryDate > s_.program.today};
+               .postdated = entry.entryDate > s_.context.today};
     const std::optional<TransactionRecord> record = s_.engine.account().readTransaction(position);
     if (!record) {
       // The box's own redraw may meet the same row again: one box at a time.
       if (!s_.readErrorShowing) {
         s_.readErrorShowing = true;
-        problemBox(s_.program.windows, kErrorReadingDisk);
+        problemBox(s_.context.windows, kErrorReadingDisk);
         s_.readErrorShowing = false;
       }
       return t;
@@ -166,8 +162,8 @@ class RowPainter {
     const int lines = s_.rows * kLinesPerRow;
     const std::size_t range = s_.engine.count() + 1;
     const int track = lines - 2;
-    const int thumb = range <= 1 ? 0
-                                 : static_cast<int>((s_.current() - 1) * static_cast<std::size_t>(track - 1) / (range - 1));
+    const int thumb =
+        range <= 1 ? 0 : static_cast<int>((s_.current() - 1) * static_cast<std::size_t>(track - 1) / (range - 1));
     for (int line = 0; line < lines; ++line) {
       char c = line == 0 ? kArrowUp : line == lines - 1 ? kArrowDown : (line - 1 == thumb ? kThumb : kTrack);
       text(kScrollBarX, rowY(0) + lineY(line), std::string(1, c));

@@ -4,7 +4,7 @@
 // current row's edit fields are drawn by the form; its balance and split
 // marker are drawn here.
 #include "register/register_session.h"
-#include "shell/window.h"
+#include "shell/framework/window.h"
 
 namespace kestril {
 

@@ -2,16 +2,16 @@
 
 #include <memory>
 
-#include "register/confirmations.h"
+#include "register/fields/confirmations.h"
+#include "register/fields/signal_tones.h"
 #include "register/leave_line.h"
 #include "register/register_keys.h"
 #include "register/register_layout.h"
 #include "register/register_rows.h"
 #include "register/register_view.h"
-#include "register/signal_tones.h"
-#include "shell/help_numbers.h"
-#include "shell/message_box.h"
-#include "shell/program.h"
+#include "shell/framework/help_numbers.h"
+#include "shell/framework/message_box.h"
+#include "shell/framework/not_available.h"
 
 namespace kestril {
 
@@ -26,9 +26,9 @@ constexpr std::string_view kCouldNotDelete = "Could not delete item.";
 // every row and field of it lies on whole cells.
 constexpr Rect kRegisterRect = {38, 332, kClientWidth, lineY(kClientLines)};
 
-std::string windowTitle(const Program& program) {
-  const std::string& path = program.accounts.basePath;
-  const std::string name = program.accounts.account.isOpen() ? path.substr(path.find_last_of("\\:") + 1) : "";
+std::string windowTitle(const AccountState& accounts) {
+  const std::string& path = accounts.basePath;
+  const std::string name = accounts.account.isOpen() ? path.substr(path.find_last_of("\\:") + 1) : "";
   return name.empty() ? std::string(kNoAccountTitle) : name;
 }
 
@@ -47,10 +47,20 @@ bool closeRegister(RegisterSession& s, Window& window, int argument) {
 
 }  // namespace
 
-void openCheckRegister(Program& program) {
-  if (!program.accounts.account.isOpen()) return;
-  (void)registerSession(program);  // made, or made anew for another account
-  const std::shared_ptr<RegisterSession> shared = program.registerSession;
+RegisterSession& RegisterScreen::session() {
+  if (!session_ || context_.accounts.accountChanged) {
+    session_ = std::make_shared<RegisterSession>(context_, window_);
+    context_.accounts.accountChanged = false;
+  }
+  session_->options = {.requestConfirmation = context_.settings.requestConfirmation,
+                       .beepOnRecord = context_.settings.beepOnRecord};
+  return *session_;
+}
+
+void RegisterScreen::open() {
+  if (!context_.accounts.account.isOpen()) return;
+  (void)session();  // made, or made anew for another account
+  const std::shared_ptr<RegisterSession> shared = session_;
   RegisterSession& s = *shared;
   s.abandoned = false;
   s.rows = kNormalRows;
@@ -58,42 +68,43 @@ void openCheckRegister(Program& program) {
   s.top = 0;  // a short register shows its beginning marker
   placeCurrentRow(s, remembered == 0 || remembered > s.engine.count() ? s.engine.newPosition() : remembered);
 
-  Form form = makeRegisterLineForm({.ring = program.windows,
-                                    .today = program.today,
-                                    .lastCheckNumber = program.accounts.account.dataFile().header().lastCheckNumber,
+  Form form = makeRegisterLineForm({.ring = context_.windows,
+                                    .today = context_.today,
+                                    .lastCheckNumber = context_.accounts.account.dataFile().header().lastCheckNumber,
                                     .line = s.line},
                                    rowY(s.row), lineY(kButtonLine));
   (void)s.engine.load_transaction(form, s.line, s.current());
-  (void)program.windows.createWindow(
-      {.owner = &program.screens.checkRegister,
+  (void)context_.windows.createWindow(
+      {.owner = &window_,
        .rect = kRegisterRect,
-       .title = windowTitle(program),
+       .title = windowTitle(context_.accounts),
        .draw = [shared](Window& window) { drawRegisterScreen(*shared, window); },
        .close = [shared](Window& window, int argument) { return closeRegister(*shared, window, argument); },
        .events = [shared](Window& window, Event& event) { return handleRegisterEvent(*shared, window, event); },
+       .commands = [this](std::int16_t id) { return runCommand(id); },
        .helpNumber = help::kRegister,
        .form = std::move(form)});
-  program.screens.reconcileMode = false;
+  reconcileMode_ = false;
 }
 
-bool closeWindowsBeforeAccountCloses(Program& program) {
-  WindowRing& windows = program.windows;
+bool RegisterScreen::closeWindowsBeforeAccountCloses() {
+  WindowRing& windows = context_.windows;
   if (!windows.closeAllWindows(kAccountClosing)) return false;
   // A session left from an account opened before this one holds nothing of it.
-  if (!program.accounts.account.isOpen() || !program.registerSession || program.accounts.accountChanged) return true;
-  RegisterEngine& engine = program.registerSession->engine;
+  if (!context_.accounts.account.isOpen() || !session_ || context_.accounts.accountChanged) return true;
+  RegisterEngine& engine = session_->engine;
   if (!engine.newLineInProgress()) return true;
   // The register was closed with the line kept: it shows the line again to ask.
   engine.rememberedRegisterPosition = engine.newPosition();
-  openCheckRegister(program);
+  open();
   return windows.closeAllWindows(kAccountClosing);
 }
 
-void deleteRegisterTransaction(Program& program) {
-  Window* window = program.screens.checkRegister;
-  if (!window || !program.registerSession) return;
-  RegisterSession& s = *program.registerSession;
-  WindowRing& ring = program.windows;
+void RegisterScreen::deleteTransaction() {
+  if (!window_ || !session_) return;
+  Window* window = window_;
+  RegisterSession& s = *session_;
+  WindowRing& ring = context_.windows;
   bool warningDue = s.engine.reconciledItem();
   ring.messages().pendingHelpNumber = help::kConfirmTransactionDelete;
   if (!confirmDelete(ring, s.options, warningDue)) return;
@@ -105,16 +116,24 @@ void deleteRegisterTransaction(Program& program) {
   } else if (!s.engine.delete_transaction(position)) {
     problemBox(ring, kCouldNotDelete);
   }
-  soundSignal(program.machine.bios(), s.options, Signal::FallingPair);
+  soundSignal(context_.bios, s.options, Signal::FallingPair);
   form.current = field;
   showPosition(s, *window, position);
 }
 
-void recoverRegister(Program& program) {
-  if (!program.registerSession) return;
-  program.registerSession->abandoned = true;
-  program.registerSession->engine.clearInProgress();
-  endRegisterSession(program);
+void RegisterScreen::recover() {
+  if (!session_) return;
+  session_->abandoned = true;
+  session_->engine.clearInProgress();
+  endSession();
+}
+
+void RegisterScreen::addFacts(MenuFacts& facts) const {
+  facts.registerOpen = window_ != nullptr;
+  facts.registerActive = window_ && context_.windows.isActive(*window_);
+  facts.reconcileMode = reconcileMode_;
+  // A search text comes with Find; until then there is none to step through.
+  facts.findPreviousPossible = facts.findNextPossible = false;
 }
 
 }  // namespace kestril

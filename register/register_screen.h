@@ -1,29 +1,66 @@
 #pragma once
 // The check register screen: a window of two-line rows in register order
-// whose current row is the editable register line.
+// whose current row is the editable register line. It gives the dispatcher
+// its command table, and its window carries out the commands of the Edit,
+// Search and Quick Entry menus while it is the active one.
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "register/register_context.h"
+#include "register/register_session.h"
+#include "shell/framework/commands.h"
+
 namespace kestril {
 
-struct Program;
+class RegisterScreen {
+ public:
+  explicit RegisterScreen(RegisterContext context) : context_(context) {}
+  RegisterScreen(const RegisterScreen&) = delete;
+  RegisterScreen& operator=(const RegisterScreen&) = delete;
 
-// Opens the register in normal mode at the position it was left at (the
-// new transaction the first time). REQUIRES: an account is open and no
-// other window is.
-void openCheckRegister(Program& program);
+  // Opens the register in normal mode at the position it was left at (the
+  // new transaction the first time). REQUIRES: an account is open and no
+  // other window is.
+  void open();
+  // Delete Transaction on the active register: asks "Deleting Transaction";
+  // the new line is only cleared; otherwise the transaction is deleted and
+  // the one that follows becomes current.
+  void deleteTransaction();
+  // Before the open account is closed (exit, another account): closes every
+  // window. A new transaction typed into the register but not recorded is
+  // not dropped unasked: the register, opened again on it if need be, asks
+  // "Leaving Transaction" (Yes records it, No drops it, Cancel goes back to
+  // it). False when a window refused to close or the user went back.
+  [[nodiscard]] bool closeWindowsBeforeAccountCloses();
+  // A return to a recovery point: nothing is in progress any more, and the
+  // register window closes without leaving its line.
+  void recover();
 
-// Delete Transaction on the active register: asks "Deleting Transaction";
-// the new line is only cleared; otherwise the transaction is deleted and
-// the one that follows becomes current.
-void deleteRegisterTransaction(Program& program);
+  // The session of the open account; a new one after another account was
+  // opened. REQUIRES: an account is open.
+  [[nodiscard]] RegisterSession& session();
+  // Forgets the session (the account is closed).
+  void endSession() { session_.reset(); }
 
-// Before the open account is closed (exit, another account): closes every
-// window. A new transaction typed into the register but not recorded is
-// not dropped unasked: the register, opened again on it if need be, asks
-// "Leaving Transaction" (Yes records it, No drops it, Cancel goes back to
-// it). False when a window refused to close or the user went back.
-[[nodiscard]] bool closeWindowsBeforeAccountCloses(Program& program);
+  // The register window while it is open.
+  [[nodiscard]] Window* window() const { return window_; }
+  // The register's part of what the menu's rules look at.
+  void addFacts(MenuFacts& facts) const;
+  [[nodiscard]] RegisterContext& context() { return context_; }
 
-// A return to a recovery point: nothing is in progress any more, and the
-// register window closes without leaving its line.
-void recoverRegister(Program& program);
+  // Check Register, with its rule.
+  [[nodiscard]] static std::span<const CommandRow<RegisterScreen>> commands();
+
+ private:
+  // A command of the Edit, Search or Quick Entry menu while the register is
+  // the active window; false for a command it does not carry out.
+  [[nodiscard]] bool runCommand(std::int16_t id);
+
+  RegisterContext context_;
+  std::shared_ptr<RegisterSession> session_;
+  Window* window_ = nullptr;
+  bool reconcileMode_ = false;
+};
 
 }  // namespace kestril

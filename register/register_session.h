@@ -6,18 +6,19 @@
 #include <cstddef>
 #include <memory>
 
-#include "register/entry_options.h"
+#include "register/fields/entry_options.h"
+#include "register/register_context.h"
 #include "register/register_engine.h"
 #include "register/register_line.h"
 
 namespace kestril {
 
-struct Program;
-
 struct RegisterSession {
-  explicit RegisterSession(Program& program);
+  // `window` is the register window's owner slot.
+  RegisterSession(RegisterContext& context, Window*& window);
 
-  Program& program;
+  RegisterContext& context;
+  Window*& window;  // the register window while it is open
   EntryOptions options;
   RegisterLine line;
   RegisterEngine engine;
@@ -30,12 +31,5 @@ struct RegisterSession {
 
   [[nodiscard]] std::size_t current() const { return top + static_cast<std::size_t>(row); }
 };
-
-// The session of the open account; a new one after another account was
-// opened. REQUIRES: an account is open.
-[[nodiscard]] RegisterSession& registerSession(Program& program);
-
-// Forgets the session (the account is closed).
-void endRegisterSession(Program& program);
 
 }  // namespace kestril

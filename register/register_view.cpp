@@ -4,8 +4,7 @@
 
 #include "register/register_layout.h"
 #include "register/register_rows.h"
-#include "shell/form_focus.h"
-#include "shell/program.h"
+#include "shell/framework/form_focus.h"
 
 namespace kestril {
 
@@ -53,12 +52,12 @@ void showPosition(RegisterSession& s, Window& window, std::size_t position) {
 }
 
 void redrawRegister(RegisterSession& s, Window& window) {
-  Desktop& desktop = s.program.desktop;
+  Desktop& desktop = s.context.desktop;
   desktop.setClip(window.inner);
   drawRegisterRows(s, window);
   drawBalanceLine(s, window);
   desktop.setClip(desktop.screenRect());
-  for (int field = 0; field < window.form->fieldCount(); ++field) s.program.windows.drawField(window, field);
+  for (int field = 0; field < window.form->fieldCount(); ++field) s.context.windows.drawField(window, field);
 }
 
 std::optional<std::size_t> positionAtScreenRow(const RegisterSession& s, const Window& window, int screenRow) {

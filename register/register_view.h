@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "register/register_session.h"
-#include "shell/window.h"
+#include "shell/framework/window.h"
 
 namespace kestril {
 

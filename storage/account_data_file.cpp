@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/bios.h"
-#include "shell/button_sets.h"
-#include "shell/critical_error.h"
-#include "shell/message_box.h"
+#include "platform/machine/bios.h"
 #include "storage/change_clock.h"
+#include "storage/critical_error.h"
 
 namespace kestril {
 
@@ -51,7 +49,7 @@ bool AccountDataFile::open(std::string_view basePath, bool removableMode) {
                     files_.checkedSeek(file_, 0, SeekOrigin::Start, true) && files_.checkedRead(file_, bytes, true);
   if (!read || decodeAccountHeader(bytes).magic != kAccountMagic) {
     release();
-    problemBox(files_.windows(), kNotAnAccount);
+    reportProblem(files_.problems(), kNotAnAccount);
     return false;
   }
   header_ = decodeAccountHeader(bytes);
@@ -63,8 +61,7 @@ bool AccountDataFile::open(std::string_view basePath, bool removableMode) {
 bool AccountDataFile::hold() {
   const SharedOpen held = files_.checkedOpenShared(path_, OpenMode::ReadWrite, ShareMode::DenyWrite, hold_, true);
   if (held == SharedOpen::InUse)
-    (void)messageBox(files_.windows(), buttonset::Ok, "P R O B L E M",
-                     {std::string(kAccountInUse), std::string(kAccountInUseHint)});
+    files_.problems().tell({kProblemTitle, {std::string(kAccountInUse), std::string(kAccountInUseHint)}});
   return held == SharedOpen::Opened;
 }
 
@@ -136,7 +133,7 @@ bool AccountDataFile::commitHeader() {
   if (!written) {
     header_.changeStamp = old;
     if (!writeProtected) {
-      problemBox(files_.windows(), kDiskProblem);
+      reportProblem(files_.problems(), kDiskProblem);
       return false;
     }
     stampChanged();
@@ -191,13 +188,11 @@ bool AccountDataFile::verifyDataDisk() {
   while (!stampOnDiskMatches()) {
     closeFile();
     asked = true;
-    if (messageBox(files_.windows(), buttonset::OkCancel, "", {std::string(kInsertDataDisk)}) != kAnswerOk)
-      return false;
+    if (!files_.problems().ask({"", {std::string(kInsertDataDisk)}})) return false;
   }
   lastDiskCheck_ = now;
   if (asked) {
-    files_.windows().redrawAllWindows();
-    files_.windows().desktop().redrawScreen();
+    files_.problems().diskChanged();
   }
   return true;
 }

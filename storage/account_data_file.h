@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/checked_file.h"
 #include "storage/account_header.h"
+#include "storage/checked_file.h"
 #include "storage/record_bytes.h"
 
 namespace kestril {

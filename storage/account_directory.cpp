@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/file_replacement.h"
-#include "shell/message_box.h"
-#include "shell/program.h"
 #include "storage/account_paths.h"
+#include "storage/account_state.h"
+#include "storage/file_replacement.h"
+#include "storage/settings_block.h"
 
 namespace kestril {
 
@@ -14,8 +14,8 @@ namespace {
 
 constexpr char kLastListedDrive = 'Y';
 
-std::string directoryFilePath(const Program& program) {
-  return joinPath(program.settings.dataDirectory, kDirectoryFileName);
+std::string directoryFilePath(const SettingsBlock& settings) {
+  return joinPath(settings.dataDirectory, kDirectoryFileName);
 }
 
 std::vector<char> existingDrives(Dos& dos) {
@@ -42,12 +42,12 @@ std::vector<DirectoryEntry> readDirectoryFile(CheckedFileAccess& files, const st
 }
 
 // Step 3: the account files as the disk holds them. False when one did not fit.
-bool scanAccountFiles(Program& program, std::size_t limit) {
-  AccountList& list = program.accounts.list;
+bool scanAccountFiles(AccountState& accounts, const SettingsBlock& settings, std::size_t limit) {
+  AccountList& list = accounts.list;
   FindState state;
   bool fitted = true;
-  for (auto found = program.files.checkedFindFile(joinPath(program.settings.dataDirectory, "????????.KCH"), 0, state);
-       found; found = program.files.checkedFindNext(state)) {
+  for (auto found = accounts.files.checkedFindFile(joinPath(settings.dataDirectory, "????????.KCH"), 0, state); found;
+       found = accounts.files.checkedFindNext(state)) {
     const std::string base = found->name.substr(0, found->name.find('.'));
     if (!list.noteAccountFile(base, found->size, found->date, limit)) {
       fitted = false;
@@ -59,24 +59,24 @@ bool scanAccountFiles(Program& program, std::size_t limit) {
 }
 
 // Step 4: the subdirectories, ".." kept and "." left out.
-bool addSubdirectories(Program& program, std::size_t limit) {
+bool addSubdirectories(AccountState& accounts, const SettingsBlock& settings, std::size_t limit) {
   FindState state;
-  const std::string pattern = joinPath(program.settings.dataDirectory, "????????.???");
-  for (auto found = program.files.checkedFindFile(pattern, fileattr::Directory, state); found;
-       found = program.files.checkedFindNext(state)) {
+  const std::string pattern = joinPath(settings.dataDirectory, "????????.???");
+  for (auto found = accounts.files.checkedFindFile(pattern, fileattr::Directory, state); found;
+       found = accounts.files.checkedFindNext(state)) {
     if (!(found->attributes & fileattr::Directory) || found->name == ".") continue;
-    if (!program.accounts.list.addBracketed(ListEntryKind::Subdirectory, found->name, limit)) return false;
+    if (!accounts.list.addBracketed(ListEntryKind::Subdirectory, found->name, limit)) return false;
   }
   return true;
 }
 
 // The next check and next group that K.DIR holds now, for the accounts
 // whose figures were not worked out here.
-void takeNewerFigures(Program& program) {
+void takeNewerFigures(AccountState& accounts, const SettingsBlock& settings) {
   const std::vector<DirectoryEntry> now =
-      readDirectoryFile(program.files, directoryFilePath(program), kAccountListLimit);
+      readDirectoryFile(accounts.files, directoryFilePath(settings), kAccountListLimit);
   for (const DirectoryEntry& entry : now) {
-    AccountListEntry* account = program.accounts.list.findAccount(entry.name);
+    AccountListEntry* account = accounts.list.findAccount(entry.name);
     if (!account || account->figuresHere) continue;
     account->entry.nextCheck = entry.nextCheck;
     account->entry.nextGroup = entry.nextGroup;
@@ -84,41 +84,41 @@ void takeNewerFigures(Program& program) {
   }
 }
 
-void warnTooMany(Program& program) {
-  if (program.accounts.tooManyShown) return;
-  program.accounts.tooManyShown = true;
-  (void)messageBox(program.windows, 0, "Too Many Files in Directory",
-                   {"Only the first 50 accounts/directories/drives", "in this directory will be listed."});
+void warnTooMany(AccountState& accounts) {
+  if (accounts.tooManyShown) return;
+  accounts.tooManyShown = true;
+  accounts.files.problems().tell(
+      {"Too Many Files in Directory",
+       {"Only the first 50 accounts/directories/drives", "in this directory will be listed."}});
 }
 
 }  // namespace
 
-void readDirectory(Program& program) {
-  AccountState& accounts = program.accounts;
-  const std::vector<char> drives = existingDrives(program.machine.dos());
+void readDirectory(AccountState& accounts, const SettingsBlock& settings) {
+  const std::vector<char> drives = existingDrives(accounts.dos);
   const std::size_t limit = kAccountListLimit - std::min(drives.size(), kAccountListLimit);
-  std::vector<DirectoryEntry> fromFile = readDirectoryFile(program.files, directoryFilePath(program), limit);
+  std::vector<DirectoryEntry> fromFile = readDirectoryFile(accounts.files, directoryFilePath(settings), limit);
   accounts.list.takeDirectory(fromFile);
-  const std::int64_t free = program.files.checkedFreeSpace(joinPath(program.settings.dataDirectory, ""));
+  const std::int64_t free = accounts.files.checkedFreeSpace(joinPath(settings.dataDirectory, ""));
   accounts.freeSpace = free < 0 ? std::nullopt : std::optional<std::uint64_t>(free);
-  bool fitted = scanAccountFiles(program, limit);
-  fitted = fitted && addSubdirectories(program, limit);
+  bool fitted = scanAccountFiles(accounts, settings, limit);
+  fitted = fitted && addSubdirectories(accounts, settings, limit);
   for (char letter : drives)
     fitted = accounts.list.addBracketed(ListEntryKind::Drive, std::string(1, letter) + ":") && fitted;
   accounts.directoryChanged = accounts.list.accounts() != fromFile;
-  if (!fitted) warnTooMany(program);
+  if (!fitted) warnTooMany(accounts);
 }
 
-bool writeDirectory(Program& program) {
-  AccountList& list = program.accounts.list;
-  takeNewerFigures(program);
-  program.settings.earliestCheckToPrint = earliestDate(list, &DirectoryEntry::nextCheck);
-  program.settings.earliestGroupDue = earliestDate(list, &DirectoryEntry::nextGroup);
+bool writeDirectory(AccountState& accounts, SettingsBlock& settings) {
+  AccountList& list = accounts.list;
+  takeNewerFigures(accounts, settings);
+  settings.earliestCheckToPrint = earliestDate(list, &DirectoryEntry::nextCheck);
+  settings.earliestGroupDue = earliestDate(list, &DirectoryEntry::nextGroup);
   const std::vector<std::uint8_t> bytes = encodeDirectoryFile(list.accounts());
-  const bool written = replaceFileContents(program.files, directoryFilePath(program), false, [&](CheckedFile& file) {
-    return bytes.empty() || program.files.checkedWrite(file, bytes, false);
+  const bool written = replaceFileContents(accounts.files, directoryFilePath(settings), false, [&](CheckedFile& file) {
+    return bytes.empty() || accounts.files.checkedWrite(file, bytes, false);
   });
-  if (written) program.accounts.directoryChanged = false;
+  if (written) accounts.directoryChanged = false;
   return written;
 }
 

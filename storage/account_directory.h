@@ -9,9 +9,10 @@
 
 namespace kestril {
 
-struct Program;
+struct AccountState;
+struct SettingsBlock;
 
-// Builds program.accounts.list for the data directory: the entries of its
+// Builds accounts.list for the settings' data directory: the entries of its
 // K.DIR (at most 50 less the drives), each account file ("????????.KCH")
 // found with its size and date (new ones inserted in name order, entries
 // whose files are gone dropped), then its subdirectories ("." left out) and
@@ -19,7 +20,7 @@ struct Program;
 // error). When not everything fitted, "Too Many Files in Directory" is
 // shown once per run. A K.DIR that cannot be read counts as empty. Marks
 // the directory changed when its accounts differ from those K.DIR held.
-void readDirectory(Program& program);
+void readDirectory(AccountState& accounts, const SettingsBlock& settings);
 
 // Writes K.DIR anew from the list, through a temporary file that replaces
 // the old one. The next check and next group of an account come from K.DIR
@@ -29,11 +30,11 @@ void readDirectory(Program& program);
 // print and earliest group due become the smallest non-zero dates of the
 // account entries (0 when none). False after a reported failure, which
 // leaves the old K.DIR.
-[[nodiscard]] bool writeDirectory(Program& program);
+[[nodiscard]] bool writeDirectory(AccountState& accounts, SettingsBlock& settings);
 
 // The figures of an open account that its entry records.
 struct OpenAccountFigures {
-  std::uint32_t recordCount = 0;  // N
+  std::uint32_t recordCount = 0;     // N
   PackedDate firstCheckToPrint = 0;  // date of the first index entry that is a check to print
   PackedDate groupDue = 0;           // the memorized list's group-due date
 };

@@ -23,12 +23,12 @@ inline constexpr std::size_t kDescriptionWidth = 20;
 
 // Byte offsets of the fields of an entry.
 namespace dirfield {
-inline constexpr std::size_t kName = 0;          // 8: upper case, blank padded
-inline constexpr std::size_t kDescription = 8;   // 20: blanks
-inline constexpr std::size_t kSizeK = 28;        // 2: data file size in kilobytes, rounded up
-inline constexpr std::size_t kDate = 30;         // 2: PackedDate of the data file's last change
-inline constexpr std::size_t kNextCheck = 32;    // 2: PackedDate of the earliest check to print, 0 = none
-inline constexpr std::size_t kNextGroup = 34;    // 2: PackedDate of the next group date, 0 = none
+inline constexpr std::size_t kName = 0;         // 8: upper case, blank padded
+inline constexpr std::size_t kDescription = 8;  // 20: blanks
+inline constexpr std::size_t kSizeK = 28;       // 2: data file size in kilobytes, rounded up
+inline constexpr std::size_t kDate = 30;        // 2: PackedDate of the data file's last change
+inline constexpr std::size_t kNextCheck = 32;   // 2: PackedDate of the earliest check to print, 0 = none
+inline constexpr std::size_t kNextGroup = 34;   // 2: PackedDate of the next group date, 0 = none
 }  // namespace dirfield
 
 struct DirectoryEntry {
@@ -52,8 +52,7 @@ using DirectoryEntryBytes = std::array<std::uint8_t, kDirectoryEntrySize>;
 [[nodiscard]] std::vector<std::uint8_t> encodeDirectoryFile(std::span<const DirectoryEntry> entries);
 // The first `limit` entries of a file image; a partial entry at the end is
 // ignored.
-[[nodiscard]] std::vector<DirectoryEntry> decodeDirectoryFile(std::span<const std::uint8_t> bytes,
-                                                              std::size_t limit);
+[[nodiscard]] std::vector<DirectoryEntry> decodeDirectoryFile(std::span<const std::uint8_t> bytes, std::size_t limit);
 
 // A name as K.DIR keeps it: upper case, blank padded to eight characters.
 [[nodiscard]] std::string directoryName(std::string_view name);

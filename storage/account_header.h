@@ -18,13 +18,13 @@ inline constexpr std::int32_t kNewLastCheckNumber = 100;
 inline constexpr std::int32_t kNewNextPrintCheckNumber = 1001;
 
 namespace headerfield {
-inline constexpr std::size_t kChangeStamp = 0;          // 4
-inline constexpr std::size_t kFreePairHead = 4;         // 2
-inline constexpr std::size_t kMagic = 6;                // 2
-inline constexpr std::size_t kLastCheckNumber = 8;      // 4, signed
+inline constexpr std::size_t kChangeStamp = 0;            // 4
+inline constexpr std::size_t kFreePairHead = 4;           // 2
+inline constexpr std::size_t kMagic = 6;                  // 2
+inline constexpr std::size_t kLastCheckNumber = 8;        // 4, signed
 inline constexpr std::size_t kNextPrintCheckNumber = 12;  // 4, signed
-inline constexpr std::size_t kVoucherChecks = 36;       // 2
-inline constexpr std::size_t kFreeRecordHead = 93;      // 2, unaligned
+inline constexpr std::size_t kVoucherChecks = 36;         // 2
+inline constexpr std::size_t kFreeRecordHead = 93;        // 2, unaligned
 }  // namespace headerfield
 
 struct AccountHeader {

@@ -67,9 +67,8 @@ std::string entryName(const AccountListEntry& entry) {
 }
 
 std::size_t AccountList::accountCount() const {
-  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const AccountListEntry& e) {
-    return e.kind == ListEntryKind::Account;
-  }));
+  return static_cast<std::size_t>(std::count_if(
+      entries_.begin(), entries_.end(), [](const AccountListEntry& e) { return e.kind == ListEntryKind::Account; }));
 }
 
 std::vector<DirectoryEntry> AccountList::accounts() const {
@@ -111,12 +110,10 @@ int AccountList::startLine(std::string_view name) const {
 bool AccountList::noteAccountFile(std::string_view name, std::uint64_t fileSize, std::uint16_t dosDate,
                                   std::size_t limit) {
   const std::string padded = directoryName(name);
-  const auto accountsEnd = std::find_if(entries_.begin(), entries_.end(), [](const AccountListEntry& e) {
-    return e.kind != ListEntryKind::Account;
-  });
-  auto at = std::find_if(entries_.begin(), accountsEnd, [&](const AccountListEntry& e) {
-    return compare_names(e.entry.name, padded) >= 0;
-  });
+  const auto accountsEnd = std::find_if(entries_.begin(), entries_.end(),
+                                        [](const AccountListEntry& e) { return e.kind != ListEntryKind::Account; });
+  auto at = std::find_if(entries_.begin(), accountsEnd,
+                         [&](const AccountListEntry& e) { return compare_names(e.entry.name, padded) >= 0; });
   if (at == accountsEnd || !names_equal(at->entry.name, padded)) {
     if (entries_.size() >= limit) return false;
     at = entries_.insert(at, AccountListEntry{.kind = ListEntryKind::Account});

@@ -16,17 +16,16 @@ inline constexpr std::size_t kDisplayLineWidth = 62;
 // The column headings, each word over its column of the display lines
 // (accountDisplayLine): the date and the size centred over theirs, the
 // next check and next group over the weekday and the date.
-inline constexpr std::string_view kAccountListHeading =
-    "Name             Date      Size    Next Check     Next Group";
+inline constexpr std::string_view kAccountListHeading = "Name             Date      Size    Next Check     Next Group";
 
 enum class ListEntryKind : std::uint8_t { Account, Subdirectory, Drive };
 
 struct AccountListEntry {
   ListEntryKind kind = ListEntryKind::Account;
-  std::string display;   // the line the chooser shows
-  DirectoryEntry entry;  // accounts only
-  bool seen = false;     // its data file was found by the last scan
-  bool fromFile = false;  // K.DIR held it
+  std::string display;       // the line the chooser shows
+  DirectoryEntry entry;      // accounts only
+  bool seen = false;         // its data file was found by the last scan
+  bool fromFile = false;     // K.DIR held it
   bool figuresHere = false;  // its next check and next group were worked out here since K.DIR was read
 };
 

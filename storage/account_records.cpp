@@ -13,7 +13,7 @@ std::optional<TransactionRecord> OpenAccount::readTransaction(std::size_t positi
   return decodeTransaction(cache_.slot(static_cast<std::size_t>(slot)));
 }
 
-bool OpenAccount::recordNewTransaction(std::size_t position, const RecordBytes& image) {
+bool OpenAccount::recordNewTransaction(std::size_t position, const TransactionRecord& record) {
   const AccountDataFile::Allocation saved = data_.allocationState();
   const std::size_t slot = cache_.chooseSlot();
   const RecordNumber number = data_.allocateRecord();
@@ -23,17 +23,15 @@ bool OpenAccount::recordNewTransaction(std::size_t position, const RecordBytes& 
     return false;
   }
   cache_.forget(number);
-  RecordBytes& held = cache_.slot(slot);
-  held = RecordBytes{};
-  std::copy(image.begin() + transactionfield::kImageFirst, image.begin() + transactionfield::kImageEnd,
-            held.begin() + transactionfield::kImageFirst);
-  putU16(held, recordfield::kOwnNumber, number);
-  held[recordfield::kKind] = static_cast<std::uint8_t>(RecordKind::Transaction) | kBusySlot;
+  TransactionRecord numbered = record;
+  numbered.recordNumber = number;
+  cache_.slot(slot) = encodeTransaction(numbered);
+  cache_.setBusy(slot);
   IndexEntry& entry = index_.entryAt(position);
   entry.entryRecord = static_cast<std::uint16_t>(slot);
   entry.entryFlags |= kInCacheBit;
   index_.addToBalance(entry.entryAmount);
-  if (cache_.writeTransaction(slot, position)) return true;
+  if (cache_.writeTransaction(slot, position, record)) return true;
   index_.addToBalance(-WideAmount(index_.entryAt(position).entryAmount));
   index_.removeEntry(position);
   data_.restoreAllocation(saved);
@@ -50,10 +48,12 @@ std::optional<WideAmount> OpenAccount::deleteTransaction(std::size_t position) {
   const std::vector<RecordNumber> chain = splitChainRecords(transaction.firstSplitRecord, transaction.splitCount);
   // The transaction itself is freed first: after a cut at any later point
   // it is gone whole, and what it pointed at is merely not yet reused.
-  RecordBytes freed = cache_.slot(slot);
-  freed[recordfield::kKind] = static_cast<std::uint8_t>(RecordKind::Free);
-  putU16(freed, recordfield::kNextFree, chain.empty() ? data_.header().freeRecordHead : chain.back());
-  prepareForDisk(freed, number);
+  // A freed transaction keeps its contents and becomes a Free record of the list.
+  TransactionRecord freedRecord = transaction;
+  freedRecord.kind = RecordKind::Free;
+  freedRecord.nextFree = chain.empty() ? data_.header().freeRecordHead : chain.back();
+  freedRecord.recordNumber = number;
+  RecordBytes freed = encodeTransaction(freedRecord);
   if (!data_.writeRecords(number, 1, freed)) {
     cache_.slot(slot)[recordfield::kKind] = static_cast<std::uint8_t>(RecordKind::Transaction);
     return std::nullopt;

@@ -6,24 +6,28 @@
 #include <optional>
 #include <string>
 
-#include "platform/bios.h"
-#include "platform/dos.h"
+#include "platform/machine/bios.h"
+#include "platform/machine/dos.h"
 #include "storage/account_list.h"
 #include "storage/change_clock.h"
-#include "storage/open_account.h"
 #include "storage/memorized_list_store.h"
+#include "storage/open_account.h"
 
 namespace kestril {
 
 struct AccountState {
-  AccountState(CheckedFileAccess& files, Bios& bios, const Dos& dos)
-      : clock(ChangeClock::start(dos, bios)),
-        memorizedList(files.windows()),
+  AccountState(CheckedFileAccess& files, Bios& bios, Dos& dos)
+      : files(files),
+        dos(dos),
+        clock(ChangeClock::start(dos, bios)),
+        memorizedList(files.problems()),
         account(files, bios, clock, memorizedList) {}
 
-  ChangeClock clock;            // the change stamps of this run
+  CheckedFileAccess& files;          // every file operation of the account commands
+  Dos& dos;                          // for the drives and directories they list and enter
+  ChangeClock clock;                 // the change stamps of this run
   MemorizedListStore memorizedList;  // the open account's memorized list
-  OpenAccount account;          // its data file, index and cache
+  OpenAccount account;               // its data file, index and cache
 
   AccountList list;                        // of the data directory, while a command runs
   std::optional<std::uint64_t> freeSpace;  // of the listed drive; unknown after a disk error

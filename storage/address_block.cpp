@@ -26,7 +26,8 @@ AddressBlockBytes encodeAddressBlock(const AddressBlock& block, RecordNumber fir
   putText(tail, kLine3Tail, kLine3TailWidth, line3.substr(kLine3HeadWidth));
   putText(tail, kLine4, kAddressLineWidth, block.lines[3]);
   putText(tail, kLine5, kAddressLineWidth, block.lines[4]);
-  for (const auto record : {head, tail}) record[recordfield::kKind] = static_cast<std::uint8_t>(RecordKind::AddressBlock);
+  for (const auto record : {head, tail})
+    record[recordfield::kKind] = static_cast<std::uint8_t>(RecordKind::AddressBlock);
   putU16(head, recordfield::kOwnNumber, first);
   putU16(tail, recordfield::kOwnNumber, static_cast<RecordNumber>(first + 1));
   return bytes;
@@ -39,8 +40,8 @@ AddressBlock decodeAddressBlock(std::span<const std::uint8_t> bytes) {
   block.message = trimmedText(head, kMessage, kCheckMessageWidth);
   block.lines[0] = trimmedText(head, kLine1, kAddressLineWidth);
   block.lines[1] = trimmedText(head, kLine2, kAddressLineWidth);
-  block.lines[2] = std::string(without_trailing_blanks(getText(head, kLine3Head, kLine3HeadWidth) +
-                                                       getText(tail, kLine3Tail, kLine3TailWidth)));
+  block.lines[2] = std::string(
+      without_trailing_blanks(getText(head, kLine3Head, kLine3HeadWidth) + getText(tail, kLine3Tail, kLine3TailWidth)));
   block.lines[3] = trimmedText(tail, kLine4, kAddressLineWidth);
   block.lines[4] = trimmedText(tail, kLine5, kAddressLineWidth);
   return block;

@@ -18,9 +18,9 @@ inline constexpr std::size_t kAddressBlockSize = kAddressBlockRecords * kRecordS
 
 namespace addressfield {
 // First record.
-inline constexpr std::size_t kMessage = 0;   // 24
-inline constexpr std::size_t kLine1 = 26;    // 31
-inline constexpr std::size_t kLine2 = 57;    // 31
+inline constexpr std::size_t kMessage = 0;     // 24
+inline constexpr std::size_t kLine1 = 26;      // 31
+inline constexpr std::size_t kLine2 = 57;      // 31
 inline constexpr std::size_t kLine3Head = 88;  // characters 1-3 of line 3
 inline constexpr std::size_t kLine3HeadWidth = 3;
 // Second record, from its own start.

@@ -3,15 +3,13 @@
 // last eviction.
 #include <algorithm>
 
-#include "shell/internal_error.h"
+#include "storage/problem_report.h"
 #include "storage/record_cache.h"
 #include "storage/transaction_record.h"
 
 namespace kestril {
 
-std::uint16_t RecordCache::stampOf(std::size_t number) const {
-  return getU16(slots_[number], recordfield::kUseStamp);
-}
+std::uint16_t RecordCache::stampOf(std::size_t number) const { return getU16(slots_[number], recordfield::kUseStamp); }
 
 bool RecordCache::evictable(std::size_t number) const {
   return !(stateOf(number) & kBusySlot) && stampOf(number) <= threshold_;
@@ -38,7 +36,7 @@ std::size_t RecordCache::victimAnywhere() {
     if (stampOf(i) <= threshold_) return i;
     if (oldest == SIZE_MAX || stampOf(i) < stampOf(oldest)) oldest = i;
   }
-  if (oldest == SIZE_MAX) reportInternalError(ring_, kGeneralRoutine, kNoSlotFree);
+  if (oldest == SIZE_MAX) problems_.internalError(kGeneralRoutine, kNoSlotFree);
   return oldest;
 }
 
@@ -52,7 +50,7 @@ void RecordCache::evict(std::size_t number) {
       const IndexEntry& entry = index_.entryAt(i);
       if (entry.inCache() && entry.entryRecord == number) position = i;
     }
-    if (position == 0) reportInternalError(ring_, kGeneralRoutine, kVictimNotIndexed);
+    if (position == 0) problems_.internalError(kGeneralRoutine, kVictimNotIndexed);
     IndexEntry& entry = index_.entryAt(position);
     entry.entryRecord = ownNumberOf(held);
     entry.entryFlags &= static_cast<std::uint8_t>(~kInCacheBit);
@@ -88,7 +86,7 @@ std::size_t RecordCache::choosePair() {
     first = SIZE_MAX;
     for (std::size_t i = 0; i + 1 < slotLimit_ && first == SIZE_MAX; ++i)
       if (!(stateOf(i) & kBusySlot) && !(stateOf(i + 1) & kBusySlot)) first = i;
-    if (first == SIZE_MAX) reportInternalError(ring_, kGeneralRoutine, kNoSlotFree);
+    if (first == SIZE_MAX) problems_.internalError(kGeneralRoutine, kNoSlotFree);
   }
   for (std::size_t i = first; i < first + 2; ++i)
     if (stateOf(i) != kReclaimableSlot) evict(i);

@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "platform/bios.h"
-#include "platform/dos.h"
+#include "platform/machine/bios.h"
+#include "platform/machine/dos.h"
 
 namespace kestril {
 
@@ -31,8 +31,8 @@ ChangeClock ChangeClock::start(const Dos& dos, const Bios& bios) {
   const DosTime time = dos.time();
   const sys_days day{year_month_day{year{date.year}, month{static_cast<unsigned>(date.month)},
                                     std::chrono::day{static_cast<unsigned>(date.day)}}};
-  const std::int64_t seconds =
-      duration_cast<std::chrono::seconds>(day.time_since_epoch()).count() + time.hour * 3600 + time.minute * 60 + time.second;
+  const std::int64_t seconds = duration_cast<std::chrono::seconds>(day.time_since_epoch()).count() + time.hour * 3600 +
+                               time.minute * 60 + time.second;
   return ChangeClock(seconds, bios.timerTicks());
 }
 

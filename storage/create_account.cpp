@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/bios.h"
-#include "shell/button_sets.h"
-#include "shell/checked_file.h"
-#include "shell/critical_error.h"
-#include "shell/message_box.h"
+#include "platform/machine/bios.h"
 #include "storage/account_header.h"
 #include "storage/change_clock.h"
+#include "storage/checked_file.h"
+#include "storage/critical_error.h"
 #include "storage/index_entry.h"
 #include "storage/memorized_list_file.h"
 #include "storage/speedup_index.h"
@@ -82,21 +80,21 @@ bool createAccountFiles(CheckedFileAccess& files, Bios& bios, ChangeClock& clock
   const std::string base(account.basePath);
   const std::string dataPath = base + ".KCH";
   if (!account.mayReplace && files.fileExists(dataPath)) {
-    (void)messageBox(files.windows(), buttonset::Ok, "Account Already Exists", kAlreadyExists);
+    files.problems().tell({"Account Already Exists", kAlreadyExists});
     return false;
   }
   const std::vector<std::uint8_t> data = dataFileBytes(stamp, account), speedup = speedupFileBytes(stamp, account);
   for (;;) {
     Creation creation{files};
-    if (creation.write(dataPath, data) && creation.write(base + ".KIX", speedup) && creation.writeList(base + ".KML", account.listCopy))
+    if (creation.write(dataPath, data) && creation.write(base + ".KIX", speedup) &&
+        creation.writeList(base + ".KML", account.listCopy))
       return true;
     creation.removeMade();
     if (creation.criticalCode != storedCriticalCode(CriticalCode::DriveNotReady)) {
-      problemBox(files.windows(), "Could not set up account.");
+      reportProblem(files.problems(), "Could not set up account.");
       return false;
     }
-    if (messageBox(files.windows(), buttonset::OkCancel, "P R O B L E M", {"Drive not ready."}) != kAnswerOk)
-      return false;
+    if (!files.problems().ask({kProblemTitle, {"Drive not ready."}})) return false;
   }
 }
 

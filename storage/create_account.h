@@ -21,8 +21,8 @@ inline constexpr std::uint8_t kOpeningBalanceFlags = 0x0A;
 struct NewAccount {
   std::string_view basePath;  // directory and base name
   Amount openingBalance = 0;
-  PackedDate date = 0;        // today's date for Set Up Bank Account
-  bool mayReplace = false;    // an existing account of that name may be replaced
+  PackedDate date = 0;                      // today's date for Set Up Bank Account
+  bool mayReplace = false;                  // an existing account of that name may be replaced
   const MemorizedList* listCopy = nullptr;  // the list a range copy gives the account; none: empty
 };
 

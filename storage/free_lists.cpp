@@ -4,7 +4,6 @@
 // dropped and new records are appended.
 #include <algorithm>
 
-#include "shell/message_box.h"
 #include "storage/account_data_file.h"
 
 namespace kestril {
@@ -36,7 +35,7 @@ RecordNumber AccountDataFile::allocateRecord() {
   }
   header_.freeRecordHead = 0;
   if (recordCount_ >= kLastRecordNumber) {
-    problemBox(files_.windows(), kAccountFull);
+    reportProblem(files_.problems(), kAccountFull);
     return 0;
   }
   return static_cast<RecordNumber>(++recordCount_);
@@ -53,7 +52,7 @@ RecordNumber AccountDataFile::allocatePair() {
     header_.freePairHead = 0;
   }
   if (recordCount_ + 2 > kLastRecordNumber) {
-    problemBox(files_.windows(), kAccountFull);
+    reportProblem(files_.problems(), kAccountFull);
     return 0;
   }
   recordCount_ += 2;

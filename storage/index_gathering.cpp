@@ -81,8 +81,10 @@ std::span<std::uint8_t> IndexGathering::gatherPiece(std::span<std::uint8_t> piec
     places_[number] = reading.value;
     total += amount;
     if (flags == stored) continue;
-    record[transactionfield::kFlags] = flags;
-    prepareForDisk(record, number);
+    TransactionRecord repaired = decodeTransaction(record);
+    repaired.flags = flags;
+    const RecordBytes bytes = encodeTransaction(repaired);
+    std::copy(bytes.begin(), bytes.end(), record.begin());
     firstChanged = std::min(firstChanged, at);
     endChanged = at + kRecordSize;
   }

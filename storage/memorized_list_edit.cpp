@@ -37,7 +37,8 @@ std::optional<ListPosition> MemorizedList::insertListEntry(std::span<const std::
 
   const ListPosition at = insertionPoint(entry);
   const auto gap = buffer_.begin() + static_cast<std::ptrdiff_t>(at);
-  std::copy_backward(gap, buffer_.begin() + usedSize_, buffer_.begin() + usedSize_ + static_cast<std::ptrdiff_t>(length));
+  std::copy_backward(gap, buffer_.begin() + usedSize_,
+                     buffer_.begin() + usedSize_ + static_cast<std::ptrdiff_t>(length));
   std::copy(entry.begin(), entry.end(), gap);
   setUsedSize(usedSize_ + length);
   if (held_ && *held_ >= at) *held_ += length;

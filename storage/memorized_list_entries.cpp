@@ -151,8 +151,8 @@ MemorizedEntry MemorizedEntry::decode(std::span<const std::uint8_t> entry) {
 
 std::string_view entry_name(std::span<const std::uint8_t> entry) {
   const unsigned kind = entry.size() >= kEntryHeaderSize ? entry_kind_of(getU16(entry, 0)) : 0;
-  const std::size_t start =
-      kind == static_cast<unsigned>(EntryKind::Category) ? CategoryEntry::kNameOffset : MemorizedEntry::kDescriptionOffset;
+  const std::size_t start = kind == static_cast<unsigned>(EntryKind::Category) ? CategoryEntry::kNameOffset
+                                                                               : MemorizedEntry::kDescriptionOffset;
   return EntryReader(entry, start).text();
 }
 

@@ -20,7 +20,7 @@ namespace kestril {
 // flag), 7 name NUL, description NUL, trailer. Length 11 + n + d.
 struct CategoryEntry {
   static constexpr std::size_t kNameOffset = 7;
-  static constexpr std::size_t kNameWidth = 15;         // without "@"
+  static constexpr std::size_t kNameWidth = 15;  // without "@"
   static constexpr std::size_t kDescriptionWidth = 25;
 
   Amount budget = 0;

@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/button_sets.h"
-#include "shell/file_replacement.h"
-#include "shell/message_box.h"
+#include "storage/file_replacement.h"
 
 namespace kestril {
 
@@ -16,8 +14,6 @@ namespace {
 // A critical error during these operations may be cancelled: the account
 // open or close then fails.
 constexpr bool kMayCancel = true;
-
-constexpr std::string_view kProblemTitle = "P R O B L E M";
 
 // The stale end of a list file is copied this much at a time.
 constexpr std::uint32_t kCopyPiece = 4096;
@@ -88,7 +84,7 @@ std::optional<OpenedListFile> openMemorizedListFileQuietly(CheckedFileAccess& ac
 std::optional<OpenedListFile> openMemorizedListFile(CheckedFileAccess& access, std::string_view path) {
   if (auto opened = openMemorizedListFileQuietly(access, path)) return opened;
   const std::vector<std::string> lines{std::string(kListMissingOrInvalid)};
-  if (messageBox(access.windows(), buttonset::OkCancel, kProblemTitle, lines) != kAnswerOk) return std::nullopt;
+  if (!access.problems().ask({kProblemTitle, lines})) return std::nullopt;
   if (!createMemorizedListFile(access, path)) return std::nullopt;
   return OpenedListFile{};
 }
@@ -106,11 +102,11 @@ void closeMemorizedListFile(CheckedFileAccess& access, OpenedListFile& opened) {
   if (opened.file.isOpen()) access.checkedClose(opened.file);
 }
 
-void checkMemorizedList(MemorizedList& list, WindowRing& ring) {
+void checkMemorizedList(MemorizedList& list, ProblemReport& problems) {
   const ListRepair repair = list.check();
   if (repair != ListRepair::Cut && repair != ListRepair::Emptied) return;
   const std::vector<std::string> lines{"Memorized list file is damaged.  Some", "information may be lost.", ""};
-  (void)messageBox(ring, buttonset::Ok, kProblemTitle, lines);
+  problems.tell({kProblemTitle, lines});
 }
 
 bool saveMemorizedList(CheckedFileAccess& access, std::string_view path, const MemorizedList& list) {

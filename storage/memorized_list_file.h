@@ -8,12 +8,12 @@
 #include <optional>
 #include <string_view>
 
-#include "shell/checked_file.h"
+#include "storage/checked_file.h"
 #include "storage/memorized_list.h"
 
 namespace kestril {
 
-class WindowRing;
+class ProblemReport;
 
 inline constexpr std::string_view kListMissingOrInvalid = "Memorized list file is missing or invalid.";
 
@@ -27,7 +27,7 @@ struct OpenedListFile {
 // shown, when it cannot be opened or read or has a wrong magic. The
 // usedSize is the stored one, lowered to what the file holds.
 [[nodiscard]] std::optional<OpenedListFile> openMemorizedListFileQuietly(CheckedFileAccess& access,
-                                                                        std::string_view path);
+                                                                         std::string_view path);
 
 // The same, except that a file that cannot be opened or read, or has a
 // wrong magic, asks "Memorized list file is missing or invalid." with OK
@@ -44,7 +44,7 @@ void closeMemorizedListFile(CheckedFileAccess& access, OpenedListFile& opened);
 
 // Checks and repairs the image read (MemorizedList::check); damage shows
 // "Memorized list file is damaged.  Some" / "information may be lost.".
-void checkMemorizedList(MemorizedList& list, WindowRing& ring);
+void checkMemorizedList(MemorizedList& list, ProblemReport& problems);
 
 // When the list changed, writes the file at `path` anew with its usedSize
 // and image, and the bytes the old file held beyond them (the file is never

@@ -27,7 +27,7 @@ inline constexpr std::size_t kGroupNameWidth = 20;
 inline constexpr std::string_view kUnusedGroupName = "<unused>";
 
 struct TransactionGroup {
-  std::string name;  // kGroupNameWidth characters, blank padded
+  std::string name;        // kGroupNameWidth characters, blank padded
   std::uint16_t size = 0;  // memorized transactions in the group
   GroupFrequency frequency = GroupFrequency::None;
   std::uint8_t firstDay = 0;

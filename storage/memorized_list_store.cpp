@@ -24,7 +24,7 @@ bool MemorizedListStore::load(CheckedFileAccess& files, std::size_t capacity) {
 }
 
 void MemorizedListStore::checkLoaded() {
-  if (list_) checkMemorizedList(*list_, ring_);
+  if (list_) checkMemorizedList(*list_, problems_);
 }
 
 bool MemorizedListStore::save(CheckedFileAccess& files, std::string_view path) {

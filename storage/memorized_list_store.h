@@ -10,12 +10,10 @@
 
 namespace kestril {
 
-class WindowRing;
-
 class MemorizedListStore : public ListStore {
  public:
-  // The damage box of the check goes to `ring`.
-  explicit MemorizedListStore(WindowRing& ring) : ring_(ring) {}
+  // The check's damage report goes to `problems`.
+  explicit MemorizedListStore(ProblemReport& problems) : problems_(problems) {}
 
   [[nodiscard]] bool openFile(CheckedFileAccess& files, std::string_view path) override;
   [[nodiscard]] bool createEmptyFile(CheckedFileAccess& files, std::string_view path) override;
@@ -33,7 +31,7 @@ class MemorizedListStore : public ListStore {
   [[nodiscard]] MemorizedList* list() { return list_ ? &*list_ : nullptr; }
 
  private:
-  WindowRing& ring_;
+  ProblemReport& problems_;
   std::optional<OpenedListFile> opened_;
   std::optional<MemorizedList> list_;
 };

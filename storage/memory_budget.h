@@ -17,15 +17,15 @@ inline constexpr std::int64_t kLargestProbe = 320'000;
 
 enum class BudgetShortage : std::uint8_t {
   None,
-  Account,         // "Not enough memory to load this account."
-  MemorizedList,   // "... load Memorized list." then the account message
+  Account,        // "Not enough memory to load this account."
+  MemorizedList,  // "... load Memorized list." then the account message
 };
 
 struct MemoryBudget {
   BudgetShortage shortage = BudgetShortage::None;
-  std::int64_t indexBytes = 0;  // I
-  std::int64_t listBytes = 0;   // B
-  std::int64_t cacheBytes = 0;  // C
+  std::int64_t indexBytes = 0;                      // I
+  std::int64_t listBytes = 0;                       // B
+  std::int64_t cacheBytes = 0;                      // C
   [[nodiscard]] std::size_t indexCapacity() const;  // positions, 0 included
   [[nodiscard]] std::size_t cacheSlots() const;
 };

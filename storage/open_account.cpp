@@ -1,16 +1,13 @@
 // Opening, saving and closing an account.
 #include "storage/open_account.h"
 
-#include "platform/bios.h"
-#include "shell/button_sets.h"
-#include "shell/message_box.h"
+#include "platform/machine/bios.h"
 #include "storage/change_clock.h"
 
 namespace kestril {
 
 namespace {
 
-constexpr std::string_view kProblemTitle = "P R O B L E M";
 constexpr std::string_view kListMissing = "Memorized list file is missing or invalid.";
 constexpr std::string_view kNotEnoughMemory = "Not enough memory to ";
 const std::vector<std::string> kNotUpdated = {"Kestril couldn't properly update your data disk.",
@@ -22,7 +19,12 @@ constexpr int kMostLoads = 3;
 }  // namespace
 
 OpenAccount::OpenAccount(CheckedFileAccess& files, Bios& bios, ChangeClock& clock, ListStore& list)
-    : files_(files), bios_(bios), clock_(clock), list_(list), data_(files, bios, clock), cache_(data_, index_, files.windows()) {
+    : files_(files),
+      bios_(bios),
+      clock_(clock),
+      list_(list),
+      data_(files, bios, clock),
+      cache_(data_, index_, files.problems()) {
   data_.setStampChangedHook([this] { index_.markStampStale(); });
 }
 
@@ -35,7 +37,7 @@ bool OpenAccount::openAccount(std::string_view basePath, const AccountOptions& o
   Load load = Load::Stale;
   for (int attempt = 0; attempt < kMostLoads && load == Load::Stale; ++attempt) load = loadOnce(basePath, pending);
   if (load == Load::Loaded) return true;
-  if (load == Load::Stale) problemBox(ring(), kUnableToLoad);
+  if (load == Load::Stale) reportProblem(problems(), kUnableToLoad);
   closeAccountFiles();
   return false;
 }
@@ -43,7 +45,7 @@ bool OpenAccount::openAccount(std::string_view basePath, const AccountOptions& o
 bool OpenAccount::openListFile() {
   const std::string path = data_.companionPath("ml");
   if (list_.openFile(files_, path)) return true;
-  if (messageBox(ring(), buttonset::OkCancel, kProblemTitle, {std::string(kListMissing)}) != kAnswerOk) return false;
+  if (!problems().ask({kProblemTitle, {std::string(kListMissing)}})) return false;
   return list_.createEmptyFile(files_, path);
 }
 
@@ -69,12 +71,12 @@ bool OpenAccount::askToRebuild(IndexStatus status) {
                                           "by turning off your computer before exiting Kestril.",
                                           "",
                                           "[" + std::to_string(static_cast<int>(status)) + "]"};
-  return messageBox(ring(), buttonset::OkCancel, "Missing Speedup File", lines) == kAnswerOk;
+  return problems().ask({"Missing Speedup File", lines});
 }
 
 OpenAccount::Load OpenAccount::loadOnce(std::string_view basePath, IndexStatus& pending) {
   if (!files_.fileExists(std::string(basePath) + ".KCH")) {
-    problemBox(ring(), kUnableToLoad);
+    reportProblem(problems(), kUnableToLoad);
     return Load::Failed;
   }
   if (!data_.open(basePath, options_.removableDataDisk)) return Load::Failed;
@@ -115,14 +117,14 @@ OpenAccount::Load OpenAccount::loadOnce(std::string_view basePath, IndexStatus& 
 bool OpenAccount::readSpeedupFile(IndexStatus& status) {
   if (!speedupFile_.isOpen() && !files_.checkedOpen(data_.companionPath("ix"), speedupFile_, true)) {
     closeAccountFiles();
-    problemBox(ring(), kUnableToLoad);
+    reportProblem(problems(), kUnableToLoad);
     return false;
   }
   std::uint32_t size = 0;
   if (!files_.checkedSeek(speedupFile_, 0, SeekOrigin::End, true, &size) || size < kIndexHeaderSize ||
       !files_.checkedSeek(speedupFile_, 0, SeekOrigin::Start, true)) {
     closeAccountFiles();
-    problemBox(ring(), kUnableToLoad);
+    reportProblem(problems(), kUnableToLoad);
     return false;
   }
   const std::size_t entries = size / kIndexEntrySize - 1;
@@ -136,7 +138,7 @@ bool OpenAccount::readSpeedupFile(IndexStatus& status) {
   std::vector<std::uint8_t> image((entries + 1) * kIndexEntrySize);
   if (!files_.checkedReadLarge(speedupFile_, image, true)) {
     closeAccountFiles();
-    problemBox(ring(), kUnableToLoad);
+    reportProblem(problems(), kUnableToLoad);
     return false;
   }
   (void)files_.checkedClose(speedupFile_);
@@ -157,10 +159,10 @@ bool OpenAccount::sizeMemory(std::size_t fileEntries, bool keepIndex) {
   budget_ = computeMemoryBudget(largestBlock(options_.freeMemoryKb), static_cast<std::int64_t>(fileEntries),
                                 static_cast<std::int64_t>(list_.usedSize()));
   if (budget_.shortage == BudgetShortage::MemorizedList)
-    (void)messageBox(ring(), buttonset::Ok, kProblemTitle, {std::string(kNotEnoughMemory), "load Memorized list."});
+    problems().tell({kProblemTitle, {std::string(kNotEnoughMemory), "load Memorized list."}});
   if (budget_.shortage != BudgetShortage::None) {
     closeAccountFiles();
-    (void)messageBox(ring(), buttonset::Ok, kProblemTitle, {std::string(kNotEnoughMemory), "load this account."});
+    problems().tell({kProblemTitle, {std::string(kNotEnoughMemory), "load this account."}});
     return false;
   }
   if (keepIndex)
@@ -239,8 +241,8 @@ bool OpenAccount::writeIndexEntries(CheckedFile& file) {
 
 bool OpenAccount::saveAndCloseAccount() {
   if (!open_) return true;
-  const bool current = !index_.changed() && speedupStamp_ == data_.header().changeStamp && !list_.changed() &&
-                       !data_.writesPending();
+  const bool current =
+      !index_.changed() && speedupStamp_ == data_.header().changeStamp && !list_.changed() && !data_.writesPending();
   if (current) {
     closeAccountFiles();
     return true;
@@ -251,7 +253,7 @@ bool OpenAccount::saveAndCloseAccount() {
   const bool indexWritten = headerWritten && writeSpeedupFile(data_.header().changeStamp, indexChanged);
   closeAccountFiles();
   if (headerWritten && listWritten && indexWritten) return true;
-  (void)messageBox(ring(), buttonset::Ok, kProblemTitle, kNotUpdated);
+  problems().tell({kProblemTitle, kNotUpdated});
   return false;
 }
 
@@ -261,8 +263,12 @@ bool OpenAccount::saveIndexNow() {
 }
 
 MemoryFigures OpenAccount::liveFigures() const {
-  return MemoryFigures{index_.capacity(), index_.entryCount(), cache_.slotCount(), cache_.slotsUsed(),
-                       budget_.listBytes, static_cast<std::int64_t>(list_.usedSize()),
+  return MemoryFigures{index_.capacity(),
+                       index_.entryCount(),
+                       cache_.slotCount(),
+                       cache_.slotsUsed(),
+                       budget_.listBytes,
+                       static_cast<std::int64_t>(list_.usedSize()),
                        largestBlock(options_.freeMemoryKb) - 1000};
 }
 

@@ -1,18 +1,9 @@
 #pragma once
 // The open account: its data file, speedup index and record cache (and,
 // through ListStore, its memorized list) from opening to closing, and the
-// record operations the register engine builds on.
-//
-// Changing the register: for a new transaction, place it with
-// index().insertPosition, index().openGap, fill the entry's amount, date
-// and flags with index().setEntry, then recordNewTransaction; for a
-// changed one, change the entry with index().setEntry (and the slot's
-// texts), adjust index().addToBalance by the change of amount and call
-// writeTransaction. Write split chains and address
-// blocks before the transaction that refers to them, and release a
-// replaced chain or block only after that transaction was written, so that
-// a power cut never leaves a transaction pointing at freed records. Each
-// completed change ends with commitChange().
+// record operations the change protocol (transaction_changes.h) builds on.
+// Transactions are recorded, changed and deleted through that protocol,
+// which does the steps of a change in their order.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -20,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/profile.h"
+#include "platform/machine/profile.h"
 #include "storage/account_data_file.h"
 #include "storage/address_block.h"
 #include "storage/list_store.h"
@@ -37,9 +28,9 @@ class ChangeClock;
 
 struct AccountOptions {
   int freeMemoryKb = kDefaultFreeMemoryKb;  // the machine's free-memory figure
-  bool removableDataDisk = false;    // isRemovableDataDrive for the data directory
+  bool removableDataDisk = false;           // isRemovableDataDrive for the data directory
   std::size_t visibleRegisterRows = 9;
-  bool forceRebuild = false;         // rebuild the speedup file (after asking, "[1]")
+  bool forceRebuild = false;  // rebuild the speedup file (after asking, "[1]")
 };
 
 // The figures of the status box.
@@ -89,14 +80,14 @@ class OpenAccount {
   [[nodiscard]] int transactionAt(std::size_t position) { return cache_.transactionAt(position); }
   // The transaction at a position, decoded; nothing when it cannot be read.
   [[nodiscard]] std::optional<TransactionRecord> readTransaction(std::size_t position);
-  // Stores a new transaction at `position`, just opened with openGap and
-  // holding its amount, date and flags: check number, payee, memo and the
-  // split and address links come from `image`. On failure the entry is
-  // removed again and nothing is allocated.
-  [[nodiscard]] bool recordNewTransaction(std::size_t position, const RecordBytes& image);
+  // Stores `record` as a new transaction at `position`, just opened with
+  // openGap and holding its amount, date and flags; it gets a record number
+  // of its own. On failure the entry is removed again and nothing is
+  // allocated.
+  [[nodiscard]] bool recordNewTransaction(std::size_t position, const TransactionRecord& record);
   // RecordCache::writeTransaction.
-  [[nodiscard]] bool writeTransaction(std::size_t slot, std::size_t position) {
-    return cache_.writeTransaction(slot, position);
+  [[nodiscard]] bool writeTransaction(std::size_t slot, std::size_t position, const TransactionRecord& record) {
+    return cache_.writeTransaction(slot, position, record);
   }
   // Deletes the transaction at `position` with its split chain and address
   // block; the amount by which the balance changed, nothing on failure
@@ -177,7 +168,7 @@ class OpenAccount {
   // first link that is not a further split detail record (reported).
   [[nodiscard]] std::vector<RecordNumber> splitChainRecords(RecordNumber first, std::size_t count);
   [[nodiscard]] MemoryFigures liveFigures() const;
-  WindowRing& ring() { return files_.windows(); }
+  ProblemReport& problems() { return files_.problems(); }
 
   CheckedFileAccess& files_;
   Bios& bios_;

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "shell/fatal_error.h"
-#include "shell/internal_error.h"
+#include "storage/problem_report.h"
 #include "storage/transaction_record.h"
 
 namespace kestril {
 
-RecordCache::RecordCache(AccountDataFile& data, SpeedupIndex& index, WindowRing& ring)
-    : data_(data), index_(index), ring_(ring) {}
+RecordCache::RecordCache(AccountDataFile& data, SpeedupIndex& index, ProblemReport& problems)
+    : data_(data), index_(index), problems_(problems) {}
 
 void RecordCache::reset(std::size_t slots, std::size_t visibleRows) {
   slots_.assign(slots, RecordBytes{});  // keeps its memory for the next account, as the index does
@@ -56,7 +55,7 @@ int RecordCache::getRecords(RecordNumber number, std::size_t count, RecordKind k
   int found = cachedCopy(number, count, kind);
   if (found < 0) {
     if (number == 0 || number + count - 1 > data_.recordCount()) {
-      reportInternalError(ring_, kGeneralRoutine, kWrongRecordKind);
+      problems_.internalError(kGeneralRoutine, kWrongRecordKind);
       return -1;
     }
     const std::size_t first = count == 2 ? choosePair() : chooseSlot();
@@ -70,7 +69,7 @@ int RecordCache::getRecords(RecordNumber number, std::size_t count, RecordKind k
                  recordKindOf(slots_[first + k]) == kind;
     if (!asWanted) {
       for (std::size_t k = 0; k < count; ++k) discardSlot(first + k);
-      reportInternalError(ring_, kGeneralRoutine, kWrongRecordKind);
+      problems_.internalError(kGeneralRoutine, kWrongRecordKind);
       return -1;
     }
     found = static_cast<int>(first);
@@ -95,7 +94,7 @@ int RecordCache::transactionAt(std::size_t position) {
   if (!isSoundRecord(held, entry.entryRecord) || recordKindOf(held) != RecordKind::Transaction ||
       flags != entry.recordFlags() || getI32(held, transactionfield::kAmount) != entry.entryAmount) {
     discardSlot(chosen);
-    showFatalError(ring_, kIndexNeedsRebuilding);
+    problems_.fatal(kIndexNeedsRebuilding);
   }
   entry.entryRecord = static_cast<std::uint16_t>(chosen);
   entry.entryFlags |= kInCacheBit;
@@ -103,15 +102,13 @@ int RecordCache::transactionAt(std::size_t position) {
   return static_cast<int>(chosen);
 }
 
-bool RecordCache::writeTransaction(std::size_t slotNumber, std::size_t position) {
+bool RecordCache::writeTransaction(std::size_t slotNumber, std::size_t position, TransactionRecord record) {
   RecordBytes& held = slots_[slotNumber];
   IndexEntry& entry = index_.entryAt(position);
-  held[transactionfield::kFlags] = entry.recordFlags();
-  putI32(held, transactionfield::kAmount, entry.entryAmount);
-  putU16(held, transactionfield::kDate, entry.entryDate);
-  held[recordfield::kKind] = static_cast<std::uint8_t>(RecordKind::Transaction);
-  putU16(held, recordfield::kUseStamp, 0);
   const RecordNumber number = ownNumberOf(held);
+  record.kind = RecordKind::Transaction;
+  record.recordNumber = number;
+  held = encodeTransaction(record);
   if (!data_.writeRecords(number, 1, held)) {
     entry.entryRecord = number;
     entry.entryFlags &= static_cast<std::uint8_t>(~kInCacheBit);
@@ -129,7 +126,7 @@ void RecordCache::forget(RecordNumber number) {
 }
 
 std::span<std::uint8_t> RecordCache::borrowCacheTail(std::size_t count) {
-  if (count > slotLimit_ || slotLimit_ - count < kFewestSlots) reportInternalError(ring_, kGeneralRoutine, kCacheTooSmall);
+  if (count > slotLimit_ || slotLimit_ - count < kFewestSlots) problems_.internalError(kGeneralRoutine, kCacheTooSmall);
   lentFrom_ = slotLimit_;
   for (std::size_t i = slotLimit_ - count; i < std::min(slotsUsed_, slotLimit_); ++i) dropSlot(i);
   slotLimit_ -= count;

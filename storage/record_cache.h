@@ -13,10 +13,11 @@
 #include "storage/account_data_file.h"
 #include "storage/record_bytes.h"
 #include "storage/speedup_index.h"
+#include "storage/transaction_record.h"
 
 namespace kestril {
 
-class WindowRing;
+class ProblemReport;
 
 inline constexpr std::uint8_t kBusySlot = kBusyKindBit;
 inline constexpr std::uint8_t kReclaimableSlot = 5;
@@ -35,7 +36,7 @@ inline constexpr std::string_view kIndexNeedsRebuilding = "Index needs rebuildin
 
 class RecordCache {
  public:
-  RecordCache(AccountDataFile& data, SpeedupIndex& index, WindowRing& ring);
+  RecordCache(AccountDataFile& data, SpeedupIndex& index, ProblemReport& problems);
 
   // Empties the cache and gives it `slots` slots; `visibleRows` is the
   // number of register rows on either side of the last eviction searched
@@ -71,11 +72,11 @@ class RecordCache {
   // record number) is the fatal error "Index needs rebuilding."
   // (FatalError thrown). -1 when the read failed.
   [[nodiscard]] int transactionAt(std::size_t position);
-  // Writes the transaction in `slotNumber` with the amount, date and flags
-  // of the entry at `position`. On failure the slot is dropped, so the
-  // record is read afresh next time; the caller puts the entry back as it
-  // was.
-  [[nodiscard]] bool writeTransaction(std::size_t slotNumber, std::size_t position);
+  // Puts `record`, encoded with the slot's record number, into `slotNumber`
+  // and writes it; the entry at `position` holds its amount, date and
+  // flags already. On failure the slot is dropped, so the record is read
+  // afresh next time; the caller puts the entry back as it was.
+  [[nodiscard]] bool writeTransaction(std::size_t slotNumber, std::size_t position, TransactionRecord record);
 
   // Any slot holding record `number` no longer counts as holding it.
   void forget(RecordNumber number);
@@ -109,7 +110,7 @@ class RecordCache {
 
   AccountDataFile& data_;
   SpeedupIndex& index_;
-  WindowRing& ring_;
+  ProblemReport& problems_;
   std::vector<RecordBytes> slots_;
   std::size_t slotLimit_ = 0;  // slots not lent out
   std::size_t slotsUsed_ = 0;  // slots taken in order until all were used once

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "shell/file_replacement.h"
+#include "storage/file_replacement.h"
 
 namespace kestril {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/checked_file.h"
+#include "storage/checked_file.h"
 #include "storage/settings_block.h"
 
 namespace kestril {

@@ -225,8 +225,7 @@ void SpeedupIndex::removeEntry(std::size_t position) {
   const auto base = entries_.begin();
   std::move(base + static_cast<std::ptrdiff_t>(position + 1), base + static_cast<std::ptrdiff_t>(count_ + 1),
             base + static_cast<std::ptrdiff_t>(position));
-  entries_[count_].entryFlags =
-      static_cast<std::uint8_t>((entries_[count_].entryFlags & ~kInCacheBit) | kFillerBit);
+  entries_[count_].entryFlags = static_cast<std::uint8_t>((entries_[count_].entryFlags & ~kInCacheBit) | kFillerBit);
   --count_;
   markChanged(position);
 }

@@ -22,13 +22,13 @@ namespace kestril {
 // to a rebuild. The numbers are shown to the user.
 enum class IndexStatus : std::uint8_t {
   Current = 0,
-  RebuildRequested = 1,   // the user asked for a rebuild (Ctrl+Z in the account chooser)
-  FillerBeforeLive = 2,   // a live entry after a filler entry
-  DatesOutOfOrder = 3,    // a live entry dated before the one before it
-  ImpossibleFlags = 4,    // cleared status 3 or kind 0x0C
-  RecordNotIndexed = 5,   // a preloaded transaction has no entry, or entries name no record or one twice
-  EntryDisagrees = 6,     // a preloaded record differs from its entry or is no transaction
-  StampDiffers = 7,       // the file was saved against another data-file stamp
+  RebuildRequested = 1,  // the user asked for a rebuild (Ctrl+Z in the account chooser)
+  FillerBeforeLive = 2,  // a live entry after a filler entry
+  DatesOutOfOrder = 3,   // a live entry dated before the one before it
+  ImpossibleFlags = 4,   // cleared status 3 or kind 0x0C
+  RecordNotIndexed = 5,  // a preloaded transaction has no entry, or entries name no record or one twice
+  EntryDisagrees = 6,    // a preloaded record differs from its entry or is no transaction
+  StampDiffers = 7,      // the file was saved against another data-file stamp
   CannotOpen = 8,
   CannotReadHeader = 9,
 };

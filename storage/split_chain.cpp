@@ -3,8 +3,8 @@
 // lines 1 and 2.
 #include <algorithm>
 
-#include "shell/internal_error.h"
 #include "storage/open_account.h"
+#include "storage/problem_report.h"
 
 namespace kestril {
 
@@ -35,7 +35,7 @@ std::optional<std::vector<SplitLine>> OpenAccount::readSplitLines(RecordNumber f
   std::vector<SplitLine> lines;
   for (RecordNumber next = first; lines.size() < count;) {
     if (next == 0) {
-      reportInternalError(ring(), kGeneralRoutine, kSplitChainShort);
+      problems().internalError(kGeneralRoutine, kSplitChainShort);
       return std::nullopt;
     }
     const int slot = cache_.getRecords(next, 1, RecordKind::SplitDetail);
@@ -55,7 +55,7 @@ std::vector<RecordNumber> OpenAccount::splitChainRecords(RecordNumber first, std
     // A link back into the chain ends it: freeing a record twice would
     // loop the free list and give the record to two owners.
     if (std::find(records.begin(), records.end(), next) != records.end()) {
-      reportInternalError(ring(), kGeneralRoutine, kSplitChainShort);
+      problems().internalError(kGeneralRoutine, kSplitChainShort);
       break;
     }
     const int slot = cache_.getRecords(next, 1, RecordKind::SplitDetail);

@@ -13,7 +13,8 @@ void putLine(std::span<std::uint8_t> bytes, std::size_t offset, const SplitLine&
 }
 
 SplitLine getLine(std::span<const std::uint8_t> bytes, std::size_t offset) {
-  return SplitLine{bytes[offset + kEditorByte], getI32(bytes, offset + kAmount), getText(bytes, offset + kMemo, kMemoWidth)};
+  return SplitLine{bytes[offset + kEditorByte], getI32(bytes, offset + kAmount),
+                   getText(bytes, offset + kMemo, kMemoWidth)};
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "storage/transaction_record.h"
 
-
 namespace kestril {
 
 using namespace transactionfield;

@@ -14,21 +14,18 @@
 namespace kestril {
 
 namespace transactionfield {
-inline constexpr std::size_t kFlags = 0;               // 1
-inline constexpr std::size_t kAmount = 1;              // 4, signed cents
-inline constexpr std::size_t kDate = 5;                // 2, PackedDate
-inline constexpr std::size_t kCheckNumber = 7;         // 5, text
+inline constexpr std::size_t kFlags = 0;        // 1
+inline constexpr std::size_t kAmount = 1;       // 4, signed cents
+inline constexpr std::size_t kDate = 5;         // 2, PackedDate
+inline constexpr std::size_t kCheckNumber = 7;  // 5, text
 inline constexpr std::size_t kCheckNumberWidth = 5;
-inline constexpr std::size_t kPayee = 12;              // 40, text
+inline constexpr std::size_t kPayee = 12;  // 40, text
 inline constexpr std::size_t kPayeeWidth = 40;
-inline constexpr std::size_t kMemo = 52;               // 31, text
+inline constexpr std::size_t kMemo = 52;  // 31, text
 inline constexpr std::size_t kMemoWidth = 31;
-inline constexpr std::size_t kSplitCount = 83;         // 2
-inline constexpr std::size_t kFirstSplitRecord = 85;   // 2
-inline constexpr std::size_t kAddressRecord = 87;      // 2
-// Bytes 7 .. 88 (texts and links) come from the image a new transaction is made of.
-inline constexpr std::size_t kImageFirst = kCheckNumber;
-inline constexpr std::size_t kImageEnd = 89;
+inline constexpr std::size_t kSplitCount = 83;        // 2
+inline constexpr std::size_t kFirstSplitRecord = 85;  // 2
+inline constexpr std::size_t kAddressRecord = 87;     // 2
 }  // namespace transactionfield
 
 // The flag bits that survive a rebuild: cleared status, split, last reconciliation.
@@ -84,7 +81,8 @@ struct CheckNumberReading {
       static_cast<TransactionFlags>(derive_transaction_kind(amount, checkNumber.starts_with('*'), reading.numbered));
   return static_cast<TransactionFlags>((flags & kKeptFlagBits) | kind);
 }
-[[nodiscard]] inline TransactionFlags rebuiltFlags(TransactionFlags flags, Amount amount, std::string_view checkNumber) {
+[[nodiscard]] inline TransactionFlags rebuiltFlags(TransactionFlags flags, Amount amount,
+                                                   std::string_view checkNumber) {
   return rebuiltFlags(flags, amount, checkNumber, readCheckNumber(checkNumber));
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/day_number.h"
-#include "storage/memorized_list_store.h"
 #include "storage/create_account.h"
+#include "storage/memorized_list_store.h"
 #include "storage/open_account.h"
 #include "tools/account_maker_payees.h"
 #include "tools/account_memorized_list.h"
@@ -56,25 +56,23 @@ class Planner {
     const PayeeKind& kind = pick();
     const Amount magnitude = kind.least + static_cast<Amount>(random_() % (kind.most - kind.least + 1));
     PlannedTransaction planned;
-    TransactionRecord& record = planned.record;
-    record.date = day_number_to_date(day);
-    record.payee = std::string(kind.payee);
-    record.amount = kind.method == PayeeMethod::Deposit ? magnitude : -magnitude;
-    record.memo = kind.method == PayeeMethod::Split ? "" : categoryMemo(kind.category);
+    TransactionValues& values = planned.values;
+    values.date = day_number_to_date(day);
+    values.payee = std::string(kind.payee);
+    values.amount = kind.method == PayeeMethod::Deposit ? magnitude : -magnitude;
+    values.memo = kind.method == PayeeMethod::Split ? "" : categoryMemo(kind.category);
     ClearedStatus cleared = day < lastDay_ - kDaysUnreconciled ? ClearedStatus::Reconciled
-                            : random_() % 2                   ? ClearedStatus::Cleared
-                                                              : ClearedStatus::NotCleared;
+                            : random_() % 2                    ? ClearedStatus::Cleared
+                                                               : ClearedStatus::NotCleared;
     if (kind.method == PayeeMethod::Check && day > lastDay_ - kDaysToPrint) {
-      record.checkNumber = std::string(kToPrint);
+      values.checkNumber = std::string(kToPrint);
       planned.address = addressFor(kind);
       cleared = ClearedStatus::NotCleared;
     } else if (kind.method == PayeeMethod::Check) {
-      record.checkNumber = std::to_string(nextCheck_++);
+      values.checkNumber = std::to_string(nextCheck_++);
     }
     if (kind.method == PayeeMethod::Split) planned.splits = splitLines(magnitude);
-    const auto flags = static_cast<TransactionFlags>(static_cast<TransactionFlags>(cleared) |
-                                                     (planned.splits.empty() ? 0 : kSplitFlag));
-    record.flags = rebuiltFlags(flags, record.amount, record.checkNumber);
+    values.cleared = cleared;
     return planned;
   }
 
@@ -92,7 +90,8 @@ class Planner {
     const auto messages = checkMessages();
     AddressBlock block;
     block.message = std::string(messages[random_() % messages.size()]);
-    for (std::size_t line = 0; line < std::size(kind.address); ++line) block.lines[line] = std::string(kind.address[line]);
+    for (std::size_t line = 0; line < std::size(kind.address); ++line)
+      block.lines[line] = std::string(kind.address[line]);
     return block;
   }
 
@@ -119,39 +118,31 @@ class Planner {
 
 }  // namespace
 
-std::optional<std::size_t> recordTransaction(OpenAccount& account, PlannedTransaction planned) {
-  TransactionRecord& stored = planned.record;
+std::optional<std::size_t> enterTransaction(OpenAccount& account, PlannedTransaction planned) {
+  TransactionValues& values = planned.values;
   if (!planned.splits.empty()) {
     const std::optional<RecordNumber> first = account.writeSplitLines(planned.splits);
     if (!first) return std::nullopt;
-    stored.firstSplitRecord = *first;
-    stored.splitCount = static_cast<std::uint16_t>(planned.splits.size());
+    values.firstSplitRecord = *first;
+    values.splitCount = static_cast<std::uint16_t>(planned.splits.size());
   }
   if (planned.address) {
-    stored.addressRecord = account.writeAddressBlock(0, *planned.address);
-    if (stored.addressRecord == 0) return std::nullopt;
+    values.addressRecord = account.writeAddressBlock(0, *planned.address);
+    if (*values.addressRecord == 0) return std::nullopt;
   }
-  SpeedupIndex& index = account.index();
-  const auto checkValueAt = [&account](std::size_t at) {
-    const auto other = account.readTransaction(at);
-    return other ? checkNumberValue(other->checkNumber) : 0u;
-  };
-  const std::size_t position = index.insertPosition(stored.date, stored.checkNumber, 0, checkValueAt);
-  if (!index.openGap(position)) return std::nullopt;
-  index.setEntry(position, {0, stored.amount, stored.date, stored.flags});
-  if (!account.recordNewTransaction(position, encodeTransaction(stored))) return std::nullopt;
-  (void)account.commitChange();
-  return position;
+  const ChangeOutcome outcome = recordTransaction(account, values);
+  if (!outcome.done()) return std::nullopt;
+  return outcome.position;
 }
 
 bool makeAccount(ToolMachine& tool, std::string_view basePath, const AccountRecipe& recipe, std::string& error) {
   const auto failed = [&](std::string_view what) {
-    error = std::string(what) + "\n" + tool.lastScreenText();
+    error = std::string(what) + "\n" + tool.lastMessage();
     return false;
   };
   const DayNumber lastDay = date_to_day_number(recipe.lastDate);
-  const int span = std::clamp(static_cast<int>(recipe.transactions / kTransactionsPerDay), kShortestSpan,
-                              static_cast<int>(lastDay));
+  const int span =
+      std::clamp(static_cast<int>(recipe.transactions / kTransactionsPerDay), kShortestSpan, static_cast<int>(lastDay));
   const DayNumber firstDay = static_cast<DayNumber>(lastDay - span);
   const NewAccount created{.basePath = basePath,
                            .openingBalance = kOpeningBalance,
@@ -159,7 +150,7 @@ bool makeAccount(ToolMachine& tool, std::string_view basePath, const AccountReci
                            .mayReplace = true};
   if (!createAccountFiles(tool.files(), tool.bios(), tool.clock(), created)) return failed("cannot create the account");
 
-  MemorizedListStore store(tool.ring());
+  MemorizedListStore store(tool.problems());
   OpenAccount account(tool.files(), tool.bios(), tool.clock(), store);
   Planner planner(recipe, firstDay, lastDay);
   std::size_t made = 0;
@@ -170,14 +161,14 @@ bool makeAccount(ToolMachine& tool, std::string_view basePath, const AccountReci
     if (!account.openAccount(basePath, options)) return failed("cannot open the account");
     SpeedupIndex& index = account.index();
     for (; made < recipe.transactions && index.entryCount() + 1 < index.capacity(); ++made) {
-      const auto day = static_cast<DayNumber>(firstDay + 1 + static_cast<std::int64_t>(made) * span /
-                                                                 static_cast<std::int64_t>(recipe.transactions));
+      const auto day = static_cast<DayNumber>(
+          firstDay + 1 + static_cast<std::int64_t>(made) * span / static_cast<std::int64_t>(recipe.transactions));
       PlannedTransaction planned = planner.next(day);
       // Where the register would refuse with "Memory Full" for good.
       if (!account.roomForTransaction(recordsOf(planned)))
         return failed("Memory Full: the machine cannot hold more than " + std::to_string(made) +
                       " transactions of this account");
-      if (!recordTransaction(account, std::move(planned))) return failed("cannot record a transaction");
+      if (!enterTransaction(account, std::move(planned))) return failed("cannot record a transaction");
     }
     account.dataFile().header().lastCheckNumber = planner.lastCheckNumber();
     if (made == recipe.transactions && !fillMemorizedList(*store.list(), recipe.lastDate))

@@ -16,7 +16,7 @@
 #include "storage/address_block.h"
 #include "storage/open_account.h"
 #include "storage/split_detail.h"
-#include "storage/transaction_record.h"
+#include "storage/transaction_changes.h"
 #include "tools/tool_machine.h"
 
 namespace kestril {
@@ -33,18 +33,19 @@ struct AccountRecipe {
 [[nodiscard]] bool makeAccount(ToolMachine& tool, std::string_view basePath, const AccountRecipe& recipe,
                                std::string& error);
 
-// A transaction to enter: its record (the links are filled in when it is
+// A transaction to enter: its values (the links are filled in when it is
 // recorded), its split lines and the address of a check to print.
 struct PlannedTransaction {
-  TransactionRecord record;
+  TransactionValues values;
   std::vector<SplitLine> splits;
   std::optional<AddressBlock> address;
 };
 
 // Enters a transaction as the register does: its split chain and address
-// block first, then its place in the index and its record, then the header
-// commit. Its index position; nothing after a failure (reported).
-[[nodiscard]] std::optional<std::size_t> recordTransaction(OpenAccount& account, PlannedTransaction planned);
+// block first, then the transaction through the change protocol. Its index
+// position; nothing after a failure (reported) or when the account has no
+// room for it.
+[[nodiscard]] std::optional<std::size_t> enterTransaction(OpenAccount& account, PlannedTransaction planned);
 
 struct AccountFileSizes {
   std::uint64_t dataFile = 0, speedupFile = 0, memorizedList = 0;  // bytes; 0 for a missing file

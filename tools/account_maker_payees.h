@@ -22,7 +22,7 @@ struct PayeeKind {
   Amount least = 0;           // cents, the magnitude
   Amount most = 0;
   PayeeMethod method = PayeeMethod::Other;
-  int weight = 1;              // how often, relative to the others
+  int weight = 1;                    // how often, relative to the others
   std::string_view address[3] = {};  // street and town lines for checks
 };
 

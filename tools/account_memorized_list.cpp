@@ -24,7 +24,9 @@ MemorizedType typeOf(PayeeMethod method) {
   }
 }
 
-bool isBill(std::string_view payee) { return std::find(std::begin(kBills), std::end(kBills), payee) != std::end(kBills); }
+bool isBill(std::string_view payee) {
+  return std::find(std::begin(kBills), std::end(kBills), payee) != std::end(kBills);
+}
 
 MemorizedEntry memorizedFor(const PayeeKind& kind) {
   const Amount typical = (kind.least + kind.most) / 2;

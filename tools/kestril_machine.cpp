@@ -1,26 +1,25 @@
 // The machine runner: opens (or makes) a machine profile, links the
 // machine's programs into its program directory and starts the first
 // program on it, by default the launcher C:\KESTRIL\K.EXE.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <functional>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
-#include "platform/dos_paths.h"
-#include "platform/machine.h"
-#include "platform/machine_files.h"
-#include "platform/profile_fields.h"
-#include "platform/program_start.h"
+#include "platform/machine/dos_paths.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/machine_files.h"
+#include "platform/machine/profile_fields.h"
+#include "platform/machine/program_start.h"
 
 namespace fs = std::filesystem;
 using namespace kestril;
@@ -74,7 +73,8 @@ Options parseOptions(int argc, char** argv) {
       {"--headless", [&](const std::string& v) { options.script = v; }},
       {"--date",
        [&](const std::string& v) {
-         if (!profileini::isValidDosDateText(v)) usage("--date wants a day from 1980-01-01 to 2099-12-31 as YYYY-MM-DD");
+         if (!profileini::isValidDosDateText(v))
+           usage("--date wants a day from 1980-01-01 to 2099-12-31 as YYYY-MM-DD");
          options.date = v;
        }},
       {"--run", [&](const std::string& v) { options.run = v; }},
@@ -144,7 +144,8 @@ int main(int argc, char** argv) {
   auto profile = loadProfile(options.profile, error);
   if (!profile) fail(error);
   for (const auto& [drive, disk] : options.disks)
-    if (auto refused = insertDiskInto(*profile, drive, disk)) badOption("--disk " + std::string(1, drive) + ":" + disk + ": " + *refused);
+    if (auto refused = insertDiskInto(*profile, drive, disk))
+      badOption("--disk " + std::string(1, drive) + ":" + disk + ": " + *refused);
   linkMachineFiles(makeDirectory(*profile, absolutePath(profile->programDirectory)));
 
   const std::string run = options.run.empty() ? profile->programDirectory + "\\K.EXE" : options.run;

@@ -8,8 +8,8 @@
 // account of that name. The tool fails, as the register would refuse with
 // "Memory Full", when the profile's machine cannot hold N transactions.
 #include <cctype>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "shell/help_file.h"
-#include "shell/help_source.h"
+#include "shell/framework/help_file.h"
+#include "shell/framework/help_source.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/order_form_file.h"
+#include "shell/framework/order_form_file.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -1,34 +1,33 @@
 #include "tools/tool_machine.h"
 
-#include "platform/keys.h"
-#include "platform/screen.h"
+#include "platform/machine/backend.h"
+#include "platform/machine/keys.h"
 
 namespace kestril {
 
-class ToolMachine::EnterBackend : public Backend {
+namespace {
+
+// Nobody is at the keyboard and nothing is drawn: no desktop waits here.
+class NobodyBackend : public Backend {
  public:
-  Event waitEvent(const ScreenBuffer& screen) override {
-    lastScreen = screen;
-    return Event::key(keys::Enter);
-  }
+  Event waitEvent(const ScreenBuffer&) override { return Event::key(keys::Esc); }
   std::optional<Event> pollEvent() override { return std::nullopt; }
-  void present(const ScreenBuffer& screen) override { lastScreen = screen; }
+  void present(const ScreenBuffer&) override {}
   void bell() override {}
   void consoleWrite(std::string_view) override {}
   void suspend() override {}
-
-  ScreenBuffer lastScreen;  // the last one shown or waited on
 };
 
+}  // namespace
+
 std::unique_ptr<ToolMachine> ToolMachine::start(const std::string& profileFolder) {
-  auto backend = std::make_unique<EnterBackend>();
-  EnterBackend* enter = backend.get();
-  auto tool = start(profileFolder, std::move(backend), "C:\\");
-  if (tool) tool->backend_ = enter;
+  auto problems = std::make_unique<ToolProblems>();
+  auto tool = start(profileFolder, *problems, "C:\\");
+  if (tool) tool->toolProblems_ = std::move(problems);
   return tool;
 }
 
-std::unique_ptr<ToolMachine> ToolMachine::start(const std::string& profileFolder, std::unique_ptr<Backend> backend,
+std::unique_ptr<ToolMachine> ToolMachine::start(const std::string& profileFolder, ProblemReport& problems,
                                                 const std::string& directory) {
   MachineStart start;
   start.profileFolder = profileFolder;
@@ -36,26 +35,14 @@ std::unique_ptr<ToolMachine> ToolMachine::start(const std::string& profileFolder
   start.programPath = "C:\\KESTRIL\\K.PTA";
   start.directory = directory;
   std::unique_ptr<ToolMachine> tool(new ToolMachine);
-  tool->machine_ = Machine::create(start, std::move(backend));
+  tool->machine_ = Machine::create(start, std::make_unique<NobodyBackend>());
   if (!tool->machine_) return nullptr;
-  tool->desktop_ = std::make_unique<Desktop>(*tool->machine_);
-  tool->ring_ = std::make_unique<WindowRing>(*tool->desktop_);
-  tool->files_ = std::make_unique<CheckedFileAccess>(tool->dos(), *tool->ring_, &tool->bios());
+  tool->files_ = std::make_unique<CheckedFileAccess>(tool->dos(), problems, &tool->bios());
   tool->files_->install();
   tool->clock_ = std::make_unique<ChangeClock>(ChangeClock::start(tool->dos(), tool->bios()));
   return tool;
 }
 
 ToolMachine::~ToolMachine() = default;
-
-std::string ToolMachine::lastScreenText() const {
-  std::string text;
-  if (!backend_) return text;
-  for (int row = 0; row < kScreenRows; ++row) {
-    const std::string line = backend_->lastScreen.rowText(row);
-    if (line.find_first_not_of(' ') != std::string::npos) text += line + "\n";
-  }
-  return text;
-}
 
 }  // namespace kestril

@@ -16,9 +16,12 @@ std::string lay_out_line(std::string_view text, int width, int pageNumber, bool 
   int tabsLeft = 0;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (c == kTab) ++tabsLeft;
-    else if (byte == kPageNumberMark) room -= static_cast<int>(number.size());
-    else if (byte >= kFirstPrintable) --room;
+    if (c == kTab)
+      ++tabsLeft;
+    else if (byte == kPageNumberMark)
+      room -= static_cast<int>(number.size());
+    else if (byte >= kFirstPrintable)
+      --room;
   }
   std::string line;
   for (const char c : text) {

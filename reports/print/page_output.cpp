@@ -5,7 +5,7 @@
 
 #include "reports/print/line_layout.h"
 #include "reports/print/print_engine.h"
-#include "shell/internal_error.h"
+#include "shell/framework/internal_error.h"
 
 namespace kestril {
 

@@ -2,14 +2,14 @@
 // printer service, or a file (which may be a printer port).
 #include <utility>
 
-#include "platform/bios.h"
-#include "platform/desktop.h"
-#include "platform/printer_drivers.h"
+#include "platform/desktop/desktop.h"
+#include "platform/machine/bios.h"
+#include "platform/machine/printer_drivers.h"
 #include "reports/print/print_engine.h"
-#include "shell/button_sets.h"
-#include "shell/critical_error.h"
-#include "shell/message_box.h"
-#include "shell/window_ring.h"
+#include "shell/framework/button_sets.h"
+#include "shell/framework/message_box.h"
+#include "shell/framework/window_ring.h"
+#include "storage/critical_error.h"
 
 namespace kestril {
 
@@ -83,7 +83,8 @@ void PrintEngine::closeDestination() {
   // A print file the disk could not hold is not left half written.
   if (!printerDevice_ && files.diskFull()) (void)files.removeQuietly(jobFile_);
   const int port = std::exchange(port_, -1);
-  if (port >= 0 && !services_.bios.finishPrintJob(port) && !stopped_) problemBox(services_.windows, "Printer not ready.");
+  if (port >= 0 && !services_.bios.finishPrintJob(port) && !stopped_)
+    problemBox(services_.windows, "Printer not ready.");
 }
 
 }  // namespace kestril

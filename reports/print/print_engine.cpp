@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "common/date_text.h"
-#include "platform/bios.h"
+#include "platform/machine/bios.h"
 #include "reports/print/control_codes.h"
 #include "reports/print/line_layout.h"
 
@@ -87,8 +87,8 @@ void PrintEngine::end_job(bool abort) {
 void PrintEngine::finishJob(bool abort) {
   ending_ = true;
   if (!abort) {
-    const bool filled = interrupted_ || continuousByCaller_ || lineCount_ == 0 ||
-                        printEmptyLines(setup_.printedLinesPerPage);
+    const bool filled =
+        interrupted_ || continuousByCaller_ || lineCount_ == 0 || printEmptyLines(setup_.printedLinesPerPage);
     if (filled && printerDevice_ && setup_.sendControlCodes) {
       pending_ = decode_control_codes(setup_.endCodes);
       (void)sendPending();

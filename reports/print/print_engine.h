@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "common/packed_date.h"
-#include "platform/profile.h"
-#include "shell/checked_file.h"
+#include "platform/machine/profile.h"
+#include "storage/checked_file.h"
 #include "storage/page_setup.h"
 #include "storage/settings_block.h"
 
@@ -47,7 +47,7 @@ struct PrintServices {
   CheckedFileAccess& files;  // print files
   Bios& bios;                // the printer ports
   const std::array<PageSetup, kPageSetupCount>& pageSetups;  // as the settings hold them
-  bool singleFloppy = false;  // a print file on drive B: is refused
+  bool singleFloppy = false;                                 // a print file on drive B: is refused
 };
 
 // Called at the start of every page after its headings; false ends the job.

@@ -3,13 +3,13 @@
 // the printer driver's pitch codes and the setup's control codes.
 #include <utility>
 
-#include "platform/bios.h"
-#include "platform/desktop.h"
-#include "platform/printer_drivers.h"
+#include "platform/desktop/desktop.h"
+#include "platform/machine/bios.h"
+#include "platform/machine/printer_drivers.h"
 #include "reports/print/print_engine.h"
-#include "shell/button_sets.h"
-#include "shell/message_box.h"
-#include "shell/window_ring.h"
+#include "shell/framework/button_sets.h"
+#include "shell/framework/message_box.h"
+#include "shell/framework/window_ring.h"
 
 namespace kestril {
 

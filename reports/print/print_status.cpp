@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "reports/print/print_engine.h"
-#include "shell/draw_text.h"
-#include "shell/message_layout.h"
-#include "shell/status_box.h"
-#include "shell/window_ring.h"
+#include "shell/framework/draw_text.h"
+#include "shell/framework/message_layout.h"
+#include "shell/framework/status_box.h"
+#include "shell/framework/window_ring.h"
 
 namespace kestril {
 

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "common/padding.h"
-#include "register/field_access.h"
-#include "register/file_name_field.h"
+#include "register/fields/field_access.h"
+#include "register/fields/file_name_field.h"
 #include "reports/print/print_engine.h"
-#include "shell/field_table.h"
-#include "shell/form_run.h"
-#include "shell/window_ring.h"
+#include "shell/framework/field_table.h"
+#include "shell/framework/form_run.h"
+#include "shell/framework/window_ring.h"
 
 namespace kestril {
 
@@ -21,7 +21,16 @@ constexpr int kDestinationRow = kListRows + 1;
 constexpr int kFileNameColumns = 30;
 
 // The form's fields, in focus order.
-enum PrintToField { SetupList, PrintToLabel, PrinterButton, FileButton, FileNameLabel, FileName, OkButton, CancelButton };
+enum PrintToField {
+  SetupList,
+  PrintToLabel,
+  PrinterButton,
+  FileButton,
+  FileNameLabel,
+  FileName,
+  OkButton,
+  CancelButton
+};
 
 struct PrintToDialog {
   WindowRing& ring;
@@ -55,20 +64,35 @@ Form printToForm(PrintToDialog& dialog, const std::array<PageSetup, kPageSetupCo
        .text = "Page setup:",
        .lineCount = kPageSetupCount,
        .formatLine = [&setups](int index, std::string& text) { text = setups[static_cast<std::size_t>(index)].name; }},
-      {.kind = ControlKind::StaticText, .rect = cellRect(2, kDestinationRow, 10), .text = "Print to:",
+      {.kind = ControlKind::StaticText,
+       .rect = cellRect(2, kDestinationRow, 10),
+       .text = "Print to:",
        .enabled = !printerOnly},
-      {.kind = ControlKind::RadioButton, .rect = cellRect(14, kDestinationRow, 12), .text = "Printer",
-       .enabled = !printerOnly, .keyHandler = chooser(false)},
-      {.kind = ControlKind::RadioButton, .rect = cellRect(28, kDestinationRow, 9), .text = "File",
-       .enabled = !printerOnly, .keyHandler = chooser(true)},
+      {.kind = ControlKind::RadioButton,
+       .rect = cellRect(14, kDestinationRow, 12),
+       .text = "Printer",
+       .enabled = !printerOnly,
+       .keyHandler = chooser(false)},
+      {.kind = ControlKind::RadioButton,
+       .rect = cellRect(28, kDestinationRow, 9),
+       .text = "File",
+       .enabled = !printerOnly,
+       .keyHandler = chooser(true)},
       {.kind = ControlKind::StaticText, .rect = cellRect(2, kDestinationRow + 1, 11), .text = "File name:"},
-      {.kind = ControlKind::EditField, .rect = cellRect(13, kDestinationRow + 1, kFileNameColumns),
-       .width = kFileNameColumns, .enabled = fileChosen,
-       .validator = makeFileNameValidator(dialog.ring, {.extensionAllowed = true, .singleFloppy = singleFloppy},
-                                          dialog.entry)},
-      {.kind = ControlKind::PushButton, .rect = cellRect(9, kClientRows - 2, 8), .text = "OK", .answer = kAnswerOk,
+      {.kind = ControlKind::EditField,
+       .rect = cellRect(13, kDestinationRow + 1, kFileNameColumns),
+       .width = kFileNameColumns,
+       .enabled = fileChosen,
+       .validator =
+           makeFileNameValidator(dialog.ring, {.extensionAllowed = true, .singleFloppy = singleFloppy}, dialog.entry)},
+      {.kind = ControlKind::PushButton,
+       .rect = cellRect(9, kClientRows - 2, 8),
+       .text = "OK",
+       .answer = kAnswerOk,
        .isDefault = true},
-      {.kind = ControlKind::PushButton, .rect = cellRect(25, kClientRows - 2, 10), .text = "Cancel",
+      {.kind = ControlKind::PushButton,
+       .rect = cellRect(25, kClientRows - 2, 10),
+       .text = "Cancel",
        .answer = kAnswerCancel},
   };
   Form form = buildForm(table);

@@ -54,8 +54,7 @@ void checkIndex(OpenAccount& account, const fs::path& dataFile, const std::strin
       continue;
     }
     if (!records.insert(record->recordNumber).second) problem(at + " names a record named before");
-    if (record->amount != entry.entryAmount || record->date != entry.entryDate ||
-        record->flags != entry.recordFlags())
+    if (record->amount != entry.entryAmount || record->date != entry.entryDate || record->flags != entry.recordFlags())
       problem(at + " (amount, date, flags " + std::to_string(entry.entryAmount) + ", " +
               std::to_string(entry.entryDate) + ", " + std::to_string(entry.recordFlags()) +
               ") differs from its record (" + std::to_string(record->amount) + ", " + std::to_string(record->date) +
@@ -73,10 +72,10 @@ std::vector<std::string> accountProblems(const fs::path& profile) {
   for (const fs::directory_entry& file : fs::recursive_directory_iterator(drive)) {
     if (!isDataFile(file)) continue;
     const std::string basePath = dosBasePath(drive, file.path());
-    MemorizedListStore list(tool->ring());
+    MemorizedListStore list(tool->problems());
     OpenAccount account(tool->files(), tool->bios(), tool->clock(), list);
     if (!account.openAccount(basePath, {})) {
-      problems.push_back(basePath + ": does not open:\n" + tool->lastScreenText());
+      problems.push_back(basePath + ": does not open:\n" + tool->lastMessage());
       continue;
     }
     checkIndex(account, file.path(), basePath, problems);

@@ -63,8 +63,7 @@ TEST_F(AccountInUse, ASecondCopyIsToldTheAccountIsInUseAndWritesNothingOfIt) {
   ASSERT_NO_FATAL_FAILURE(startHolder(holder));
   const auto before = accountFiles();
 
-  const RunResult second =
-      runHeadless(profile, "snap\nkey Enter\nsnap\n" + payment("FromSecond", "200") + kExitByMenu);
+  const RunResult second = runHeadless(profile, "snap\nkey Enter\nsnap\n" + payment("FromSecond", "200") + kExitByMenu);
   ASSERT_EQ(second.exitCode, 0) << second.output;
   ASSERT_EQ(second.screens.size(), 2u) << second.output;
   EXPECT_TRUE(screenContains(second.screens[0], "P R O B L E M")) << second.output;
@@ -94,15 +93,13 @@ TEST_F(AccountInUse, AKilledHolderLeavesTheAccountFreeToOpen) {
 
   // The killed copy's changes stand; its speedup file is stale, so the
   // next open offers to rebuild it.
-  const RunResult next =
-      runHeadless(profile, "snap\nkey Enter\nsnap\n" + payment("AfterKill", "300") + kExitByMenu);
+  const RunResult next = runHeadless(profile, "snap\nkey Enter\nsnap\n" + payment("AfterKill", "300") + kExitByMenu);
   ASSERT_EQ(next.exitCode, 0) << next.output;
   ASSERT_EQ(next.screens.size(), 2u) << next.output;
   EXPECT_FALSE(screenContains(next.screens[0], kInUse)) << next.output;
   EXPECT_TRUE(screenContains(next.screens[0], "Missing Speedup File")) << next.output;
   EXPECT_TRUE(screenContains(next.screens[1], "BeforeKill")) << next.lastScreen();
-  const std::map<std::string, int> expected = {
-      {"Opening Balance", 12345}, {"BeforeKill", -100}, {"AfterKill", -300}};
+  const std::map<std::string, int> expected = {{"Opening Balance", 12345}, {"BeforeKill", -100}, {"AfterKill", -300}};
   EXPECT_EQ(payeesOnDisk(kestrilFolder(profile) / "HOME.KCH"), expected);
 }
 

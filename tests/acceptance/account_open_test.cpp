@@ -16,8 +16,8 @@ namespace {
 TEST(AccountOpen, SetUpAccountIsListedAndReopenedAtTheNextStartWithoutTheList) {
   TempFolder folder;
   const auto profile = folder.path() / "machine";
-  const RunResult first = runHeadless(profile, kSetUpHome + kOpenByMenu + "snap\nkey Esc\n" + kExitByMenu,
-                                      {"--date", "2026-12-22"});
+  const RunResult first =
+      runHeadless(profile, kSetUpHome + kOpenByMenu + "snap\nkey Esc\n" + kExitByMenu, {"--date", "2026-12-22"});
   ASSERT_EQ(first.exitCode, 0) << first.output;
   ASSERT_EQ(first.screens.size(), 1u) << first.output;
   const auto& chooser = first.screens[0];
@@ -107,7 +107,8 @@ namespace {
 
 TEST(AccountOpen, TheStatusBoxShowsTheOpenAccountsFigures) {
   TempFolder folder;
-  const RunResult run = runHeadless(folder.path() / "machine", kSetUpHome + "key Ctrl+Z\nsnap\nkey Enter\n" + kExitByMenu);
+  const RunResult run =
+      runHeadless(folder.path() / "machine", kSetUpHome + "key Ctrl+Z\nsnap\nkey Enter\n" + kExitByMenu);
   ASSERT_EQ(run.screens.size(), 1u) << run.output;
   EXPECT_TRUE(screenContains(run.screens[0], "Kestril Status")) << run.output;
   EXPECT_TRUE(screenContains(run.screens[0], "Index Count:   1")) << run.output;
@@ -127,16 +128,17 @@ TEST(AccountOpen, TheStatusBoxKeepsTheFiguresOfTheAccountOpenLast) {
   TempFolder folder;
   // Opening HOME again with a rebuild, which is cancelled, leaves no account open.
   const std::string closeHome = kOpenByMenu + "type home\nkey Ctrl+Z\nkey Esc\nkey Esc\n";
-  const RunResult run = runHeadless(folder.path() / "machine", kSetUpHome + "key Ctrl+Z\nsnap\nkey Enter\n" + closeHome +
-                                                                   "key Ctrl+Z\nsnap\nkey Enter\n" + kExitByMenu);
+  const RunResult run =
+      runHeadless(folder.path() / "machine", kSetUpHome + "key Ctrl+Z\nsnap\nkey Enter\n" + closeHome +
+                                                 "key Ctrl+Z\nsnap\nkey Enter\n" + kExitByMenu);
   ASSERT_EQ(run.screens.size(), 2u) << run.output;
   const auto& open = run.screens[0];
   const auto& closed = run.screens[1];
   EXPECT_FALSE(screenContains(closed, "Opening Balance")) << "the register is gone\n" << run.lastScreen();
   EXPECT_EQ(statusFigure(closed, "Index Count:"), "1") << run.lastScreen();
   EXPECT_NE(statusFigure(closed, "Cache Size:"), "0") << run.lastScreen();
-  for (const char* label : {"Index Size:", "Index Count:", "Cache Size:", "Cache Count:", "MemList Size:",
-                            "MemList Count:", "Max Memory:"})
+  for (const char* label :
+       {"Index Size:", "Index Count:", "Cache Size:", "Cache Count:", "MemList Size:", "MemList Count:", "Max Memory:"})
     EXPECT_EQ(statusFigure(closed, label), statusFigure(open, label)) << label << "\n" << run.output;
 }
 

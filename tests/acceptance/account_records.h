@@ -22,7 +22,9 @@ inline std::vector<DiskTransaction> transactionsOnDisk(const std::filesystem::pa
   const std::string bytes = readFile(dataFile);
   std::vector<DiskTransaction> found;
   for (std::size_t at = kRecord; at + kRecord <= bytes.size(); at += kRecord) {
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
+    const auto byte = [&](std::size_t i) {
+      return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i]));
+    };
     if (byte(kKind) != 1) continue;
     std::string payee = bytes.substr(at + kPayee, kPayeeWidth);
     payee.erase(payee.find_last_not_of(' ') + 1);

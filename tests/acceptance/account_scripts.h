@@ -9,17 +9,15 @@
 namespace kestril::test {
 
 // Past the welcome box, File / New by mouse, then the name and a balance.
-inline const std::string kSetUpHome =
-    "key Enter\nclick 2 0\nclick 3 2\ntype home\nkey Tab\ntype 12345\nkey Enter\n";
+inline const std::string kSetUpHome = "key Enter\nclick 2 0\nclick 3 2\ntype home\nkey Tab\ntype 12345\nkey Enter\n";
 inline const std::string kOpenByMenu = "key F10\nkey Down\nkey Enter\n";
 inline const std::string kExitByMenu = "key F10\nkey End\nkey Enter\n";
 
 // The account maker's account NAME with `transactions` transactions, made
 // from `seed`, in C:\KESTRIL of the profile (made when missing).
-inline bool makeAccount(const std::filesystem::path& profile, const std::string& name, int transactions,
-                        int seed = 1) {
-  const std::string command = (binDir() / "make-account").string() + " --profile " + profile.string() +
-                              " --account " + name + " --transactions " + std::to_string(transactions) + " --seed " +
+inline bool makeAccount(const std::filesystem::path& profile, const std::string& name, int transactions, int seed = 1) {
+  const std::string command = (binDir() / "make-account").string() + " --profile " + profile.string() + " --account " +
+                              name + " --transactions " + std::to_string(transactions) + " --seed " +
                               std::to_string(seed) + " >/dev/null";
   return std::system(command.c_str()) == 0;
 }

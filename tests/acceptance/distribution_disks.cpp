@@ -70,9 +70,8 @@ AnsweredRun answerScreens(const fs::path& profile, const std::vector<std::string
     const std::vector<std::string> screen = run.snap();
     if (screen.empty()) break;
     result.screens.push_back(screen);
-    auto answer = std::find_if(answers.begin(), answers.end(), [&](const ScreenAnswer& a) {
-      return a.times != 0 && screenContains(screen, a.shown);
-    });
+    auto answer = std::find_if(answers.begin(), answers.end(),
+                               [&](const ScreenAnswer& a) { return a.times != 0 && screenContains(screen, a.shown); });
     if (answer == answers.end()) break;
     if (answer->times > 0) --answer->times;
     run.send(answer->reply);

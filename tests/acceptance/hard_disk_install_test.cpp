@@ -18,9 +18,9 @@ const std::string kAutoexec = "@ECHO OFF\r\nPATH C:\\DOS\r\n";
 const std::string kConfig = "FILES=8\r\nBUFFERS=20\r\n";
 
 // The files a run-time installation copies from the second disk.
-const char* const kRunTimeFiles[] = {"PTGUF.RRS",   "PTVD7700.RRS", "PTVDCGA.RRS",  "PTVDEGA.RRS", "PTVDHERC.RRS",
-                                     "PTVDMCGA.RRS", "PTVDVGA.RRS", "PTSETUP.ACC",  "KRT.PTA",     "PTMDJOY.RRS",
-                                     "PTMDSERI.RRS", "PTHELP.ACC",  "VAVER.RRS"};
+const char* const kRunTimeFiles[] = {"PTGUF.RRS",    "PTVD7700.RRS", "PTVDCGA.RRS", "PTVDEGA.RRS", "PTVDHERC.RRS",
+                                     "PTVDMCGA.RRS", "PTVDVGA.RRS",  "PTSETUP.ACC", "KRT.PTA",     "PTMDJOY.RRS",
+                                     "PTMDSERI.RRS", "PTHELP.ACC",   "VAVER.RRS"};
 
 bool sameFile(const fs::path& one, const fs::path& other) {
   return fs::file_size(one) == fs::file_size(other) && readFile(one) == readFile(other);
@@ -32,14 +32,15 @@ TEST(HardDiskInstallation, FromTheTwoProgramDisksIntoCPantileThenTheInstalledPro
   writeFile(profile / "C" / "AUTOEXEC.BAT", kAutoexec);
   writeFile(profile / "C" / "CONFIG.SYS", kConfig);
 
-  const AnsweredRun run = answerScreens(profile, {"--disk", "A:KESTRIL2", "--run", "A:\\INSTALL.COM"},
-                                        {{"Please insert KESTRIL DISK 1 into drive A.", "disk A: KESTRIL1\nkey Enter\n"},
-                                         {"Please insert KESTRIL DISK 2 into drive A.", "disk A: KESTRIL2\nkey Enter\n"},
-                                         {"Begin Installation", "key Down\nkey Space\nkey Enter\n"},
-                                         {"Hard Disk Installation", "key Enter\n"},
-                                         {"Specify Subdirectory", "key Enter\n"},
-                                         {"Would you like to install Duewatch", "key Enter\n"},
-                                         {"Installation Complete", "key Enter\n"}});
+  const AnsweredRun run =
+      answerScreens(profile, {"--disk", "A:KESTRIL2", "--run", "A:\\INSTALL.COM"},
+                    {{"Please insert KESTRIL DISK 1 into drive A.", "disk A: KESTRIL1\nkey Enter\n"},
+                     {"Please insert KESTRIL DISK 2 into drive A.", "disk A: KESTRIL2\nkey Enter\n"},
+                     {"Begin Installation", "key Down\nkey Space\nkey Enter\n"},
+                     {"Hard Disk Installation", "key Enter\n"},
+                     {"Specify Subdirectory", "key Enter\n"},
+                     {"Would you like to install Duewatch", "key Enter\n"},
+                     {"Installation Complete", "key Enter\n"}});
   EXPECT_EQ(run.exitCode, 0) << run.output;
   ASSERT_TRUE(run.showed("Installation Complete")) << run.output;
   EXPECT_TRUE(run.showed("To run Kestril, simply type \"K\" at the DOS C> prompt"));
@@ -49,7 +50,8 @@ TEST(HardDiskInstallation, FromTheTwoProgramDisksIntoCPantileThenTheInstalledPro
 
   const fs::path installed = profile / "C" / "PANTILE";
   const fs::path disk1 = profile / "disks" / "KESTRIL1", disk2 = profile / "disks" / "KESTRIL2";
-  for (const char* name : {"K.PTA", "K.HLP", "KCHECKS.DAT"}) EXPECT_TRUE(sameFile(installed / name, disk1 / name)) << name;
+  for (const char* name : {"K.PTA", "K.HLP", "KCHECKS.DAT"})
+    EXPECT_TRUE(sameFile(installed / name, disk1 / name)) << name;
   for (const char* name : kRunTimeFiles) EXPECT_TRUE(sameFile(installed / name, disk2 / name)) << name;
   EXPECT_TRUE(sameFile(installed / "K.EXE", disk2 / "K.EXE"));
   for (const char* name : {"PTVDK.RES", "KVID.EXE", "VAVER.CFG", "INSTALL.COM", "DUEWATCH.EXE"})
@@ -63,7 +65,8 @@ TEST(HardDiskInstallation, FromTheTwoProgramDisksIntoCPantileThenTheInstalledPro
 
   // K.EXE from the installed directory starts the installed K.PTA, which
   // keeps its settings there.
-  const RunResult started = runHeadless(profile, "snap\nkey Enter\nkey Esc\nkey Alt+Y\n", {"--run", "C:\\PANTILE\\K.EXE"});
+  const RunResult started =
+      runHeadless(profile, "snap\nkey Enter\nkey Esc\nkey Alt+Y\n", {"--run", "C:\\PANTILE\\K.EXE"});
   ASSERT_EQ(started.screens.size(), 1u) << started.output;
   EXPECT_TRUE(screenContains(started.screens[0], "Welcome to Kestril")) << started.output;
   EXPECT_EQ(started.exitCode, 0);
@@ -89,8 +92,8 @@ TEST(HardDiskInstallation, UnderTheFullDesktopFromTheOneDiskLayoutWithoutAutoexe
   const fs::path installed = profile / "C" / "KESTREL";
   for (const char* name : {"K.PTA", "K.HLP", "KCHECKS.DAT"})
     EXPECT_TRUE(sameFile(installed / name, profile / "disks" / "KESTRIL" / name)) << name;
-  EXPECT_FALSE(fs::exists(installed / "K.EXE"));  // only under the run-time desktop
-  EXPECT_FALSE(fs::exists(profile / "C" / "AUTOEXEC.BAT"));      // Duewatch was declined
+  EXPECT_FALSE(fs::exists(installed / "K.EXE"));             // only under the run-time desktop
+  EXPECT_FALSE(fs::exists(profile / "C" / "AUTOEXEC.BAT"));  // Duewatch was declined
   EXPECT_EQ(readFile(profile / "C" / "CONFIG.SYS"), "buffers = 10\r\nfiles = 10\r\n");
   EXPECT_FALSE(fs::exists(profile / "C" / "K.BAT"));
 }

@@ -42,7 +42,8 @@ TEST(InstallBadInput, DirectoriesThatCannotBeMadeAreRefusedAndTheDialogStays) {
       {"a floppy drive", "A:\\PANTILE", {"No such hard disk", "Press Enter to continue."}},
       {"a drive the machine does not have", "Q:\\PANTILE", {"Error attempting to change to drive Q"}},
       {"characters DOS refuses", "C:\\PAN+TILE", {"Unable to create C:\\PAN+TILE subdirectory.", "Bad path name."}},
-      {"a file of that name", "C:\\PANTILE",
+      {"a file of that name",
+       "C:\\PANTILE",
        {"Unable to create C:\\PANTILE subdirectory.", "File or device with given name exists."}},
       {"a device", "C:\\NUL", {"File or device with given name exists."}},
   };
@@ -51,13 +52,14 @@ TEST(InstallBadInput, DirectoriesThatCannotBeMadeAreRefusedAndTheDialogStays) {
     TempFolder folder;
     const fs::path profile = profileWithDistributionDisks(folder);
     writeFile(profile / "C" / "PANTILE", "a file");
-    const RunResult run =
-        runHeadless(profile, kToTheDirectory + "type " + c.typed + "\nsnap\nkey Enter\nsnap\nkey Enter\nsnap\n" + kLeave,
-                    kInstallMode);
+    const RunResult run = runHeadless(
+        profile, kToTheDirectory + "type " + c.typed + "\nsnap\nkey Enter\nsnap\nkey Enter\nsnap\n" + kLeave,
+        kInstallMode);
     ASSERT_EQ(run.screens.size(), 4u) << run.output;
     EXPECT_TRUE(screenContains(run.screens[0], c.typed.substr(0, 64))) << run.output;
     EXPECT_FALSE(screenContains(run.screens[0], sixtyFive));  // the 65th character is refused
-    for (const std::string& line : c.shown) EXPECT_TRUE(screenContains(run.screens[1], line)) << line << "\n" << run.output;
+    for (const std::string& line : c.shown)
+      EXPECT_TRUE(screenContains(run.screens[1], line)) << line << "\n" << run.output;
     EXPECT_TRUE(screenContains(run.screens[2], "Specify Subdirectory")) << run.output;
     EXPECT_TRUE(screenContains(run.screens[3], "Incomplete installation. Please retry")) << run.output;
     EXPECT_EQ(run.exitCode, 0);
@@ -113,8 +115,8 @@ TEST(InstallBadInput, AnAutoexecTooLongToTakeIsLeftAsItWas) {
   for (std::size_t i = 0; i < damaged.size(); i += 7) damaged[i] = static_cast<char>(0x80 + i % 128);
   writeFile(profile / "C" / "AUTOEXEC.BAT", damaged);
   // KESTRIL1 holds the reminder; the second disk is not needed under the full desktop.
-  const RunResult run = runHeadless(profile, kToTheDirectory + "key Enter\nkey Enter\nsnap\nkey Enter\nsnap\nkey Enter\n",
-                                    kInstallMode);
+  const RunResult run =
+      runHeadless(profile, kToTheDirectory + "key Enter\nkey Enter\nsnap\nkey Enter\nsnap\nkey Enter\n", kInstallMode);
   ASSERT_EQ(run.screens.size(), 2u) << run.output;
   EXPECT_TRUE(screenContains(run.screens[0], "Error in Get_Setting.2")) << run.output;
   EXPECT_TRUE(screenContains(run.screens[1], "Incomplete installation. Please retry")) << run.output;

@@ -20,14 +20,15 @@ const std::vector<std::vector<std::string>> kMenus = {
     {"Find...        Ctrl+F", "Find Previous  Ctrl+P", "Find Next      Ctrl+N", "Go to Date...  Ctrl+G"},
     {"Recall Transaction...      Ctrl+T", "Memorize Transaction...    Ctrl+M", "Recall @Category...        Ctrl+C",
      "Memorize @Category...      Ctrl+L", "Execute Transaction Group...", "Set Up Transaction Group..."},
-    {"Write Checks       Ctrl+W", "Check Register     Ctrl+R", "Reconcile", "Transaction Report",
-     "@Category Report", "Budget Report", "Order Supplies..."},
+    {"Write Checks       Ctrl+W", "Check Register     Ctrl+R", "Reconcile", "Transaction Report", "@Category Report",
+     "Budget Report", "Order Supplies..."},
 };
 const char* const kTitles[] = {"File", "Edit", "Search", "Quick Entry", "Activities"};
 
 const std::set<std::string> kEnabledWithoutAccount = {
-    "New...", "Open...", "Delete...", "Rename...", "Page Setup...", "Other Settings...", "Run...",
-    "Exit           Esc", "Order Supplies..."};
+    "New...",           "Open...",           "Delete...", "Rename...",
+    "Page Setup...",    "Other Settings...", "Run...",    "Exit           Esc",
+    "Order Supplies..."};
 
 struct Cell {
   int column = -1;
@@ -115,11 +116,12 @@ TEST_F(MenuBarRun, CtrlZShowsTheStatusBoxWhileFileNewSetsUpAnAccount) {
   const std::string chooseNew = click(*find(menus.screens[0], "File")) + click(*find(menus.screens[0], "New..."));
   const RunResult run = runHeadless(profile, "key Enter\nkey Ctrl+Z\nsnap\nkey Enter\n" + chooseNew + "snap\n");
   ASSERT_EQ(run.screens.size(), 2u) << run.output;
-  const std::vector<std::string> status = {
-      "Kestril Status", " Version 2.0  Release 4 ", "DOS Version:   3.30", "VEV Version:   40",
-      "Index Size:    0", "Index Count:   0", "Cache Size:    0", "Cache Count:   0", "MemList Size:  0",
-      "MemList Count: 0", "Max Memory:    0", "Handles:       15"};
-  for (const std::string& line : status) EXPECT_TRUE(screenContains(run.screens[0], line)) << line << "\n" << run.output;
+  const std::vector<std::string> status = {"Kestril Status",    " Version 2.0  Release 4 ", "DOS Version:   3.30",
+                                           "VEV Version:   40", "Index Size:    0",         "Index Count:   0",
+                                           "Cache Size:    0",  "Cache Count:   0",         "MemList Size:  0",
+                                           "MemList Count: 0",  "Max Memory:    0",         "Handles:       15"};
+  for (const std::string& line : status)
+    EXPECT_TRUE(screenContains(run.screens[0], line)) << line << "\n" << run.output;
   EXPECT_FALSE(screenContains(run.screens[1], "Kestril Status")) << run.output;
   EXPECT_TRUE(screenContains(run.screens[1], "Set Up Bank Account")) << run.output;
 }

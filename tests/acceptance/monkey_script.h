@@ -25,16 +25,16 @@ class MonkeyScript {
  private:
   // Keys that move and edit; the commands' shortcuts; the answers of boxes.
   static constexpr std::array<std::string_view, 20> kKeys = {
-      "Enter", "Enter", "Esc", "Tab", "Tab", "Shift+Tab", "Up", "Down", "Left", "Right",
-      "PgUp", "PgDn", "Home", "End", "Ctrl+Home", "Ctrl+End", "Backspace", "Del", "Space", "F1"};
+      "Enter", "Enter", "Esc",  "Tab", "Tab",       "Shift+Tab", "Up",        "Down", "Left",  "Right",
+      "PgUp",  "PgDn",  "Home", "End", "Ctrl+Home", "Ctrl+End",  "Backspace", "Del",  "Space", "F1"};
   static constexpr std::array<std::string_view, 17> kShortcuts = {
-      "Ctrl+R", "Ctrl+W", "Ctrl+D", "Ctrl+S", "Ctrl+F", "Ctrl+P", "Ctrl+N", "Ctrl+G", "Ctrl+T",
+      "Ctrl+R", "Ctrl+W", "Ctrl+D", "Ctrl+S", "Ctrl+F",    "Ctrl+P",   "Ctrl+N",    "Ctrl+G", "Ctrl+T",
       "Ctrl+M", "Ctrl+C", "Ctrl+L", "Ctrl+Z", "Shift+Del", "Ctrl+Ins", "Shift+Ins", "Ins"};
   static constexpr std::array<std::string_view, 5> kAnswers = {"Alt+Y", "Alt+N", "Alt+P", "Enter", "Esc"};
   // Texts the fields check: dates good and bad, amounts, numbers, names.
-  static constexpr std::array<std::string_view, 16> kTexts = {
-      "HOME", "NEW", "1399", "12/25", "1/1/27", "2/30", "13", "12.34", "9999999999", "+", "-", "*",
-      "@Food", "..", "A:", "x"};
+  static constexpr std::array<std::string_view, 16> kTexts = {"HOME",  "NEW",   "1399",       "12/25", "1/1/27", "2/30",
+                                                              "13",    "12.34", "9999999999", "+",     "-",      "*",
+                                                              "@Food", "..",    "A:",         "x"};
   static constexpr std::string_view kCharacters = "ABCZ0123456789/.-+*@ ";
 
   std::string key(std::string_view name) { return "key " + std::string(name) + "\n"; }

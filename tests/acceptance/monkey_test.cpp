@@ -80,8 +80,8 @@ TEST_P(Monkey, NothingCrashesHangsOrDamagesTheAccount) {
     const std::string where = "seed " + std::to_string(seed) + ", run " + std::to_string(run) + "\n";
     ASSERT_FALSE(result.timedOut) << where << "hangs\n" << report(result.output);
     ASSERT_FALSE(alarmAt(result.output)) << where << report(result.output);
-    ASSERT_TRUE(result.exitCode == 0 || result.exitCode == 3)
-        << where << "exit code " << result.exitCode << "\n" << report(result.output);
+    ASSERT_TRUE(result.exitCode == 0 || result.exitCode == 3) << where << "exit code " << result.exitCode << "\n"
+                                                              << report(result.output);
     delivered += static_cast<int>(result.screens.size()) * kEventsBetweenSnapshots;
   }
   for (const std::string& problem : accountProblems(profile)) ADD_FAILURE() << "seed " << seed << ": " << problem;

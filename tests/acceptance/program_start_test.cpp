@@ -25,7 +25,8 @@ TEST(ProgramStart, FirstRunShowsWelcomeThenEscAsksToLeaveAndYesEnds) {
   const auto profile = folder.path() / "machine";
   const RunResult run = runHeadless(profile, "snap\nkey Enter\nsnap\nkey Esc\nsnap\nkey Alt+Y\n");
   ASSERT_EQ(run.screens.size(), 3u) << run.output;
-  for (const char* line : kWelcomeLines) EXPECT_TRUE(screenContains(run.screens[0], line)) << line << "\n" << run.output;
+  for (const char* line : kWelcomeLines)
+    EXPECT_TRUE(screenContains(run.screens[0], line)) << line << "\n" << run.output;
   EXPECT_TRUE(screenContains(run.screens[0], "OK"));
   EXPECT_FALSE(screenContains(run.screens[1], "Welcome to Kestril")) << run.lastScreen();
   EXPECT_TRUE(screenContains(run.screens[1], "File"));

@@ -58,9 +58,9 @@ TEST_F(RegisterAmountLimits, TheLimitAmountsShowAndStayAsTheyAreWhenTheirLineIsL
   ASSERT_EQ(run.screens.size(), 3u) << run.output;
   const std::vector<std::string>& editing = run.screens[0];
   EXPECT_NE(lineWith(editing, "Lowest").find("║*******.48║ ║          ║-******.**║"), std::string::npos)
-      << "the line shows the cents of the magnitude\n" << run.output;
-  EXPECT_NE(lineWith(editing, "Highest").find("│          │ │*******.**│      -.01│"), std::string::npos)
+      << "the line shows the cents of the magnitude\n"
       << run.output;
+  EXPECT_NE(lineWith(editing, "Highest").find("│          │ │*******.**│      -.01│"), std::string::npos) << run.output;
   EXPECT_NE(lineWith(run.screens[1], "Highest").find("║*******.47║"), std::string::npos) << run.output;
   for (const auto& screen : run.screens) {
     EXPECT_TRUE(screenContains(screen, "Ending Balance:  $123.44 ")) << run.output;

@@ -17,9 +17,9 @@ namespace {
 // The new line starts in the date field; Tab leaves it as it is.
 const std::string kEntries =
     "key Ctrl+R\n"
-    "key Tab\ntype 101\nkey Tab\ntype Grocer\nkey Tab\ntype 4550\nkey Enter\n"       // a check
+    "key Tab\ntype 101\nkey Tab\ntype Grocer\nkey Tab\ntype 4550\nkey Enter\n"            // a check
     "key Tab\nkey Tab\ntype Salary\nkey Tab\nkey Tab\nkey Tab\ntype 100000\nkey Enter\n"  // a deposit
-    "key Tab\nkey Tab\ntype Power\nkey Tab\ntype 2000\nkey Enter\n"                   // a payment
+    "key Tab\nkey Tab\ntype Power\nkey Tab\ntype 2000\nkey Enter\n"                       // a payment
     "type 1220\nkey Tab\ntype 100\nkey Tab\ntype Books\nkey Tab\ntype 1234\nkey Enter\n"  // an earlier day
     "snap\n";
 
@@ -35,7 +35,8 @@ std::vector<std::string> rowsByPayee(const std::vector<std::string>& screen) {
 
 // The current row's column lines are double.
 bool rowShows(const std::string& row, const std::string& payee, const std::string& balance) {
-  const bool balanceShown = row.find(balance + "│") != std::string::npos || row.find(balance + "║") != std::string::npos;
+  const bool balanceShown =
+      row.find(balance + "│") != std::string::npos || row.find(balance + "║") != std::string::npos;
   return row.find(payee) != std::string::npos && balanceShown;
 }
 
@@ -65,7 +66,10 @@ TEST_F(RegisterEntry, EntriesShowInRegisterOrderWithRunningBalances) {
   const RunResult run = runHeadless(profile, kSetUpHome + kEntries, {"--date", "2026-12-22"});
   ASSERT_EQ(run.screens.size(), 1u) << run.output;
   expectRows(run, run.screens[0],
-             {{"Books", "-12.34"}, {"Opening Balance", "111.11"}, {"Grocer", "65.61"}, {"Salary", "1,065.61"},
+             {{"Books", "-12.34"},
+              {"Opening Balance", "111.11"},
+              {"Grocer", "65.61"},
+              {"Salary", "1,065.61"},
               {"Power", "1,045.61"}});
   EXPECT_TRUE(screenContains(run.screens[0], "Ending Balance:  $1,045.61")) << run.lastScreen();
   EXPECT_TRUE(screenContains(run.screens[0], "12/20│100  │Books")) << run.lastScreen();

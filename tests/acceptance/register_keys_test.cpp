@@ -19,18 +19,19 @@ std::string repeated(const std::string& text, int times) {
 
 TEST(RegisterKeys, TheLineFieldsTheirKeysAndThePostdatedBoundary) {
   TempFolder folder;
-  const std::string script = kSetUpHome +
-                             "key Ctrl+R\n"
-                             // "+" in an empty Num of a new account gives 101; Tab from the
-                             // deposit goes to the memo, Shift+Tab from the memo back.
-                             "key Tab\ntype +\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\ntype note\n"
-                             "key Shift+Tab\ntype 5\nkey Enter\nsnap\n"
-                             // "-" on 1 gives 1001; deleting the new line keeps only its date.
-                             "key Tab\ntype 1\ntype -\nkey Tab\ntype Gone\nsnap\nkey Ctrl+D\nsnap\nkey Alt+Y\nsnap\n"
-                             // Enter on the blank new line asks first.
-                             "key Enter\nsnap\nkey Alt+N\n"
-                             // A payment dated tomorrow, from the payee field the delete left the cursor in.
-                             "key Shift+Tab\nkey Shift+Tab\ntype +\nkey Tab\nkey Tab\ntype Rent\nkey Tab\ntype 50000\nkey Enter\nsnap\n";
+  const std::string script =
+      kSetUpHome +
+      "key Ctrl+R\n"
+      // "+" in an empty Num of a new account gives 101; Tab from the
+      // deposit goes to the memo, Shift+Tab from the memo back.
+      "key Tab\ntype +\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\ntype note\n"
+      "key Shift+Tab\ntype 5\nkey Enter\nsnap\n"
+      // "-" on 1 gives 1001; deleting the new line keeps only its date.
+      "key Tab\ntype 1\ntype -\nkey Tab\ntype Gone\nsnap\nkey Ctrl+D\nsnap\nkey Alt+Y\nsnap\n"
+      // Enter on the blank new line asks first.
+      "key Enter\nsnap\nkey Alt+N\n"
+      // A payment dated tomorrow, from the payee field the delete left the cursor in.
+      "key Shift+Tab\nkey Shift+Tab\ntype +\nkey Tab\nkey Tab\ntype Rent\nkey Tab\ntype 50000\nkey Enter\nsnap\n";
   const RunResult run = runHeadless(folder.path() / "machine", script, {"--date", "2026-12-22"});
   ASSERT_EQ(run.screens.size(), 6u) << run.output;
 
@@ -51,8 +52,9 @@ TEST(RegisterKeys, TheLineFieldsTheirKeysAndThePostdatedBoundary) {
   EXPECT_NE(lineWith(postdated, "Ending Balance:  $-376.50"), "") << run.lastScreen();
   // The line under the last row dated today is an underline of its cells
   // (the terminal test sees it): the row's memo line keeps its characters.
-  EXPECT_NE(lineWith(postdated, "note").find("  2026│     │note" + repeated(" ", 24) + "│" + repeated(" ", 10) + "│ │" +
-                                             repeated(" ", 10) + "│" + repeated(" ", 10) + "│"),
+  EXPECT_NE(lineWith(postdated, "note")
+                .find("  2026│     │note" + repeated(" ", 24) + "│" + repeated(" ", 10) + "│ │" + repeated(" ", 10) +
+                      "│" + repeated(" ", 10) + "│"),
             std::string::npos)
       << run.lastScreen();
 }

@@ -26,8 +26,8 @@ TEST_F(Reminder, AChecksDateWithinTheDaysInAdvanceIsShownOnceAfterStart) {
   writeCnf(bytes);
   const RunResult run = this->run(kStartAndLook, "2026-12-22");
   ASSERT_EQ(run.screens.size(), 2u) << run.output;
-  for (const char* line : {"Duewatch", "You have checks to print. Choose Open from",
-                           "Kestril's File Menu to display your accounts."})
+  for (const char* line :
+       {"Duewatch", "You have checks to print. Choose Open from", "Kestril's File Menu to display your accounts."})
     EXPECT_TRUE(screenContains(run.screens[0], line)) << line << "\n" << run.output;
   EXPECT_EQ(screensShowing(run, "Duewatch"), 1) << run.output;
   EXPECT_EQ(run.exitCode, 0) << run.output;

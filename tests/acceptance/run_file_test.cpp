@@ -12,9 +12,9 @@ using RunFile = SettingsProfile;
 const std::string kChooseRun = "key F10\nkey End\nkey Up\nkey Enter\n";
 
 TEST_F(RunFile, EscOrAnEmptyProgramCancels) {
-  const RunResult run = this->run("key Enter\n" + kChooseRun + "snap\nkey Esc\nsnap\n" + kChooseRun +
-                                      "key Tab\ntype HOME\nkey Enter\nsnap\n",
-                                  "2026-12-22");
+  const RunResult run = this->run(
+      "key Enter\n" + kChooseRun + "snap\nkey Esc\nsnap\n" + kChooseRun + "key Tab\ntype HOME\nkey Enter\nsnap\n",
+      "2026-12-22");
   ASSERT_EQ(run.screens.size(), 3u) << run.output;
   for (const char* text : {"Run File", " Program: ", " Data File: ", "OK", "Cancel"})
     EXPECT_TRUE(screenContains(run.screens[0], text)) << text << "\n" << run.output;
@@ -50,11 +50,12 @@ TEST_F(RunFile, AHostFileThatIsNoProgramOfTheMachineIsRefusedAndNeverRuns) {
   fs::create_symlink("/bin/sh", profile / "disks" / "FOREIGN" / "SH.EXE");
   for (const std::string program : {"C:\\TOOLS\\EVIL.EXE", "A:\\EVIL.EXE", "A:\\SH.EXE"}) {
     fs::remove(cnfPath());  // each run a first one, its welcome box answered by Enter
-    const RunResult run = this->run("key Enter\ndisk A: FOREIGN\n" + kChooseRun + "type " + program + "\nkey Enter\n",
-                                    "2026-12-22");
+    const RunResult run =
+        this->run("key Enter\ndisk A: FOREIGN\n" + kChooseRun + "type " + program + "\nkey Enter\n", "2026-12-22");
     EXPECT_NE(run.output.find("Cannot start " + program + ": it is not one of the machine's programs\n"),
               std::string::npos)
-        << program << "\n" << run.output;
+        << program << "\n"
+        << run.output;
     EXPECT_FALSE(run.scriptEnded()) << program << ": the program ended\n" << run.output;
     EXPECT_EQ(run.exitCode, 0) << program << "\n" << run.output;
   }

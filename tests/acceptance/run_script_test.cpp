@@ -4,12 +4,12 @@
 // the build folder's files and a stand-in machine), so that no real build
 // runs.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/wait.h>
 
 #include "tests/support/test_support.h"
 
@@ -29,18 +29,23 @@ class RunScript : public ::testing::Test {
     // file "broken" makes the build fail.
     writeFile(tools / "cmake",
               "#!/bin/sh\n"
-              "echo \"$*\" >> '" + calls_.string() + "'\n"
-              "case \"$1\" in\n"
-              "  -S) mkdir -p \"$4\" && touch \"$4/build.ninja\" ;;\n"
-              "  --build)\n"
-              "    if [ -e '" + (folder_.path() / "broken").string() + "' ]; then echo 'error: broken'; exit 1; fi\n"
-              "    program=$4; [ \"$4\" = kestril_programs ] && program=kestril-machine\n"
-              "    mkdir -p \"$2/bin\"\n"
-              "    printf '#!/bin/sh\\necho \"%s ran $*\"\\n' \"$program\" > \"$2/bin/$program\"\n"
-              "    chmod +x \"$2/bin/$program\"\n"
-              "    echo '[1/2] Building one'; echo '[2/2] Linking two' ;;\n"
-              "esac\n");
-    std::filesystem::permissions(tools / "cmake", std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+              "echo \"$*\" >> '" +
+                  calls_.string() +
+                  "'\n"
+                  "case \"$1\" in\n"
+                  "  -S) mkdir -p \"$4\" && touch \"$4/build.ninja\" ;;\n"
+                  "  --build)\n"
+                  "    if [ -e '" +
+                  (folder_.path() / "broken").string() +
+                  "' ]; then echo 'error: broken'; exit 1; fi\n"
+                  "    program=$4; [ \"$4\" = kestril_programs ] && program=kestril-machine\n"
+                  "    mkdir -p \"$2/bin\"\n"
+                  "    printf '#!/bin/sh\\necho \"%s ran $*\"\\n' \"$program\" > \"$2/bin/$program\"\n"
+                  "    chmod +x \"$2/bin/$program\"\n"
+                  "    echo '[1/2] Building one'; echo '[2/2] Linking two' ;;\n"
+                  "esac\n");
+    std::filesystem::permissions(tools / "cmake", std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
   }
 
   struct Run {

@@ -25,8 +25,8 @@ TEST(ScriptLines, ADiskTheMachineCannotTakeEndsTheRunWithItsLineNumber) {
     const std::filesystem::path profile = folder.path() / "machine";
     const RunResult run = runHeadless(profile, "key Enter\n# the disk\n" + c.line + "\nsnap\n");
     EXPECT_EQ(run.exitCode, 2) << c.line << "\n" << run.output;
-    EXPECT_NE(run.output.find("script line 3: " + c.fault + ": " + c.line + "\n"), std::string::npos)
-        << c.line << "\n" << run.output;
+    EXPECT_NE(run.output.find("script line 3: " + c.fault + ": " + c.line + "\n"), std::string::npos) << c.line << "\n"
+                                                                                                      << run.output;
     EXPECT_TRUE(run.screens.empty()) << c.line << ": the run went on\n" << run.output;
     EXPECT_FALSE(std::filesystem::exists(profile / "x")) << c.line;
     EXPECT_FALSE(std::filesystem::exists(profile / "disks" / "DATA1")) << c.line;

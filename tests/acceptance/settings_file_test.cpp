@@ -84,9 +84,10 @@ TEST_F(Settings, ADataDirectoryTooLongForTheFileIsReplacedAndTheUserIsTold) {
                                 {"--run", "C:\\KESTRIL\\K.PTA", "--cd", deep});
   EXPECT_EQ(started.exitCode, 0) << started.output;
   ASSERT_EQ(started.screens.size(), 1u) << started.output;
-  for (const std::string& line : {std::string("W A R N I N G"), std::string("The data directory is too long to be saved:"),
-                                  deep, std::string("K.CNF holds at most 39 characters, so"), std::string("C:\\KESTRIL\\"),
-                                  std::string("is saved in its place.")})
+  for (const std::string& line :
+       {std::string("W A R N I N G"), std::string("The data directory is too long to be saved:"), deep,
+        std::string("K.CNF holds at most 39 characters, so"), std::string("C:\\KESTRIL\\"),
+        std::string("is saved in its place.")})
     EXPECT_TRUE(screenContains(started.screens[0], line)) << line << "\n" << started.output;
   EXPECT_EQ(cnfText(readCnf(), cnf::kDataDirectory), "C:\\KESTRIL\\");
 }
@@ -134,9 +135,7 @@ class FloppySettings : public SettingsProfile {
     writeFile(profile / "machine.ini", ini);
   }
   fs::path diskCnf() const { return profile / "disks" / "DISK1" / "K.CNF"; }
-  RunResult runFromFloppy(const std::string& script) const {
-    return run(script, "2026-12-23", {"--run", "A:\\K.PTA"});
-  }
+  RunResult runFromFloppy(const std::string& script) const { return run(script, "2026-12-23", {"--run", "A:\\K.PTA"}); }
 };
 
 TEST_F(FloppySettings, ADataDirectoryOnBIsReadAsAOnAOneFloppyMachine) {

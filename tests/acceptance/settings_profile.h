@@ -69,8 +69,7 @@ class SettingsProfile : public ::testing::Test {
   }
 
   // Runs the program through the exit sequence on the given date.
-  RunResult run(const std::string& script, const std::string& date,
-                std::vector<std::string> extra = {}) const {
+  RunResult run(const std::string& script, const std::string& date, std::vector<std::string> extra = {}) const {
     extra.insert(extra.begin(), {"--date", date});
     return runHeadless(profile, script, extra);
   }

@@ -26,8 +26,8 @@ fs::path smallHostMachine(const TempFolder& folder, const std::vector<std::pair<
   EXPECT_EQ(runHeadless(profile, "").exitCode, 3);  // makes the profile
   std::string ini = readFile(profile / "machine.ini");
   for (const auto& [key, value] : keys) setMachineKey(ini, key, value);
-  for (const auto& [key, value] : {std::pair{"kind", "varnel"}, {"memory_kb", "256"}, {"desktop_version", "39"},
-                                   {"video_driver_kind", "6"}})
+  for (const auto& [key, value] :
+       {std::pair{"kind", "varnel"}, {"memory_kb", "256"}, {"desktop_version", "39"}, {"video_driver_kind", "6"}})
     setMachineKey(ini, key, value);
   writeFile(profile / "machine.ini", ini);
   if (driver == DriverFile::StandIn) {

@@ -12,12 +12,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kBackspaces = "key Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n";
+const std::string kBackspaces =
+    "key Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n";
 
 TEST(StartPrompts, ADateBefore1987AsksForTheDateFirst) {
   TempFolder folder;
   const RunResult run =
-      runHeadless(folder.path() / "machine", "snap\ntype 133186\nkey Enter\nsnap\nkey Enter\n" + kBackspaces + "type 122226\nkey Enter\nsnap\n",
+      runHeadless(folder.path() / "machine",
+                  "snap\ntype 133186\nkey Enter\nsnap\nkey Enter\n" + kBackspaces + "type 122226\nkey Enter\nsnap\n",
                   {"--date", "1986-06-01"});
   ASSERT_EQ(run.screens.size(), 3u) << run.output;
   EXPECT_TRUE(screenContains(run.screens[0], "Set Date")) << run.screens[0][0];
@@ -32,7 +34,8 @@ TEST(StartPrompts, ADateBefore1987AsksForTheDateFirst) {
 
 TEST(StartPrompts, SetDateStepsWithThePlusAndMinusKeys) {
   TempFolder folder;
-  const RunResult run = runHeadless(folder.path() / "machine", "type ++\nsnap\ntype -\nsnap\n", {"--date", "1986-12-31"});
+  const RunResult run =
+      runHeadless(folder.path() / "machine", "type ++\nsnap\ntype -\nsnap\n", {"--date", "1986-12-31"});
   ASSERT_EQ(run.screens.size(), 2u) << run.output;
   EXPECT_TRUE(screenContains(run.screens[0], " Today's Date:  1/ 2/87")) << run.output;
   EXPECT_TRUE(screenContains(run.screens[1], " Today's Date:  1/ 1/87")) << run.output;
@@ -43,9 +46,11 @@ using StartDate = SettingsProfile;
 // A machine date after 2027 is no date Kestril can keep: the user is told
 // and must enter one; Esc and the menus do not get past the dialog.
 TEST_F(StartDate, AMachineDateAfter2027AsksForTheDateUntilOneIsEntered) {
-  const RunResult run = this->run("snap\nkey Enter\nsnap\nkey Esc\nkey Ctrl+Z\nsnap\ntype 123130\nkey Enter\nsnap\n"
-                                  "key Enter\n" + kBackspaces + "type 060126\nkey Enter\nsnap\n" + kFirstRunAndLeave,
-                                  "2030-01-01");
+  const RunResult run = this->run(
+      "snap\nkey Enter\nsnap\nkey Esc\nkey Ctrl+Z\nsnap\ntype 123130\nkey Enter\nsnap\n"
+      "key Enter\n" +
+          kBackspaces + "type 060126\nkey Enter\nsnap\n" + kFirstRunAndLeave,
+      "2030-01-01");
   ASSERT_EQ(run.screens.size(), 5u) << run.output;
   EXPECT_TRUE(screenContains(run.screens[0], "W A R N I N G")) << run.output;
   EXPECT_TRUE(screenContains(run.screens[0], "The computer's date is after 12/31/2027.")) << run.output;
@@ -91,8 +96,9 @@ fs::path profileWithProgramDisk(const TempFolder& folder, bool distribution) {
 TEST(StartPrompts, LeavingAsksForTheProgramDiskUntilItIsBack) {
   TempFolder folder;
   const fs::path profile = profileWithProgramDisk(folder, false);
-  const RunResult run = runHeadless(profile, "key Enter\ndisk A: none\nkey Esc\nkey Alt+Y\nsnap\nkey Enter\nsnap\n"
-                                             "disk A: DISK1\nkey Enter\n",
+  const RunResult run = runHeadless(profile,
+                                    "key Enter\ndisk A: none\nkey Esc\nkey Alt+Y\nsnap\nkey Enter\nsnap\n"
+                                    "disk A: DISK1\nkey Enter\n",
                                     {"--run", "A:\\K.PTA"});
   ASSERT_EQ(run.screens.size(), 2u) << run.output;
   EXPECT_TRUE(screenContains(run.screens[0], "Please insert Working Disk 2 in drive A.")) << run.output;

@@ -49,9 +49,9 @@ class Terminal : public ::testing::Test {
   }
   void typeText(const std::string& text) { keys("-l '" + text + "'"); }
   void resize(int columns, int rows) {
-    (void)std::system(("tmux resize-window -t " + session_ + " -x " + std::to_string(columns) + " -y " +
-                       std::to_string(rows))
-                          .c_str());
+    (void)std::system(
+        ("tmux resize-window -t " + session_ + " -x " + std::to_string(columns) + " -y " + std::to_string(rows))
+            .c_str());
   }
   void keys(const std::string& keys) { (void)std::system(("tmux send-keys -t " + session_ + " " + keys).c_str()); }
   // Waits until the pane shows `text`, for at most `seconds`.

@@ -27,10 +27,18 @@ TEST(VideoDriver, TheStandardDriverComesBackWhicheverWayTheProgramEnds) {
     std::string tail;
     int exitCode;  // the program's own, not KVID.EXE's
   } cases[] = {
-      {"leaving through Exit", {{"video_driver_name", "EGA.DRV"}}, "snap\nkey Enter\nkey Esc\nkey Alt+Y\n", "Welcome to Kestril",
-       "EGA", 0},
-      {"a start that fails for want of memory", {{"free_memory_kb", "5"}}, "snap\nkey Enter\n",
-       "5000 is not enough memory to run Kestril.", "AUTO", 1},
+      {"leaving through Exit",
+       {{"video_driver_name", "EGA.DRV"}},
+       "snap\nkey Enter\nkey Esc\nkey Alt+Y\n",
+       "Welcome to Kestril",
+       "EGA",
+       0},
+      {"a start that fails for want of memory",
+       {{"free_memory_kb", "5"}},
+       "snap\nkey Enter\n",
+       "5000 is not enough memory to run Kestril.",
+       "AUTO",
+       1},
   };
   for (const auto& c : cases) {
     TempFolder folder;
@@ -48,15 +56,17 @@ TEST(VideoDriver, TheStandardDriverComesBackWhicheverWayTheProgramEnds) {
 
 // The reference picture, kept with the sources. With KESTRIL_UPDATE_GOLDEN
 // set in the environment the test writes it afresh instead of comparing.
-const fs::path kGoldenRegister = fs::path(KESTRIL_SOURCE_DIR) / "tests" / "acceptance" / "golden" / "register_ptvdk.png";
+const fs::path kGoldenRegister =
+    fs::path(KESTRIL_SOURCE_DIR) / "tests" / "acceptance" / "golden" / "register_ptvdk.png";
 
 TEST(VideoDriver, TheRegisterDrawnThroughTheDriverLooksAsTheReferencePicture) {
   TempFolder folder;
   const OwnBuild build = videoBuild(folder);
   const fs::path profile = smallHostMachine(folder, {}, DriverFile::Built);
   const fs::path picture = folder.path() / "register.png";
-  const std::string script = kSetUpHome + "key Ctrl+R\n" + "key Tab\ntype 101\nkey Tab\ntype Grocer\nkey Tab\ntype 4550\nkey Enter\n" +
-                             "snap\npng " + picture.string() + "\n" + kExitByMenu;
+  const std::string script = kSetUpHome + "key Ctrl+R\n" +
+                             "key Tab\ntype 101\nkey Tab\ntype Grocer\nkey Tab\ntype 4550\nkey Enter\n" + "snap\npng " +
+                             picture.string() + "\n" + kExitByMenu;
   const RunResult run = runHeadless(profile, script, {}, build.folder());
   ASSERT_TRUE(fs::exists(picture)) << run.output;
   EXPECT_TRUE(screenContains(run.screens.back(), "Grocer")) << run.lastScreen();
@@ -84,7 +94,8 @@ TEST(VideoDriver, WithoutTheDriverThereIsNoGraphicsScreenToWrite) {
   const fs::path picture = folder.path() / "none.png";
   const RunResult run = runHeadless(profile, "png " + picture.string() + "\nkey Enter\nkey Esc\nkey Alt+Y\n");
   EXPECT_FALSE(fs::exists(picture));
-  EXPECT_NE(run.output.find("script line 1: the screen is in a text mode, no PNG written"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("script line 1: the screen is in a text mode, no PNG written"), std::string::npos)
+      << run.output;
   EXPECT_EQ(run.exitCode, 0);
 }
 

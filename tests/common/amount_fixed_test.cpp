@@ -1,8 +1,8 @@
+#include "common/amount_fixed.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "common/amount_fixed.h"
 
 namespace kestril {
 namespace {
@@ -39,7 +39,7 @@ TEST(FormatAmountFixed, CommasPointSignAndAlignment) {
 
 TEST(FormatAmountFixed, DropsCommasThenGivesStarsWhenTooLong) {
   const FixedCase cases[] = {
-      {123456789, 10, "1234567.89"},    // "1,234,567.89" is 12 long
+      {123456789, 10, "1234567.89"},  // "1,234,567.89" is 12 long
       {123456789, -12, "1,234,567.89"},
       {123456789, 11, " 1234567.89"},
       {123456, 7, "1234.56"},
@@ -83,7 +83,7 @@ TEST(FormatAmountFixed, TheRegisterWidthsAtTheirLimits) {
       {-42'999'987'612, -16, "-429,999,876.12 "},
       {99'999'999'999'999, -16, "999999999999.99 "},  // no room for its commas
       {-99'999'999'999'999, -16, "-999999999999.99"},
-      {WideAmount::kMax, -16, "1407374883553.27"},   // the widest ending balance
+      {WideAmount::kMax, -16, "1407374883553.27"},  // the widest ending balance
       {WideAmount::kMin, -16, "-************.**"},
       {-100'000'000'000'000, -16, "-************.**"},
   };
@@ -102,15 +102,9 @@ struct SplitCase {
 // The register's balance column: seven dollar characters, the point, cents.
 TEST(SplitAmountFixed, GivesTheBalanceColumnParts) {
   const SplitCase cases[] = {
-      {0, "       ", "00"},
-      {5, "       ", "05"},
-      {-5, "      -", "05"},
-      {123456, "  1,234", "56"},
-      {-123456, " -1,234", "56"},
-      {12345678, "123,456", "78"},
-      {123456789, "1234567", "89"},
-      {-12345678, "-123456", "78"},
-      {-123456789, "-******", "**"},
+      {0, "       ", "00"},          {5, "       ", "05"},         {-5, "      -", "05"},
+      {123456, "  1,234", "56"},     {-123456, " -1,234", "56"},   {12345678, "123,456", "78"},
+      {123456789, "1234567", "89"},  {-12345678, "-123456", "78"}, {-123456789, "-******", "**"},
       {1000000000, "*******", "**"},
   };
   for (const auto& c : cases) {

@@ -28,9 +28,9 @@ TEST(ParseAmountText, ReadsDigitsSignAndStopsAtOtherCharacters) {
       {"-999999999", -999'999'999},
       {"0000999999999", 999'999'999},  // leading zeros are not digits of the value
       {"-000999999999", -999'999'999},
-      {"1000000000", std::nullopt},    // a tenth digit
+      {"1000000000", std::nullopt},  // a tenth digit
       {"-1234567890", std::nullopt},
-      {"12.34", 12},                   // the first non-digit ends the number
+      {"12.34", 12},  // the first non-digit ends the number
       {"12a", 12},
       {"abc", 0},
       {"1 2", 1},
@@ -64,8 +64,7 @@ TEST(FormatAmountText, WritesDigitsWithCentsLastAndStarsWhenTooWide) {
       {100, 2, "00"},  // no room at all for the dollars
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(format_amount_text(c.value, c.width), c.expected)
-        << "value " << c.value << " width " << c.width;
+    EXPECT_EQ(format_amount_text(c.value, c.width), c.expected) << "value " << c.value << " width " << c.width;
   }
 }
 

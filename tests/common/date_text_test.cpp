@@ -1,8 +1,8 @@
+#include "common/date_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "common/date_text.h"
 
 namespace kestril {
 namespace {
@@ -75,7 +75,7 @@ TEST(ReadDateText, FieldLayoutsAndTheTwoDigitYear) {
       {"125", kToday1988, make_packed_date(1988, 12, 5), DateCheck::Valid},
       {"125", kToday2026, make_packed_date(2026, 12, 5), DateCheck::Valid},
       {" 1 5    ", kToday1988, make_packed_date(1988, 1, 5), DateCheck::Valid},  // trailing blanks cut
-      {" 1 58", kToday1988, 0, DateCheck::NotADate},                               // five characters
+      {" 1 58", kToday1988, 0, DateCheck::NotADate},                             // five characters
       {"", kToday1988, 0, DateCheck::NotADate},
       {"1", kToday1988, 0, DateCheck::NotADate},
       {"0105888", kToday1988, 0, DateCheck::NotADate},
@@ -95,8 +95,9 @@ TEST(ReadDateText, FieldLayoutsAndTheTwoDigitYear) {
 }
 
 TEST(ReadDateText, ReadsBackEveryFieldTextItWrites) {
-  for (PackedDate date : {make_packed_date(1940, 1, 1), make_packed_date(1988, 1, 5), make_packed_date(1999, 12, 31),
-                          make_packed_date(2000, 1, 1), make_packed_date(2005, 10, 9), make_packed_date(2027, 12, 31)}) {
+  for (PackedDate date :
+       {make_packed_date(1940, 1, 1), make_packed_date(1988, 1, 5), make_packed_date(1999, 12, 31),
+        make_packed_date(2000, 1, 1), make_packed_date(2005, 10, 9), make_packed_date(2027, 12, 31)}) {
     EXPECT_EQ(parse_date_text(date_to_field_text(date), kToday1988), date) << "date " << date;
   }
 }

@@ -1,8 +1,8 @@
+#include "common/day_number.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
-
-#include "common/day_number.h"
 
 namespace kestril {
 namespace {
@@ -30,9 +30,10 @@ TEST(DayNumber, MatchesTheStandardCalendarForEveryPackedDay) {
                     weekday_of(date) == weekday && weekday_of_day_number(expected) == weekday;
     if (!ok) {
       ++failures;
-      ADD_FAILURE() << "date " << full_year_of(date) << "-" << month_of(date) << "-" << day_of(date) << ": day number " << date_to_day_number(date) << " (expected "
-                    << expected << "), back " << day_number_to_date(expected) << " (expected " << date
-                    << "), weekday " << weekday_of(date) << " (expected " << weekday << ")";
+      ADD_FAILURE() << "date " << full_year_of(date) << "-" << month_of(date) << "-" << day_of(date) << ": day number "
+                    << date_to_day_number(date) << " (expected " << expected << "), back "
+                    << day_number_to_date(expected) << " (expected " << date << "), weekday " << weekday_of(date)
+                    << " (expected " << weekday << ")";
     }
   }
 }

@@ -1,9 +1,9 @@
+#include "common/edit_mask.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
-
-#include "common/edit_mask.h"
 
 namespace kestril {
 namespace {
@@ -25,14 +25,10 @@ struct MaskCase {
 
 TEST(EditMask, TemplatesAndSlotCounts) {
   const MaskCase cases[] = {
-      {editmask::kFullDate, "##/##/##", 6},
-      {editmask::kMonthDay, "##/##", 4},
-      {editmask::kRegisterAmount, "###,###.##", 8},
-      {editmask::kCheckAmount, "#,###,###.##", 9},
-      {editmask::kLongAmount, "##,###,###.##", 10},
-      {editmask::kOpeningBalance, "## ### ###.##", 10},
-      {editmask::kCheckNumber, "#####", 5},
-      {editmask::kPosition, "##", 2},
+      {editmask::kFullDate, "##/##/##", 6},         {editmask::kMonthDay, "##/##", 4},
+      {editmask::kRegisterAmount, "###,###.##", 8}, {editmask::kCheckAmount, "#,###,###.##", 9},
+      {editmask::kLongAmount, "##,###,###.##", 10}, {editmask::kOpeningBalance, "## ### ###.##", 10},
+      {editmask::kCheckNumber, "#####", 5},         {editmask::kPosition, "##", 2},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(drawn(c.mask), c.drawn);

@@ -1,11 +1,11 @@
+#include "common/little_endian.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "common/little_endian.h"
 
 namespace kestril {
 namespace {

@@ -1,8 +1,8 @@
+#include "common/names.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "common/names.h"
 
 namespace kestril {
 namespace {
@@ -28,9 +28,9 @@ TEST(CompareNames, IgnoresCaseAndSurroundingBlanks) {
       {"", "A", -1},
       {"a", "B", -1},
       {"Z", "a", 1},
-      {"[", "a", 1},            // "[" is after "Z" once "a" folds to "A"
-      {"\x80", "z", 1},         // bytes compare unsigned
-      {"\x81", "\x9a", -1},     // only a-z fold
+      {"[", "a", 1},         // "[" is after "Z" once "a" folds to "A"
+      {"\x80", "z", 1},      // bytes compare unsigned
+      {"\x81", "\x9a", -1},  // only a-z fold
   };
   for (const auto& c : cases) {
     EXPECT_EQ(sign(compare_names(c.a, c.b)), c.expected) << "\"" << c.a << "\" vs \"" << c.b << "\"";

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "common/packed_date.h"
+
+#include <gtest/gtest.h>
 
 namespace kestril {
 namespace {
@@ -44,21 +44,16 @@ struct DateCase {
 
 TEST(CheckDate, CalendarAndEnteredRange) {
   const DateCase cases[] = {
-      {1, 1, 40, DateCheck::Valid},        {31, 12, 39, DateCheck::OutOfRange},
-      {31, 12, 99, DateCheck::Valid},      {1, 1, 0, DateCheck::Valid},
-      {31, 12, 27, DateCheck::Valid},      {1, 1, 28, DateCheck::OutOfRange},
-      {15, 6, 35, DateCheck::OutOfRange},  {29, 2, 88, DateCheck::Valid},
-      {29, 2, 89, DateCheck::NotADate},    {29, 2, 40, DateCheck::Valid},
-      {29, 2, 96, DateCheck::Valid},       {29, 2, 0, DateCheck::Valid},
-      {29, 2, 24, DateCheck::Valid},       {29, 2, 27, DateCheck::NotADate},
-      {29, 2, 28, DateCheck::OutOfRange},  {30, 2, 28, DateCheck::NotADate},
-      {31, 1, 88, DateCheck::Valid},       {32, 1, 88, DateCheck::NotADate},
-      {30, 4, 88, DateCheck::Valid},       {31, 4, 88, DateCheck::NotADate},
-      {31, 6, 5, DateCheck::NotADate},     {31, 7, 5, DateCheck::Valid},
-      {31, 9, 5, DateCheck::NotADate},     {31, 11, 5, DateCheck::NotADate},
-      {0, 1, 88, DateCheck::NotADate},     {1, 0, 88, DateCheck::NotADate},
-      {1, 13, 88, DateCheck::NotADate},    {1, 1, 100, DateCheck::NotADate},
-      {1, 1, -1, DateCheck::NotADate},
+      {1, 1, 40, DateCheck::Valid},       {31, 12, 39, DateCheck::OutOfRange}, {31, 12, 99, DateCheck::Valid},
+      {1, 1, 0, DateCheck::Valid},        {31, 12, 27, DateCheck::Valid},      {1, 1, 28, DateCheck::OutOfRange},
+      {15, 6, 35, DateCheck::OutOfRange}, {29, 2, 88, DateCheck::Valid},       {29, 2, 89, DateCheck::NotADate},
+      {29, 2, 40, DateCheck::Valid},      {29, 2, 96, DateCheck::Valid},       {29, 2, 0, DateCheck::Valid},
+      {29, 2, 24, DateCheck::Valid},      {29, 2, 27, DateCheck::NotADate},    {29, 2, 28, DateCheck::OutOfRange},
+      {30, 2, 28, DateCheck::NotADate},   {31, 1, 88, DateCheck::Valid},       {32, 1, 88, DateCheck::NotADate},
+      {30, 4, 88, DateCheck::Valid},      {31, 4, 88, DateCheck::NotADate},    {31, 6, 5, DateCheck::NotADate},
+      {31, 7, 5, DateCheck::Valid},       {31, 9, 5, DateCheck::NotADate},     {31, 11, 5, DateCheck::NotADate},
+      {0, 1, 88, DateCheck::NotADate},    {1, 0, 88, DateCheck::NotADate},     {1, 13, 88, DateCheck::NotADate},
+      {1, 1, 100, DateCheck::NotADate},   {1, 1, -1, DateCheck::NotADate},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(check_date(c.day, c.month, c.two_digit_year), c.expected)

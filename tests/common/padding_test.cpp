@@ -1,9 +1,9 @@
+#include "common/padding.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
-
-#include "common/padding.h"
 
 namespace kestril {
 namespace {
@@ -16,8 +16,7 @@ struct TrimCase {
 
 TEST(TrimTrailingBlanks, CutsTheEndAndGivesTheFirstNonBlank) {
   const TrimCase cases[] = {
-      {"Rent   ", "Rent", 'R'}, {"  Rent ", "  Rent", 'R'}, {"    ", "", '\0'},
-      {"", "", '\0'},          {"a b", "a b", 'a'},
+      {"Rent   ", "Rent", 'R'}, {"  Rent ", "  Rent", 'R'}, {"    ", "", '\0'}, {"", "", '\0'}, {"a b", "a b", 'a'},
   };
   for (auto c : cases) {
     std::string text = c.text;

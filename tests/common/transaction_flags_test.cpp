@@ -1,8 +1,8 @@
+#include "common/transaction_flags.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "common/transaction_flags.h"
 
 namespace kestril {
 namespace {
@@ -43,9 +43,8 @@ struct ClearedCase {
 
 TEST(DecodeClearedStatus, FirstMarkDecides) {
   const ClearedCase cases[] = {
-      {"*", ClearedStatus::Cleared},    {"X", ClearedStatus::Reconciled},
-      {" ", ClearedStatus::NotCleared}, {"", ClearedStatus::NotCleared},
-      {"q", ClearedStatus::NotCleared}, {"qX", ClearedStatus::Reconciled},
+      {"*", ClearedStatus::Cleared},   {"X", ClearedStatus::Reconciled}, {" ", ClearedStatus::NotCleared},
+      {"", ClearedStatus::NotCleared}, {"q", ClearedStatus::NotCleared}, {"qX", ClearedStatus::Reconciled},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(decode_cleared_status(c.text), c.expected) << "text \"" << c.text << "\"";

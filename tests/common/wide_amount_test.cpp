@@ -1,10 +1,10 @@
+#include "common/wide_amount.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
 #include <limits>
-
-#include "common/wide_amount.h"
 
 namespace kestril {
 namespace {
@@ -17,8 +17,8 @@ constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 WideAmount wide(std::int64_t cents) { return WideAmount::wrapped(cents); }
 
 TEST(WideAmount, WidensAmountsWithTheirSign) {
-  for (Amount amount : {0, 1, -1, 999'999'999, -999'999'999, std::numeric_limits<Amount>::max(),
-                        std::numeric_limits<Amount>::min()}) {
+  for (Amount amount :
+       {0, 1, -1, 999'999'999, -999'999'999, std::numeric_limits<Amount>::max(), std::numeric_limits<Amount>::min()}) {
     EXPECT_EQ(WideAmount(amount).cents(), amount) << "amount " << amount;
   }
 }
@@ -167,8 +167,7 @@ TEST(WideAmount, EncodesAsThreeLittleEndianWordsLowFirst) {
     value.encode(bytes);
     EXPECT_EQ(bytes, c.bytes) << "cents " << c.cents;
     EXPECT_EQ(WideAmount::decode(c.bytes).cents(), c.cents) << "cents " << c.cents;
-    EXPECT_EQ(WideAmount::from_words(c.words[0], c.words[1], c.words[2]).cents(), c.cents)
-        << "cents " << c.cents;
+    EXPECT_EQ(WideAmount::from_words(c.words[0], c.words[1], c.words[2]).cents(), c.cents) << "cents " << c.cents;
   }
 }
 

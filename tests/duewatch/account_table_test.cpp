@@ -1,7 +1,7 @@
 // Which accounts of a data directory take part in the reminder.
-#include <gtest/gtest.h>
-
 #include "duewatch/account_table.h"
+
+#include <gtest/gtest.h>
 
 namespace kestril::duewatch {
 namespace {
@@ -13,13 +13,14 @@ std::vector<std::string> namesOf(const std::vector<AccountDates>& accounts) {
 }
 
 TEST(AccountTable, EntriesWithoutDataFileTakeNoPart) {
-  const auto accounts = accountsWithDataFiles({{"BILLS   ", 1, 2}, {"CHECKING", 3, 4}, {"OLD     ", 5, 6}},
-                                              {"CHECKING", "BILLS"});
+  const auto accounts =
+      accountsWithDataFiles({{"BILLS   ", 1, 2}, {"CHECKING", 3, 4}, {"OLD     ", 5, 6}}, {"CHECKING", "BILLS"});
   EXPECT_EQ(accounts, (std::vector<AccountDates>{{"BILLS   ", 1, 2}, {"CHECKING", 3, 4}}));
 }
 
 TEST(AccountTable, DataFilesWithoutEntryJoinInNameOrderWithoutDates) {
-  const auto accounts = accountsWithDataFiles({{"BILLS   ", 1, 2}, {"SAVINGS ", 3, 4}}, {"SAVINGS", "ZOO", "CAR", "BILLS"});
+  const auto accounts =
+      accountsWithDataFiles({{"BILLS   ", 1, 2}, {"SAVINGS ", 3, 4}}, {"SAVINGS", "ZOO", "CAR", "BILLS"});
   EXPECT_EQ(accounts, (std::vector<AccountDates>{
                           {"BILLS   ", 1, 2}, {"CAR     ", 0, 0}, {"SAVINGS ", 3, 4}, {"ZOO     ", 0, 0}}));
 }

@@ -1,7 +1,7 @@
 // The reminder's command line.
-#include <gtest/gtest.h>
-
 #include "duewatch/command_line.h"
+
+#include <gtest/gtest.h>
 
 namespace kestril::duewatch {
 namespace {

@@ -1,10 +1,11 @@
 // What a date means for the reminder on a given day.
+#include "duewatch/due_dates.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "common/day_number.h"
-#include "duewatch/due_dates.h"
 
 namespace kestril::duewatch {
 namespace {

@@ -49,8 +49,7 @@ struct FailureCase {
 };
 
 TEST(FailureRun, ErrorBoxesWaitForAKeyAndShowNothingElse) {
-  const std::string invalid =
-      errorBox("Invalid command line argument. Type", "DUEWATCH", "for a summary of options.");
+  const std::string invalid = errorBox("Invalid command line argument. Type", "DUEWATCH", "for a summary of options.");
   const std::string longDirectory = "C:\\" + std::string(63, 'D');
   const FailureCase cases[] = {
       {"first argument not /C=", "C:\\KESTRIL", invalid},

@@ -1,8 +1,9 @@
 // The reminder's lines and its error boxes.
+#include "duewatch/messages.h"
+
 #include <gtest/gtest.h>
 
 #include "common/day_number.h"
-#include "duewatch/messages.h"
 
 namespace kestril::duewatch {
 namespace {
@@ -57,7 +58,8 @@ TEST(Messages, FailureBoxesNameWhatWasTyped) {
   } cases[] = {
       {Failure::InvalidArgument, {"Invalid command line argument. Type", "DUEWATCH", "for a summary of options."}},
       {Failure::InvalidProgramDirectory, {"Invalid program directory on command line:", "TYPED", ""}},
-      {Failure::InvalidSettings, {"Invalid Kestril configuration file.", "Rerun Kestril to create new configuration file.", ""}},
+      {Failure::InvalidSettings,
+       {"Invalid Kestril configuration file.", "Rerun Kestril to create new configuration file.", ""}},
       {Failure::DataDirectoryOnFloppy, {"Data directories on command line must be on a harddisk", "TYPED", ""}},
       {Failure::BadDataDirectory, {"Bad data directory specified on command line:", "TYPED", ""}},
   };

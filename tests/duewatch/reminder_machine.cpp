@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "common/day_number.h"
-#include "platform/cp437.h"
+#include "platform/machine/cp437.h"
 
 namespace kestril::duewatch::test {
 
@@ -27,8 +27,7 @@ void ReminderMachine::setEnvironment(const std::string& name, const std::string&
 
 kestril::test::RunResult ReminderMachine::run(const std::string& tail, const std::string& date,
                                               const std::string& script) const {
-  return kestril::test::runHeadless(profile_, script,
-                                    {"--date", date, "--run", "C:\\KESTRIL\\DUEWATCH.EXE " + tail});
+  return kestril::test::runHeadless(profile_, script, {"--date", date, "--run", "C:\\KESTRIL\\DUEWATCH.EXE " + tail});
 }
 
 PackedDate daysAfter(PackedDate date, int days) { return day_number_to_date(date_to_day_number(date) + days); }

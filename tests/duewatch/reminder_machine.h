@@ -31,8 +31,7 @@ class ReminderMachine {
   void setEnvironment(const std::string& name, const std::string& value) const;
 
   // Runs "C:\KESTRIL\DUEWATCH.EXE TAIL" on `date` (YYYY-MM-DD) with `script`.
-  kestril::test::RunResult run(const std::string& tail, const std::string& date,
-                               const std::string& script = "") const;
+  kestril::test::RunResult run(const std::string& tail, const std::string& date, const std::string& script = "") const;
 
  private:
   kestril::test::TempFolder folder_;

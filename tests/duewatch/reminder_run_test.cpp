@@ -54,16 +54,32 @@ void putAccounts(const ReminderMachine& machine, const std::string& folder, Pack
 
 TEST(ReminderRun, PrintsTheBoxForWhatIsDue) {
   const RunCase cases[] = {
-      {"check overdue, group tomorrow", kTuesday, 3, {{"CHECKING", -1, 1}},
-       kChecks + "that are overdue.", kGroup + "to pay tomorrow."},
+      {"check overdue, group tomorrow",
+       kTuesday,
+       3,
+       {{"CHECKING", -1, 1}},
+       kChecks + "that are overdue.",
+       kGroup + "to pay tomorrow."},
       {"check today", kTuesday, 3, {{"CHECKING", 0, {}}}, kChecks + "today", ""},
       {"group today", kTuesday, 3, {{"CHECKING", {}, 0}}, "", kGroup + "to pay today."},
       {"check tomorrow", kTuesday, 3, {{"CHECKING", 1, 9}}, kChecks + "tomorrow", ""},
-      {"fewest days of two accounts", kTuesday, 7, {{"BILLS", 5, {}}, {"CHECKING", 3, 6}},
-       kChecks + "within 3 days.", kGroup + "within 6 days."},
-      {"overdue first among accounts", kTuesday, 3, {{"A", 2, {}}, {"B", -30, {}}, {"C", 0, {}}},
-       kChecks + "that are overdue.", ""},
-      {"last day of the lead", kTuesday, 3, {{"CHECKING", 3, 3}}, kChecks + "within 3 days.",
+      {"fewest days of two accounts",
+       kTuesday,
+       7,
+       {{"BILLS", 5, {}}, {"CHECKING", 3, 6}},
+       kChecks + "within 3 days.",
+       kGroup + "within 6 days."},
+      {"overdue first among accounts",
+       kTuesday,
+       3,
+       {{"A", 2, {}}, {"B", -30, {}}, {"C", 0, {}}},
+       kChecks + "that are overdue.",
+       ""},
+      {"last day of the lead",
+       kTuesday,
+       3,
+       {{"CHECKING", 3, 3}},
+       kChecks + "within 3 days.",
        kGroup + "within 3 days."},
       {"nothing within the lead", kTuesday, 3, {{"CHECKING", 4, 10}}, "", ""},
       {"no dates at all", kTuesday, 30, {{"CHECKING", {}, {}}}, "", ""},
@@ -73,7 +89,11 @@ TEST(ReminderRun, PrintsTheBoxForWhatIsDue) {
       {"no lead, Monday not seen on a Friday", kFriday, 0, {{"CHECKING", 3, 3}}, "", ""},
       {"no lead, tomorrow on a Saturday", kSaturday, 0, {{"CHECKING", {}, 1}}, "", kGroup + "to pay tomorrow."},
       {"no lead, two days on a Saturday", kSaturday, 0, {{"CHECKING", 2, 2}}, "", ""},
-      {"last day of 2027", kLastDay, 3, {{"CHECKING", -365, 0}}, kChecks + "that are overdue.",
+      {"last day of 2027",
+       kLastDay,
+       3,
+       {{"CHECKING", -365, 0}},
+       kChecks + "that are overdue.",
        kGroup + "to pay today."},
       {"entry without data file", kTuesday, 3, {{"GONE", 0, 0, false}, {"CHECKING", 9, {}}}, "", ""},
   };
@@ -103,12 +123,12 @@ TEST(ReminderRun, TheBoxAsTheConsoleShowsIt) {
   const std::string empty = margin + "│" + std::string(59, ' ') + "│\r\n";
   const std::string expected = std::string("\r\n\r\n\r\n\r\n\r\n\r\n") +  //
                                margin + "│" + top + "│\r\n" +             //
-                               margin + "│" + std::string(21, ' ') + "KESTRIL DUEWATCH" + std::string(22, ' ') + "│\r\n" +
-                               margin + "│" + rule + "│\r\n" + empty +  //
+                               margin + "│" + std::string(21, ' ') + "KESTRIL DUEWATCH" + std::string(22, ' ') +
+                               "│\r\n" + margin + "│" + rule + "│\r\n" + empty +  //
                                margin + "│" + std::string(13, ' ') + "■ You have checks to print today" +
                                std::string(14, ' ') + "│\r\n" +  //
                                margin + "│" + std::string(8, ' ') + "■ You have a group of bills within 2 days." +
-                               std::string(9, ' ') + "│\r\n" +  //
+                               std::string(9, ' ') + "│\r\n" +                          //
                                empty + empty + margin + "│" + rule + "│\r\n" + empty +  //
                                margin + "└" + rule + "┘\r\n" + "\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
   EXPECT_EQ(result.output, expected);
@@ -184,8 +204,8 @@ TEST(ReminderRun, TheWaitShowsTheBoxOnTheScreen) {
   const auto& screen = result.screens[0];
   ASSERT_EQ(screen.size(), 25u);
   EXPECT_EQ(screen[0], std::string(80, ' '));
-  EXPECT_EQ(screen[7], std::string(10, ' ') + "│" + std::string(21, ' ') + "KESTRIL DUEWATCH" + std::string(22, ' ') + "│" +
-                           std::string(9, ' '));
+  EXPECT_EQ(screen[7], std::string(10, ' ') + "│" + std::string(21, ' ') + "KESTRIL DUEWATCH" + std::string(22, ' ') +
+                           "│" + std::string(9, ' '));
   EXPECT_TRUE(kestril::test::screenContains({screen[10]}, "■ You have checks to print today"));
   EXPECT_TRUE(kestril::test::screenContains({screen[15]}, "◄─┘ Continue"));
   EXPECT_EQ(result.exitCode, 0);

@@ -1,7 +1,7 @@
 // The box drawn with code page 437 line characters.
-#include <gtest/gtest.h>
-
 #include "duewatch/text_box.h"
+
+#include <gtest/gtest.h>
 
 namespace kestril::duewatch {
 namespace {

@@ -1,9 +1,10 @@
 // What an exported amount counts under: the category path of a memo, and
 // a split transaction whole or line by line, as the @Category report counts.
+#include "tools/export/category_paths.h"
+
 #include <gtest/gtest.h>
 
 #include "common/padding.h"
-#include "tools/export/category_paths.h"
 
 namespace kestril {
 namespace {

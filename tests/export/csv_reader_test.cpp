@@ -28,8 +28,8 @@ class CsvReadBack : public ::testing::Test {
     const CommandResult run =
         runExport({"--profile", profile().string(), "--account", name, "--format", "csv", "--output", csv.string()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    const CommandResult read =
-        runCommand({"python3", (fs::path(KESTRIL_SOURCE_DIR) / "tests" / "export" / "csv_rows.py").string(), csv.string()});
+    const CommandResult read = runCommand(
+        {"python3", (fs::path(KESTRIL_SOURCE_DIR) / "tests" / "export" / "csv_rows.py").string(), csv.string()});
     EXPECT_EQ(read.exitCode, 0) << read.err;
     return read.out;
   }
@@ -43,7 +43,8 @@ TEST_F(CsvReadBack, HoldsEveryTransactionOfALargeAccountAndItsBalance) {
   makeLargeAccount(profile(), "LARGE", 10000);
   const ReportTotals account = reportTotals(profile(), "LARGE");
   const std::string told = readBack("LARGE");
-  EXPECT_NE(told.find("transactions=" + std::to_string(account.transactions) + "\n"), std::string::npos) << told.substr(0, 200);
+  EXPECT_NE(told.find("transactions=" + std::to_string(account.transactions) + "\n"), std::string::npos)
+      << told.substr(0, 200);
   EXPECT_NE(told.find("sum=" + decimal(account.accountBalance) + "\n"), std::string::npos) << told.substr(0, 200);
   EXPECT_NE(told.find("balance=" + decimal(account.accountBalance) + "\n"), std::string::npos) << told.substr(0, 200);
   EXPECT_NE(told.find("split lines add up=yes\n"), std::string::npos);

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "tests/export/export_fixture.h"
 
 namespace kestril::test {
@@ -20,7 +20,8 @@ constexpr std::size_t kRecord = 96;
 constexpr std::size_t kPayee = 12, kSplitCount = 83, kFirstSplit = 85, kAddress = 87, kKind = 91;
 
 std::uint16_t wordAt(const Bytes& bytes, std::size_t at) {
-  return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1]) << 8);
+  return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1])
+                                                                               << 8);
 }
 void putWord(Bytes& bytes, std::size_t at, std::uint16_t value) {
   bytes[at] = static_cast<char>(value & 0xFF);
@@ -94,8 +95,8 @@ class ExportFailure : public ::testing::TestWithParam<Damage> {
   fs::path output() const { return folder_.path() / "export.out"; }
   // Exports the account (or `account`) as a journal into output().
   CommandResult exportAccount(const std::string& account = kSmallAccount) {
-    return runExport({"--profile", profile().string(), "--account", account, "--format", "ledger", "--output",
-                      output().string()});
+    return runExport(
+        {"--profile", profile().string(), "--account", account, "--format", "ledger", "--output", output().string()});
   }
   void expectFailure(const CommandResult& run, const std::string& told) {
     EXPECT_EQ(run.exitCode, 1);
@@ -118,7 +119,9 @@ TEST_P(ExportFailure, TellsWhatIsDamaged) {
 INSTANTIATE_TEST_SUITE_P(Damages, ExportFailure, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ExportFailure, TellsOfAMissingAccount) { expectFailure(exportAccount("NOPE"), "C:\\KESTRIL\\NOPE.KCH: no such file"); }
+TEST_F(ExportFailure, TellsOfAMissingAccount) {
+  expectFailure(exportAccount("NOPE"), "C:\\KESTRIL\\NOPE.KCH: no such file");
+}
 
 // Kestril holds an open account so that no other program writes it; the
 // export must not read it while it may change.

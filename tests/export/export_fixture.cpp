@@ -1,12 +1,11 @@
 #include "tests/export/export_fixture.h"
 
-#include <sys/wait.h>
-
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <sys/wait.h>
 
 #include "storage/create_account.h"
 #include "storage/memorized_list_entries.h"
@@ -29,8 +28,8 @@ struct FixtureCategory {
 };
 // "Caf\x82" is Café in code page 437.
 constexpr FixtureCategory kCategories[] = {
-    {"Auto", "Fuel and repairs"}, {"Gas", ""}, {"Food", "Groceries"},
-    {"Salary", "Pay"},            {"Rent", ""}, {"Caf\x82", "Lunch out"},
+    {"Auto", "Fuel and repairs"}, {"Gas", ""}, {"Food", "Groceries"}, {"Salary", "Pay"}, {"Rent", ""},
+    {"Caf\x82", "Lunch out"},
 };
 
 struct FixtureLine {
@@ -56,11 +55,21 @@ std::vector<FixtureTransaction> fixtureTransactions() {
       {make_packed_date(2026, 1, 5), "101", "Smith, \"Jo\" & Co.", "@Rent january", -12000, Reconciled},
       {make_packed_date(2026, 1, 6), "", "Westgate Gas", "@Auto @Gas fill-up", -4550, Cleared},
       {make_packed_date(2026, 1, 7), "102", "Garage", "@Auto repairs", -8000, NotCleared},
-      {make_packed_date(2026, 1, 8), "", "Mega Mart, Inc.", "weekly", -10000, NotCleared,
+      {make_packed_date(2026, 1, 8),
+       "",
+       "Mega Mart, Inc.",
+       "weekly",
+       -10000,
+       NotCleared,
        {{-6000, "@Food"}, {-3000, "@Auto @Gas can"}, {-1000, ""}}},
       {make_packed_date(2026, 1, 9), "", "Northwind Payroll", "@Salary", 200000, Reconciled},
       {make_packed_date(2026, 1, 10), "*****", "Caf\x82 M\x81ller", "@Caf\x82 lunch", -2500, NotCleared, {}, true},
-      {make_packed_date(2026, 1, 11), "ATM", "Hardware City", "@Auto tools", -4000, Cleared,
+      {make_packed_date(2026, 1, 11),
+       "ATM",
+       "Hardware City",
+       "@Auto tools",
+       -4000,
+       Cleared,
        {{-2500, "hammer"}, {-1500, "nails; 2 \"boxes\""}}},
       {make_packed_date(2026, 1, 12), "", "Mega Mart, Inc.", "@Food return", 500, NotCleared},
       {make_packed_date(2026, 1, 13), "", "Refund desk", "@Unknown thing", 1500, NotCleared},
@@ -70,16 +79,12 @@ std::vector<FixtureTransaction> fixtureTransactions() {
 }
 
 PlannedTransaction planned(const FixtureTransaction& t) {
-  PlannedTransaction planned;
-  TransactionRecord& record = planned.record;
-  record.date = t.date;
-  record.checkNumber = t.number;
-  record.payee = t.payee;
-  record.memo = t.memo;
-  record.amount = t.amount;
-  const auto marks = static_cast<TransactionFlags>(static_cast<TransactionFlags>(t.status) |
-                                                   (t.splits.empty() ? 0 : kSplitFlag));
-  record.flags = rebuiltFlags(marks, t.amount, t.number);
+  PlannedTransaction planned{.values = {.date = t.date,
+                                        .amount = t.amount,
+                                        .checkNumber = t.number,
+                                        .payee = t.payee,
+                                        .memo = t.memo,
+                                        .cleared = t.status}};
   for (const FixtureLine& line : t.splits) planned.splits.push_back({.amount = line.amount, .memo = line.memo});
   if (t.toPrint)
     planned.address = AddressBlock{.message = "For the party",
@@ -88,7 +93,7 @@ PlannedTransaction planned(const FixtureTransaction& t) {
 }
 
 void require(bool done, const std::string& what, ToolMachine& tool) {
-  if (!done) throw std::runtime_error(what + "\n" + tool.lastScreenText());
+  if (!done) throw std::runtime_error(what + "\n" + tool.lastMessage());
 }
 
 std::unique_ptr<ToolMachine> toolOn(const fs::path& profile) {
@@ -112,7 +117,7 @@ void makeSmallAccount(const fs::path& profile) {
   const NewAccount created{
       .basePath = base, .openingBalance = 100000, .date = make_packed_date(2026, 1, 2), .mayReplace = true};
   require(createAccountFiles(tool->files(), tool->bios(), tool->clock(), created), "cannot create the account", *tool);
-  MemorizedListStore store(tool->ring());
+  MemorizedListStore store(tool->problems());
   OpenAccount account(tool->files(), tool->bios(), tool->clock(), store);
   require(account.openAccount(base, {}), "cannot open the account", *tool);
   for (const FixtureCategory& category : kCategories) {
@@ -120,7 +125,7 @@ void makeSmallAccount(const fs::path& profile) {
     require(store.list()->insertListEntry(entry.encode()).has_value(), "cannot add a category", *tool);
   }
   for (const FixtureTransaction& t : fixtureTransactions())
-    require(recordTransaction(account, planned(t)).has_value(), std::string("cannot record ") + t.payee, *tool);
+    require(enterTransaction(account, planned(t)).has_value(), std::string("cannot record ") + t.payee, *tool);
   require(account.saveAndCloseAccount(), "cannot close the account", *tool);
 }
 

@@ -1,8 +1,8 @@
 // The command line of kestril-export: what it asks for, and every way it
 // can be wrong.
-#include <gtest/gtest.h>
-
 #include "tools/export/export_options.h"
+
+#include <gtest/gtest.h>
 
 namespace kestril {
 namespace {

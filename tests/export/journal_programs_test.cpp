@@ -71,7 +71,10 @@ const JournalProgram kPrograms[] = {
      {"balance", "--flat", "--empty", "--no-total", "--format", "%(account)\t%(display_total)\n"},
      ledgerBalances,
      {}},
-    {"hledger", {"balance", "--tree", "--empty", "-O", "csv"}, hledgerBalances, {"Assets", "Assets:Checking", "Expenses", "Income"}},
+    {"hledger",
+     {"balance", "--tree", "--empty", "-O", "csv"},
+     hledgerBalances,
+     {"Assets", "Assets:Checking", "Expenses", "Income"}},
 };
 
 void PrintTo(const JournalProgram& program, std::ostream* out) { *out << program.name; }
@@ -104,7 +107,8 @@ class JournalPrograms : public ::testing::TestWithParam<JournalProgram> {
     delete folder_;
   }
   void SetUp() override {
-    if (!hostHasProgram(GetParam().name)) GTEST_SKIP() << GetParam().name << " is not installed (./run-tests installs it)";
+    if (!hostHasProgram(GetParam().name))
+      GTEST_SKIP() << GetParam().name << " is not installed (./run-tests installs it)";
   }
 
   static CommandResult balances(const JournalProgram& program, const fs::path& journal) {

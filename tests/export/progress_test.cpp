@@ -14,8 +14,10 @@ TEST(ExportProgress, IsShownOnATerminalOnly) {
   TempFolder folder;
   const fs::path profile = folder.path() / "profile";
   makeLargeAccount(profile, "LARGE", 2500);
-  const std::vector<std::string> options{"--profile", profile.string(), "--account", "LARGE", "--format", "qif",
-                                         "--output", (folder.path() / "large.qif").string()};
+  const std::vector<std::string> options{"--profile", profile.string(),
+                                         "--account", "LARGE",
+                                         "--format",  "qif",
+                                         "--output",  (folder.path() / "large.qif").string()};
 
   const CommandResult plain = runExport(options);
   EXPECT_EQ(plain.exitCode, 0);

@@ -109,9 +109,10 @@ TEST(ExportOrder, IsTheCurrentSpeedupFilesOrder) {
   const CommandResult run = runExport({"--profile", profile.string(), "--account", kSmallAccount, "--format", "csv"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_NE(run.out.find("2026-01-05,101,\"Smith, \"\"Jo\"\" & Co.\",@Rent january,Rent,-120.00,reconciled,check,880.00\r\n"
-                         "transaction,2026-01-05,100,Early Check,@Food,Food,-10.00,reconciled,check,870.00\r\n"),
-            std::string::npos)
+  EXPECT_NE(
+      run.out.find("2026-01-05,101,\"Smith, \"\"Jo\"\" & Co.\",@Rent january,Rent,-120.00,reconciled,check,880.00\r\n"
+                   "transaction,2026-01-05,100,Early Check,@Food,Food,-10.00,reconciled,check,870.00\r\n"),
+      std::string::npos)
       << run.out;
 }
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "platform/cp437.h"
+#include "platform/machine/cp437.h"
 #include "reports/category_tree.h"
 #include "storage/memorized_list_entries.h"
 #include "storage/memorized_list_store.h"
@@ -65,7 +65,7 @@ void nameNodes(const CategoryTree& tree, CategoryNodeId id, const std::string& a
 
 ReportTotals reportTotals(const std::filesystem::path& profile, const std::string& name) {
   auto tool = ToolMachine::start(profile.string());
-  MemorizedListStore store(tool->ring());
+  MemorizedListStore store(tool->problems());
   OpenAccount account(tool->files(), tool->bios(), tool->clock(), store);
   if (!account.openAccount("C:\\KESTRIL\\" + name, {})) throw std::runtime_error("cannot open " + name);
   CategoryTree tree(catalogOf(*store.list()), false);

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "shell/internal_error.h"
 #include "storage/memorized_list_store.h"
+#include "storage/problem_report.h"
 #include "storage/record_bytes.h"
+#include "storage/recovery.h"
 #include "tools/account_maker.h"
 
 namespace kestril::fuzz {
@@ -36,20 +37,21 @@ void useRegister(OpenAccount& account) {
   for (std::size_t position = 1; position <= index.entryCount(); ++position) {
     const auto transaction = account.readTransaction(position);
     if (!transaction) return;
-    if (transaction->splitCount != 0) (void)account.readSplitLines(transaction->firstSplitRecord, transaction->splitCount);
+    if (transaction->splitCount != 0)
+      (void)account.readSplitLines(transaction->firstSplitRecord, transaction->splitCount);
     AddressBlock address;
     if (transaction->addressRecord != 0) (void)account.readAddressBlock(transaction->addressRecord, address);
   }
   require(index.balanceThrough(index.entryCount()) == index.accountBalance().narrow_clamped());
   PlannedTransaction check;
-  check.record.date = index.entryCount() ? index.entryAt((index.entryCount() + 1) / 2).entryDate : make_packed_date(2026, 1, 1);
-  check.record.amount = -1234;
-  check.record.checkNumber = "777";
-  check.record.payee = "Fuzz Hardware";
-  check.record.flags = rebuiltFlags(0x01, check.record.amount, check.record.checkNumber);
+  check.values.date =
+      index.entryCount() ? index.entryAt((index.entryCount() + 1) / 2).entryDate : make_packed_date(2026, 1, 1);
+  check.values.amount = -1234;
+  check.values.checkNumber = "777";
+  check.values.payee = "Fuzz Hardware";
   check.splits = {{.amount = -1000, .memo = "@Household"}, {.amount = -234, .memo = "@Auto"}};
   check.address = AddressBlock{.message = "Thanks", .lines = {"Fuzz Hardware", "1 Loop Road"}};
-  if (const auto position = recordTransaction(account, check)) (void)account.deleteTransaction(*position);
+  if (const auto position = enterTransaction(account, check)) (void)deleteTransaction(account, *position);
 }
 
 }  // namespace
@@ -80,7 +82,7 @@ void FuzzAccount::restoreAllBut(std::string_view input) {
 std::uint32_t FuzzAccount::stamp() const { return getU32(dataFile_, 0); }
 
 void FuzzAccount::openAndUse() {
-  MemorizedListStore store(machine_.ring());
+  MemorizedListStore store(machine_.problems());
   OpenAccount account(machine_.files(), machine_.tool().bios(), machine_.tool().clock(), store);
   try {
     if (account.openAccount(kAccountBase, AccountOptions{})) useRegister(account);

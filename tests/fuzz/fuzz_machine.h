@@ -1,7 +1,7 @@
 #pragma once
 // The machine a fuzz target runs its input on: one per process, a tool
-// machine on a fresh profile in a temporary folder (every message box is
-// answered with its first button). Each run rewrites the target's input
+// machine on a fresh profile in a temporary folder (every question storage
+// asks is answered with OK). Each run rewrites the target's input
 // file in the data directory C:\DATA, then the target opens it through the
 // real code.
 #include <cstdint>
@@ -30,7 +30,7 @@ class FuzzMachine {
   void writeInput(std::string_view dosPath, std::span<const std::uint8_t> data);
 
   ToolMachine& tool() { return *tool_; }
-  WindowRing& ring() { return tool_->ring(); }
+  ProblemReport& problems() { return tool_->problems(); }
   CheckedFileAccess& files() { return tool_->files(); }
 
  private:

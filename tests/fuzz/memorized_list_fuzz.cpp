@@ -47,7 +47,7 @@ void runInput(FuzzMachine& machine, std::span<const std::uint8_t>) {
   if (!opened) return;
   MemorizedList list(opened->usedSize + std::size_t{1000});
   if (!readMemorizedList(machine.files(), *opened, list)) return;
-  checkMemorizedList(list, machine.ring());
+  checkMemorizedList(list, machine.problems());
   exercise(list);
   require(saveMemorizedList(machine.files(), kInputPath, list));
 }

@@ -31,8 +31,10 @@ TEST_F(AlterConfig, RaisesTheSettingsBelowTenAndKeepsABackup) {
   } cases[] = {
       {"no CONFIG.SYS", std::nullopt, std::nullopt, "buffers = 10\r\nfiles = 10\r\n", std::nullopt},
       {"files lower, buffers higher", "BUFFERS=20\r\nFILES=8\r\nDEVICE=C:\\DOS\\ANSI.SYS\r\n", std::nullopt,
-       "BUFFERS=20\r\nfiles = 10\r\nDEVICE=C:\\DOS\\ANSI.SYS\r\n", "BUFFERS=20\r\nFILES=8\r\nDEVICE=C:\\DOS\\ANSI.SYS\r\n"},
-      {"both lower", "files=5\r\nbuffers=3\r\n", std::nullopt, "files = 10\r\nbuffers = 10\r\n", "files=5\r\nbuffers=3\r\n"},
+       "BUFFERS=20\r\nfiles = 10\r\nDEVICE=C:\\DOS\\ANSI.SYS\r\n",
+       "BUFFERS=20\r\nFILES=8\r\nDEVICE=C:\\DOS\\ANSI.SYS\r\n"},
+      {"both lower", "files=5\r\nbuffers=3\r\n", std::nullopt, "files = 10\r\nbuffers = 10\r\n",
+       "files=5\r\nbuffers=3\r\n"},
       {"both equal", "BUFFERS=10\r\nFILES=10\r\n", std::nullopt, "BUFFERS=10\r\nFILES=10\r\n", std::nullopt},
       {"both higher", "BUFFERS=30\r\nFILES=40\r\n", std::nullopt, "BUFFERS=30\r\nFILES=40\r\n", std::nullopt},
       {"neither, after an end-of-file mark", "DEVICE=C:\\DOS\\HIMEM.SYS\r\n\x1A", std::nullopt,

@@ -11,10 +11,11 @@
 #include <string>
 
 #include "install/install_context.h"
-#include "platform/desktop.h"
-#include "platform/dos_memory.h"
-#include "shell/checked_file.h"
-#include "shell/window_ring.h"
+#include "platform/desktop/desktop.h"
+#include "platform/machine/dos_memory.h"
+#include "shell/framework/problem_boxes.h"
+#include "shell/framework/window_ring.h"
+#include "storage/checked_file.h"
 #include "tests/platform/machine_fixture.h"
 
 namespace kestril::test {
@@ -28,7 +29,8 @@ class InstallTest : public MachineTest {
     if (machineChange) editProfile(machineChange);
     desktop = std::make_unique<Desktop>(*machine);
     ring = std::make_unique<WindowRing>(*desktop);
-    files = std::make_unique<CheckedFileAccess>(machine->dos(), *ring, &machine->bios());
+    problems = std::make_unique<ProblemBoxes>(*ring);
+    files = std::make_unique<CheckedFileAccess>(machine->dos(), *problems, &machine->bios());
     files->install();
   }
 
@@ -57,6 +59,7 @@ class InstallTest : public MachineTest {
   DosMemory farMemory;
   std::unique_ptr<Desktop> desktop;
   std::unique_ptr<WindowRing> ring;
+  std::unique_ptr<ProblemBoxes> problems;  // the checked access's prompts, in boxes
   std::unique_ptr<CheckedFileAccess> files;
 };
 

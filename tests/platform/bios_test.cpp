@@ -41,7 +41,8 @@ TEST_F(BiosTest, EquipmentWordCountsFloppies) {
       p.drives.erase('A');
       p.drives.erase('B');
       for (int i = 0; i < c.floppies; ++i)
-        p.drives[static_cast<char>('A' + i)] = DriveProfile{static_cast<char>('A' + i), DriveType::Floppy, 0, false, "", ""};
+        p.drives[static_cast<char>('A' + i)] =
+            DriveProfile{static_cast<char>('A' + i), DriveType::Floppy, 0, false, "", ""};
     });
     const std::uint16_t word = machine->bios().equipmentWord();
     EXPECT_EQ((word & 1) != 0, c.bit0) << c.floppies;

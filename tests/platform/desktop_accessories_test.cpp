@@ -2,7 +2,7 @@
 // Calculator.
 #include <string>
 
-#include "platform/screen_drawing.h"
+#include "platform/machine/screen_drawing.h"
 #include "tests/platform/desktop_fixture.h"
 
 namespace kestril::test {

@@ -1,6 +1,7 @@
 // Running controls: why each kind stops, and the clipboard of text fields.
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/platform/desktop_fixture.h"
 
@@ -40,7 +41,7 @@ TEST_P(StopReasons, OneEventStopsTheControl) {
   const StopCase& c = GetParam();
   Control control = makeControl(c.kind, "abc");
   backend->events.push_back(c.event);
-  const ControlResult result = desktop->runControl(control, false);
+  const ControlResult result = desktop->runControl(control);
   EXPECT_EQ(result.reason, c.reason);
   if (c.eventPending) {
     ASSERT_TRUE(result.pending.has_value());
@@ -55,38 +56,37 @@ using S = ControlStop;
 
 INSTANTIATE_TEST_SUITE_P(
     EachKind, StopReasons,
-    ::testing::Values(
-        StopCase{"EditTab", K::EditField, Event::key(keys::Tab), S::Leave, true},
-        StopCase{"EditShiftTab", K::EditField, Event::key(keys::ShiftTab), S::LeaveBackwards, true},
-        StopCase{"EditUp", K::EditField, Event::key(keys::Up), S::Leave, true},
-        StopCase{"EditDown", K::EditField, Event::key(keys::Down), S::Leave, true},
-        StopCase{"EditPgUp", K::EditField, Event::key(keys::PgUp), S::Leave, true},
-        StopCase{"EditPgDn", K::EditField, Event::key(keys::PgDn), S::Leave, true},
-        StopCase{"EditClickOutside", K::EditField, outside(), S::Leave, true},
-        StopCase{"EditEsc", K::EditField, Event::key(keys::Esc), S::Escape, true},
-        StopCase{"EditEnter", K::EditField, Event::key(keys::Enter), S::Complete, true},
-        StopCase{"EditCommand", K::EditField, command(), S::Other, true},
-        StopCase{"EditWindow", K::EditField, window(), S::Other, true},
-        StopCase{"EditSystem", K::EditField, system(), S::Other, true},
-        StopCase{"EditUnusedKey", K::EditField, Event::key(keys::function(5)), S::Other, true},
-        StopCase{"ButtonEnter", K::PushButton, Event::key(keys::Enter), S::Pressed, true},
-        StopCase{"ButtonSpace", K::PushButton, Event::key(keys::Space), S::Pressed, true},
-        StopCase{"ButtonClick", K::PushButton, inside(), S::Pressed, true},
-        StopCase{"ButtonClickOutside", K::PushButton, outside(), S::Leave, true},
-        StopCase{"ButtonLeft", K::PushButton, Event::key(keys::Left), S::Leave, true},
-        StopCase{"ButtonRight", K::PushButton, Event::key(keys::Right), S::Leave, true},
-        StopCase{"ButtonUp", K::PushButton, Event::key(keys::Up), S::Leave, true},
-        StopCase{"ButtonDown", K::PushButton, Event::key(keys::Down), S::Leave, true},
-        StopCase{"ButtonTab", K::PushButton, Event::key(keys::Tab), S::Leave, true},
-        StopCase{"ButtonShiftTab", K::PushButton, Event::key(keys::ShiftTab), S::LeaveBackwards, true},
-        StopCase{"ButtonEsc", K::PushButton, Event::key(keys::Esc), S::Escape, true},
-        StopCase{"ButtonLetter", K::PushButton, Event::key('x'), S::Other, true},
-        StopCase{"ButtonCommand", K::PushButton, command(), S::Other, true},
-        StopCase{"CheckBoxSpace", K::CheckBox, Event::key(keys::Space), S::Pressed, true},
-        StopCase{"CheckBoxClick", K::CheckBox, inside(), S::Pressed, true},
-        StopCase{"CheckBoxEnter", K::CheckBox, Event::key(keys::Enter), S::Complete, true},
-        StopCase{"CheckBoxLeft", K::CheckBox, Event::key(keys::Left), S::Leave, true},
-        StopCase{"CheckBoxEsc", K::CheckBox, Event::key(keys::Esc), S::Escape, true}),
+    ::testing::Values(StopCase{"EditTab", K::EditField, Event::key(keys::Tab), S::Leave, true},
+                      StopCase{"EditShiftTab", K::EditField, Event::key(keys::ShiftTab), S::LeaveBackwards, true},
+                      StopCase{"EditUp", K::EditField, Event::key(keys::Up), S::Leave, true},
+                      StopCase{"EditDown", K::EditField, Event::key(keys::Down), S::Leave, true},
+                      StopCase{"EditPgUp", K::EditField, Event::key(keys::PgUp), S::Leave, true},
+                      StopCase{"EditPgDn", K::EditField, Event::key(keys::PgDn), S::Leave, true},
+                      StopCase{"EditClickOutside", K::EditField, outside(), S::Leave, true},
+                      StopCase{"EditEsc", K::EditField, Event::key(keys::Esc), S::Escape, true},
+                      StopCase{"EditEnter", K::EditField, Event::key(keys::Enter), S::Complete, true},
+                      StopCase{"EditCommand", K::EditField, command(), S::Other, true},
+                      StopCase{"EditWindow", K::EditField, window(), S::Other, true},
+                      StopCase{"EditSystem", K::EditField, system(), S::Other, true},
+                      StopCase{"EditUnusedKey", K::EditField, Event::key(keys::function(5)), S::Other, true},
+                      StopCase{"ButtonEnter", K::PushButton, Event::key(keys::Enter), S::Pressed, true},
+                      StopCase{"ButtonSpace", K::PushButton, Event::key(keys::Space), S::Pressed, true},
+                      StopCase{"ButtonClick", K::PushButton, inside(), S::Pressed, true},
+                      StopCase{"ButtonClickOutside", K::PushButton, outside(), S::Leave, true},
+                      StopCase{"ButtonLeft", K::PushButton, Event::key(keys::Left), S::Leave, true},
+                      StopCase{"ButtonRight", K::PushButton, Event::key(keys::Right), S::Leave, true},
+                      StopCase{"ButtonUp", K::PushButton, Event::key(keys::Up), S::Leave, true},
+                      StopCase{"ButtonDown", K::PushButton, Event::key(keys::Down), S::Leave, true},
+                      StopCase{"ButtonTab", K::PushButton, Event::key(keys::Tab), S::Leave, true},
+                      StopCase{"ButtonShiftTab", K::PushButton, Event::key(keys::ShiftTab), S::LeaveBackwards, true},
+                      StopCase{"ButtonEsc", K::PushButton, Event::key(keys::Esc), S::Escape, true},
+                      StopCase{"ButtonLetter", K::PushButton, Event::key('x'), S::Other, true},
+                      StopCase{"ButtonCommand", K::PushButton, command(), S::Other, true},
+                      StopCase{"CheckBoxSpace", K::CheckBox, Event::key(keys::Space), S::Pressed, true},
+                      StopCase{"CheckBoxClick", K::CheckBox, inside(), S::Pressed, true},
+                      StopCase{"CheckBoxEnter", K::CheckBox, Event::key(keys::Enter), S::Complete, true},
+                      StopCase{"CheckBoxLeft", K::CheckBox, Event::key(keys::Left), S::Leave, true},
+                      StopCase{"CheckBoxEsc", K::CheckBox, Event::key(keys::Esc), S::Escape, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using DesktopControls = DesktopTest;
@@ -98,7 +98,7 @@ TEST_F(DesktopControls, AnEditFieldTakesItsKeysUntilItStops) {
   backend->pushText("12");
   backend->pushKey(keys::Backspace);
   backend->pushKey(keys::Tab);
-  const ControlResult result = desktop->runControl(field, false);
+  const ControlResult result = desktop->runControl(field);
   EXPECT_EQ(result.reason, ControlStop::Leave);
   EXPECT_EQ(field.text, "1");
 }
@@ -106,34 +106,43 @@ TEST_F(DesktopControls, AnEditFieldTakesItsKeysUntilItStops) {
 TEST_F(DesktopControls, HelpKeyStopsAsOther) {
   Control field = makeControl(ControlKind::EditField);
   backend->pushKey(keys::F1);
-  const ControlResult result = desktop->runControl(field, false);
+  const ControlResult result = desktop->runControl(field);
   EXPECT_EQ(result.reason, ControlStop::Other);
   ASSERT_TRUE(result.pending.has_value());
   EXPECT_EQ(result.pending->kind, EventKind::Help);
 }
 
-TEST_F(DesktopControls, FilteredKeysComeBackBeforeTheControlActs) {
+TEST_F(DesktopControls, TheKeyFilterSeesEachKeyBeforeTheControlActs) {
   Control field = makeControl(ControlKind::EditField);
-  backend->pushKey('a');
-  ControlResult result = desktop->runControl(field, true);
-  EXPECT_EQ(result.reason, ControlStop::KeyHandedBack);
-  EXPECT_EQ(result.pending, Event::key('a'));
-  EXPECT_EQ(field.text, "");
+  std::vector<keys::KeyCode> seen;
+  const KeyFilter filter = [&](Event& key) {
+    seen.push_back(key.code);
+    if (key.code == 'x') return KeyVerdict::Drop;
+    if (key.code == 'p') return KeyVerdict::PassOn;
+    if (key.code == 'a') key = Event::key('A');
+    return KeyVerdict::Take;
+  };
+  for (const keys::KeyCode key : {'a', 'x', 'b', 'p'}) backend->pushKey(key);
+  ControlResult result = desktop->runControl(field, filter);
+  EXPECT_EQ(seen, (std::vector<keys::KeyCode>{'a', 'x', 'b', 'p'}));
+  EXPECT_EQ(field.text, "Ab") << "the rewritten key was typed, the dropped one not";
+  EXPECT_EQ(result.reason, ControlStop::FocusMoved);
+  EXPECT_EQ(result.pending, Event::key('p'));
 
-  backend->pushKey('b');
-  result = desktop->runControl(field, true, Event::key('a'));  // approved: the field takes it
-  EXPECT_EQ(field.text, "a");
-  EXPECT_EQ(result.reason, ControlStop::KeyHandedBack);
-  EXPECT_EQ(result.pending, Event::key('b'));
+  backend->pushKey(keys::Tab);
+  result = desktop->runControl(field, filter, Event::key('c'));  // given: the field takes it unfiltered
+  EXPECT_EQ(field.text, "Abc");
+  EXPECT_EQ(seen.size(), 5u) << "the Tab after it went through the filter";
+  EXPECT_EQ(result.reason, ControlStop::Leave);
 }
 
 TEST_F(DesktopControls, CheckBoxesToggle) {
   Control box = makeControl(ControlKind::CheckBox, "Line feed");
   backend->pushKey(keys::Space);
-  (void)desktop->runControl(box, false);
+  (void)desktop->runControl(box);
   EXPECT_TRUE(box.checked);
   backend->events.push_back(inside());
-  (void)desktop->runControl(box, false);
+  (void)desktop->runControl(box);
   EXPECT_FALSE(box.checked);
 }
 
@@ -141,7 +150,7 @@ TEST_F(DesktopControls, ButtonsPressWithTheirHotKey) {
   Control button = makeControl(ControlKind::PushButton, "Yes");
   button.hotKey = keys::alt('y');
   backend->pushKey(keys::alt('y'));
-  EXPECT_EQ(desktop->runControl(button, false).reason, ControlStop::Pressed);
+  EXPECT_EQ(desktop->runControl(button).reason, ControlStop::Pressed);
 }
 
 TEST_F(DesktopControls, AClickInAFieldPlacesTheCursor) {
@@ -149,7 +158,7 @@ TEST_F(DesktopControls, AClickInAFieldPlacesTheCursor) {
   backend->events.push_back(Event::mouseInCell(12, 2));
   backend->pushKey('X');
   backend->pushKey(keys::Tab);
-  (void)desktop->runControl(field, false);
+  (void)desktop->runControl(field);
   EXPECT_EQ(field.text, "abXcdef");
 }
 
@@ -158,7 +167,7 @@ TEST_F(DesktopControls, DelDeletesAtTheCursorWhenNoMenuItemTakesIt) {
   backend->pushKey(keys::Home);
   backend->pushKey(keys::Del);
   backend->pushKey(keys::Tab);
-  (void)desktop->runControl(field, false);
+  (void)desktop->runControl(field);
   EXPECT_EQ(field.text, "bc");
 }
 
@@ -168,7 +177,7 @@ TEST_F(DesktopControls, AFullFieldBeepsAtAnotherCharacter) {
   const int bellsBefore = backend->bells;
   backend->pushKey('d');
   backend->pushKey(keys::Tab);
-  (void)desktop->runControl(field, false);
+  (void)desktop->runControl(field);
   EXPECT_EQ(field.text, "abc");
   EXPECT_GT(backend->bells, bellsBefore);
 }

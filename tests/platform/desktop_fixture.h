@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/desktop.h"
+#include "platform/desktop/desktop.h"
 #include "tests/platform/machine_fixture.h"
 
 namespace kestril::test {

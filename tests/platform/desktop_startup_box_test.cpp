@@ -39,7 +39,8 @@ TEST_F(StartupBox, ShowsTitleAndLinesCentredAndRestoresTheScreen) {
   const ScreenBuffer before = desktop->screen();
   backend->pushKey(keys::Enter);
   (void)desktop->startupMessageBox(kStartupBoxEnterOnly, "P R O B L E M",
-                                   "Cannot load Kestril: Too many user-defined\ncomponents.\n\n#\x03" "Indented");
+                                   "Cannot load Kestril: Too many user-defined\ncomponents.\n\n#\x03"
+                                   "Indented");
   ASSERT_EQ(backend->waitedScreens.size(), 1u);
   const ScreenBuffer& shown = backend->waitedScreens[0];
   std::string all;
@@ -67,8 +68,12 @@ TEST_F(StartupBox, ShowsTitleAndLinesCentredAndRestoresTheScreen) {
 }
 
 TEST(TabEscapes, ControlBytesBecomeBlanksOtherHashesStay) {
-  EXPECT_EQ(expandTabEscapes("DOS Version:#\x03" "3.30"), "DOS Version:   3.30");
-  EXPECT_EQ(expandTabEscapes("#\x04" "Account"), "    Account");
+  EXPECT_EQ(expandTabEscapes("DOS Version:#\x03"
+                             "3.30"),
+            "DOS Version:   3.30");
+  EXPECT_EQ(expandTabEscapes("#\x04"
+                             "Account"),
+            "    Account");
   EXPECT_EQ(expandTabEscapes("Check #12"), "Check #12");
   EXPECT_EQ(expandTabEscapes("ends with #"), "ends with #");
 }

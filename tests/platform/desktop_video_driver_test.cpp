@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "platform/graphics_picture.h"
-#include "platform/resident_bus.h"
-#include "platform/video_driver_link.h"
+#include "platform/desktop/video_driver_link.h"
+#include "platform/machine/graphics_picture.h"
+#include "platform/machine/resident_bus.h"
 #include "tests/platform/desktop_fixture.h"
 
 namespace kestril::test {
@@ -21,7 +21,9 @@ class DesktopVideoDriver : public DesktopTest {
   }
   VideoState& video() { return machine->bios().video(); }
   // Colour of the pixel at x, y of the text cell column, row.
-  std::uint8_t cellPixel(int column, int row, int x, int y) { return layoutPixel(video(), column * 8 + x, row * 8 + y); }
+  std::uint8_t cellPixel(int column, int row, int x, int y) {
+    return layoutPixel(video(), column * 8 + x, row * 8 + y);
+  }
 };
 
 TEST_F(DesktopVideoDriver, TheScreenIsDrawnThroughTheDriver) {

@@ -1,13 +1,14 @@
 // The machine's floppy drives handled from outside the programs, and the
 // terminal's disk dialog on top of them: keys in, the dialog's lines, the
 // profile and what DOS sees out.
+#include "platform/machine/disk_drives.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
-#include "platform/backends/disk_dialog.h"
-#include "platform/disk_drives.h"
+#include "platform/terminal/disk_dialog.h"
 #include "tests/platform/machine_fixture.h"
 
 namespace kestril::test {

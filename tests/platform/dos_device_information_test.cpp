@@ -15,9 +15,9 @@ TEST_F(DosDeviceTest, FilesAndDevicesAreToldApart) {
     int printerPort;
   };
   ASSERT_TRUE(writeDos("C:\\FILE.TXT", "x"));
-  for (const Case& c : {Case{"C:\\FILE.TXT", false, false, -1}, Case{"CON", true, true, -1},
-                        Case{"C:\\NUL.TXT", true, false, -1}, Case{"PRN", true, false, 0},
-                        Case{"LPT3.TXT", true, false, 2}, Case{"C:\\DIR\\..\\LPT2", true, false, 1}}) {
+  for (const Case& c :
+       {Case{"C:\\FILE.TXT", false, false, -1}, Case{"CON", true, true, -1}, Case{"C:\\NUL.TXT", true, false, -1},
+        Case{"PRN", true, false, 0}, Case{"LPT3.TXT", true, false, 2}, Case{"C:\\DIR\\..\\LPT2", true, false, 1}}) {
     const auto handle = dos().open(c.path, OpenMode::Write);
     ASSERT_TRUE(handle.ok()) << c.path;
     const auto info = dos().deviceInformation(handle.value);

@@ -52,7 +52,8 @@ TEST_F(DosFindTest, WildcardsAsDos) {
 
 TEST_F(DosFindTest, HiddenAndDirectoriesOnlyWhenAsked) {
   EXPECT_EQ(names("\\DATA\\*.KCH", fileattr::Hidden), (Names{"HOME.KCH", "SECRET.KCH", "WORK.KCH"}));
-  EXPECT_EQ(names("\\DATA\\*.*", fileattr::Directory), (Names{".", "..", "HOME.KCH", "HOME.KIX", "K.DIR", "NOEXT", "OLD", "WORK.KCH"}));
+  EXPECT_EQ(names("\\DATA\\*.*", fileattr::Directory),
+            (Names{".", "..", "HOME.KCH", "HOME.KIX", "K.DIR", "NOEXT", "OLD", "WORK.KCH"}));
   FindState state;
   auto entry = dos().findFirst("\\DATA\\HOME.KCH", 0, state);
   ASSERT_TRUE(entry.ok());

@@ -1,8 +1,8 @@
 // DOS memory blocks: first fit from the bottom, the largest free block,
 // resizing, and bytes only within a block.
-#include <gtest/gtest.h>
+#include "platform/machine/dos_memory.h"
 
-#include "platform/dos_memory.h"
+#include <gtest/gtest.h>
 
 namespace kestril {
 namespace {

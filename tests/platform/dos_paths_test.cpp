@@ -1,8 +1,9 @@
 // DOS path resolution: 8.3 names, case, "..", drives, and no way out of a
 // drive's folder.
+#include "platform/machine/dos_paths.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/dos_paths.h"
 #include "tests/platform/machine_fixture.h"
 
 namespace kestril::test {
@@ -30,8 +31,8 @@ class DosPathsTest : public MachineTest {
 
 struct PathCase {
   const char* path;
-  DosError openError;       // what opening it for reading gives
-  const char* fullPath;     // "" when fullPath fails
+  DosError openError;        // what opening it for reading gives
+  const char* fullPath;      // "" when fullPath fails
   const char* content = "";  // the file read when it opens
 };
 
@@ -127,7 +128,10 @@ TEST(DosNames, NormalizesAndRefusesAsDos) {
   EXPECT_EQ(dospath::normalizeElement("A.", false), "A");
   EXPECT_EQ(dospath::normalizeElement("*.kch", true), "*.KCH");
   EXPECT_EQ(dospath::normalizeElement("*.kch", false), std::nullopt);
-  for (const char* bad : {"a b", "a;b", "a,b", "a=b", "a+b", "a\"b", "a\x01" "b", ""})
+  for (const char* bad : {"a b", "a;b", "a,b", "a=b", "a+b", "a\"b",
+                          "a\x01"
+                          "b",
+                          ""})
     EXPECT_EQ(dospath::normalizeElement(bad, false), std::nullopt) << bad;
   EXPECT_EQ(dospath::dosNameOf("readme.txt"), "README.TXT");
   EXPECT_EQ(dospath::dosNameOf("LongFileName.txt"), std::nullopt);

@@ -80,7 +80,8 @@ TEST_F(DosSpaceTest, ADiskDescribedBesideItsFolderTakesItsLabelAndCapacity) {
   EXPECT_EQ(dos().volumeLabel(1).value, "OTHER");
   // A profile naming the disk in a drive without listing it reads the description too.
   std::string ini = readFile(folder.path() / "machine.ini");
-  ini.erase(ini.find("\n[disk prog1]"), ini.find("\n[disk", ini.find("\n[disk prog1]") + 1) - ini.find("\n[disk prog1]"));
+  ini.erase(ini.find("\n[disk prog1]"),
+            ini.find("\n[disk", ini.find("\n[disk prog1]") + 1) - ini.find("\n[disk prog1]"));
   writeFile(folder.path() / "machine.ini", ini);
   boot();
   EXPECT_EQ(dos().volumeLabel(0).value, "DISK 1");

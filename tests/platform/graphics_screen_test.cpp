@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "platform/backend.h"
-#include "platform/backends/braille_view.h"
-#include "platform/bios.h"
-#include "platform/graphics_picture.h"
+#include "platform/machine/backend.h"
+#include "platform/machine/bios.h"
+#include "platform/machine/graphics_picture.h"
+#include "platform/terminal/braille_view.h"
 #include "tests/platform/backend_test_support.h"
 #include "tests/support/png_pixels.h"
 #include "tests/support/test_support.h"

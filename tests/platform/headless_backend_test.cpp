@@ -1,13 +1,13 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <fcntl.h>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
-#include "platform/backend.h"
+#include "platform/machine/backend.h"
 #include "tests/platform/backend_test_support.h"
 #include "tests/support/test_support.h"
 
@@ -36,7 +36,8 @@ TEST(HeadlessBackend, TypesEachCharacterAsItsCodePage437Key) {
   ScriptPipe script("type aé ─€\ntype  x\n");
   const auto backend = makeHeadlessBackend(script.readFd(), nullptr);
   std::vector<Event> expected;
-  for (const keys::KeyCode key : std::initializer_list<keys::KeyCode>{'a', 0x82, ' ', 0xC4, '?', ' ', 'x'}) expected.push_back(Event::key(key));
+  for (const keys::KeyCode key : std::initializer_list<keys::KeyCode>{'a', 0x82, ' ', 0xC4, '?', ' ', 'x'})
+    expected.push_back(Event::key(key));
   EXPECT_EQ(waitEvents(*backend, 7), expected);
 }
 

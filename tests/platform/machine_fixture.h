@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "tests/support/hooked_backend.h"
 #include "tests/support/test_support.h"
 
@@ -50,7 +50,8 @@ class MachineTest : public ::testing::Test {
   bool writeDos(const std::string& path, const std::string& text) {
     auto handle = dos().create(path);
     if (!handle.ok()) return false;
-    auto written = dos().write(handle.value, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    auto written =
+        dos().write(handle.value, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     const bool closed = dos().close(handle.value).ok();
     return written.ok() && written.value == text.size() && closed;
   }

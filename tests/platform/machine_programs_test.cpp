@@ -2,7 +2,7 @@
 // disk folder is refused, whatever its name, and never runs.
 #include <gtest/gtest.h>
 
-#include "platform/machine_files.h"
+#include "platform/machine/machine_files.h"
 #include "tests/platform/machine_fixture.h"
 
 namespace kestril::test {
@@ -45,14 +45,14 @@ TEST_F(MachineProgramsTest, HostFilesOfAnyNameAreRefusedAndNeverRun) {
   writeFile(drive() / "KESTRIL" / "OLD.EXE", changed);
   fs::permissions(drive() / "KESTRIL" / "OLD.EXE", fs::perms::owner_all);
   const char* const refused[] = {
-      "C:\\TOOLS\\EVIL.EXE",     // an executable host script in the drive
-      "A:\\EVIL.EXE",            // a link on a disk to a host script
-      "A:\\SH.EXE",              // a link on a disk to a host program
-      "A:\\K.PTA",               // the same under a program's name
-      "A:\\TOOL.EXE",            // a link to a file the build made that is no program of the machine
-      "C:\\KESTRIL\\K.HLP",      // a data file of the machine
-      "C:\\KESTRIL\\OLD.EXE",    // a program of another build
-      "C:\\TOOLS",               // a directory
+      "C:\\TOOLS\\EVIL.EXE",   // an executable host script in the drive
+      "A:\\EVIL.EXE",          // a link on a disk to a host script
+      "A:\\SH.EXE",            // a link on a disk to a host program
+      "A:\\K.PTA",             // the same under a program's name
+      "A:\\TOOL.EXE",          // a link to a file the build made that is no program of the machine
+      "C:\\KESTRIL\\K.HLP",    // a data file of the machine
+      "C:\\KESTRIL\\OLD.EXE",  // a program of another build
+      "C:\\TOOLS",             // a directory
   };
   for (const char* path : refused) {
     testing::internal::CaptureStderr();

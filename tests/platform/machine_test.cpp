@@ -1,9 +1,9 @@
 // The Machine and the machine runner: arguments, environment, disks, and
 // starting programs with the machine carried over.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
+#include <sys/stat.h>
 
 #include "tests/platform/machine_fixture.h"
 
@@ -99,10 +99,10 @@ TEST(MachineRunner, StartsTheProgramWithTheMachineInItsEnvironment) {
   // A copy of a machine program is that program, under any name.
   writeFile(folder.path() / "machine" / "C" / "TOOLS" / "SHOW.EXE", kShowProgram);
   fs::create_directories(folder.path() / "machine" / "C" / "WORK");
-  auto run = runHeadless(folder.path() / "machine", "first line\n",
-                         {"--date", "1989-06-15", "--cd", "c:\\work", "--run", "C:\\tools\\show.exe ONE", "--", "two",
-                          "three"},
-                         build.folder());
+  auto run = runHeadless(
+      folder.path() / "machine", "first line\n",
+      {"--date", "1989-06-15", "--cd", "c:\\work", "--run", "C:\\tools\\show.exe ONE", "--", "two", "three"},
+      build.folder());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("program=C:\\TOOLS\\SHOW.EXE\n"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("tail=[ ONE two three]\n"), std::string::npos) << run.output;
@@ -127,7 +127,9 @@ TEST(MachineRunner, BadOptionsAndMissingPrograms) {
       {{"--date", "1989-13-01"}, 2, "--date wants"},
       {{"--run"}, 2, "--run needs a value"},
       {{"--run", "C:\\NOPE.EXE"}, 2, "Cannot start C:\\NOPE.EXE: no such program on the machine"},
-      {{"--run", "C:\\TOOLS\\SHOW.EXE"}, 2, "Cannot start C:\\TOOLS\\SHOW.EXE: it is not one of the machine's programs"},
+      {{"--run", "C:\\TOOLS\\SHOW.EXE"},
+       2,
+       "Cannot start C:\\TOOLS\\SHOW.EXE: it is not one of the machine's programs"},
       {{"--run", "C:\\A*B.EXE"}, 2, "not a DOS path: C:\\A*B.EXE"},
       {{"--run", "C:\\KESTRIL\\K.EXE", "--cd", "C:\\NOWHERE"}, 2, "no such directory: C:\\NOWHERE"},
       {{"--headless", (folder.path() / "none.script").string()}, 2, "cannot open the script"},

@@ -2,7 +2,7 @@
 // and the mouse.
 #include <string>
 
-#include "platform/menu_view.h"
+#include "platform/desktop/menu_view.h"
 #include "tests/platform/desktop_fixture.h"
 
 namespace kestril::test {
@@ -23,10 +23,12 @@ MenuItem item(const char* text, std::int16_t id, std::uint16_t group, std::uint1
 
 MenuBar programBar() {
   MenuBar bar;
-  bar.menus.push_back({2300, "File",
+  bar.menus.push_back({2300,
+                       "File",
                        {item("Open...", kOpen, 0, kNoShortcut, true), item("Print...", kPrint, 1, kNoShortcut, true),
                         item("Exit           Esc", kExit, 3, keys::Esc, true)}});
-  bar.menus.push_back({3300, "Edit",
+  bar.menus.push_back({3300,
+                       "Edit",
                        {item("Cut               Shift+Del", kCut, 0, keys::ShiftDel, false),
                         item("Clear                   Del", kClear, 0, keys::Del, false),
                         item("Delete Transaction   Ctrl+D", kDeleteTransaction, 1, keys::ctrl('d'), true),

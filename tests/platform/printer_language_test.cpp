@@ -1,11 +1,11 @@
 // What the machine's printers make of a byte stream: each driver's pitch
 // codes and common sequence, line motions, and everything else dropped.
+#include "platform/machine/printer_language.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "platform/printer_language.h"
 
 namespace kestril::test {
 namespace {
@@ -38,10 +38,10 @@ TEST(PrinterLanguage, EachDriversPitchEntrySelectsItsPitchAndTheCommonSequencePr
     ASSERT_NE(codes, nullptr) << driver.name;
     for (int index = 0; index < kPitchCount; ++index) {
       const std::string job = std::string(codes->pitch[index]) + std::string(codes->common) + "AB\r\n";
-      const std::vector<PrinterAction> expected = {pitch(index), character('A'), character('B'),
-                                                   {Kind::CarriageReturn, 13}, {Kind::LineFeed, 10}};
-      EXPECT_EQ(decode(codes, job), expected) << driver.name << " sub-type " << driver.asciiSubtype << " pitch "
-                                              << index;
+      const std::vector<PrinterAction> expected = {
+          pitch(index), character('A'), character('B'), {Kind::CarriageReturn, 13}, {Kind::LineFeed, 10}};
+      EXPECT_EQ(decode(codes, job), expected)
+          << driver.name << " sub-type " << driver.asciiSubtype << " pitch " << index;
     }
   }
 }
@@ -50,15 +50,22 @@ TEST(PrinterLanguage, DriversWithoutCodesPrintAtTenPerInch) {
   EXPECT_EQ(printerDriverCodes("PTPDASCI", 1), nullptr);
   EXPECT_EQ(printerDriverCodes("PTPDASCI", 7), nullptr);
   EXPECT_EQ(printerDriverCodes("EPSON", 0), nullptr);
-  EXPECT_EQ(decode(nullptr, "\x1B\x3A" "A"s), (std::vector<PrinterAction>{character('A')}));
+  EXPECT_EQ(decode(nullptr,
+                   "\x1B\x3A"
+                   "A"s),
+            (std::vector<PrinterAction>{character('A')}));
 }
 
 TEST(PrinterLanguage, OtherControlBytesAndEscapeCodesAreDroppedAndHighBytesPrint) {
   const PrinterDriverCodes* ibm = printerDriverCodes("PTPDIBMM", 0);
-  const std::vector<PrinterAction> expected = {character('A'), character('\x9C'), {Kind::FormFeed, 12},
-                                               character('B'), character('\xFE')};
+  const std::vector<PrinterAction> expected = {
+      character('A'), character('\x9C'), {Kind::FormFeed, 12}, character('B'), character('\xFE')};
   // A bell, an escape code with its byte, a NUL.
-  EXPECT_EQ(decode(ibm, "A\x07\x1B" "E\x9C\f\x00" "B\xFE"s), expected);
+  EXPECT_EQ(decode(ibm,
+                   "A\x07\x1B"
+                   "E\x9C\f\x00"
+                   "B\xFE"s),
+            expected);
 }
 
 TEST(PrinterLanguage, AnUnfinishedCodeAtTheEndIsTakenAsItStands) {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/printer_drivers.h"
+#include "platform/machine/printer_drivers.h"
 #include "tests/platform/machine_fixture.h"
 #include "tests/support/pdf_reader.h"
 
@@ -40,7 +40,8 @@ TEST_F(PrinterPortTest, TheProfileSetsTheStatusBits) {
       {"off line", [](PrinterPortProfile& p) { p.offline = true; }, printerstatus::IoError},
       {"out of paper", [](PrinterPortProfile& p) { p.outOfPaper = true; },
        printerstatus::OutOfPaper | printerstatus::Selected | printerstatus::IoError},
-      {"not connected", [](PrinterPortProfile& p) { p.output.clear(); }, printerstatus::TimeOut | printerstatus::IoError},
+      {"not connected", [](PrinterPortProfile& p) { p.output.clear(); },
+       printerstatus::TimeOut | printerstatus::IoError},
   };
   for (const Case& c : cases) {
     lpt1() = PrinterPortProfile{.output = "LPT1.TXT"};

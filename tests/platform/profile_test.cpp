@@ -1,9 +1,10 @@
 // The machine profile: a fresh folder's defaults, machine.ini round trip,
 // hand-written files and the errors for bad lines.
+#include "platform/machine/profile.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/profile.h"
-#include "platform/profile_ini.h"
+#include "platform/machine/profile_ini.h"
 #include "tests/support/test_support.h"
 
 namespace kestril::test {

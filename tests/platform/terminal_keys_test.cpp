@@ -1,7 +1,8 @@
-#include "platform/backends/terminal_keys.h"
+#include "platform/terminal/terminal_keys.h"
+
+#include <gtest/gtest.h>
 
 #include <curses.h>
-#include <gtest/gtest.h>
 
 namespace kestril {
 namespace {
@@ -13,11 +14,21 @@ struct CharacterCase {
 
 TEST(TerminalKeys, CharactersBecomeKeys) {
   const CharacterCase cases[] = {
-      {U'\t', keys::Tab},       {U'\n', keys::Enter},          {U'\r', keys::Enter},
-      {U'\b', keys::Backspace}, {U'\x7F', keys::Backspace},    {U'\x1B', keys::Esc},
-      {U'\x01', keys::ctrl('a')}, {U'\x04', keys::ctrl('d')},  {U'\x1A', keys::ctrl('z')},
-      {U'a', 'a'},              {U' ', keys::Space},           {U'é', 0x82},
-      {U'■', 0xFE},             {U'\x1C', std::nullopt},       {U'€', std::nullopt},
+      {U'\t', keys::Tab},
+      {U'\n', keys::Enter},
+      {U'\r', keys::Enter},
+      {U'\b', keys::Backspace},
+      {U'\x7F', keys::Backspace},
+      {U'\x1B', keys::Esc},
+      {U'\x01', keys::ctrl('a')},
+      {U'\x04', keys::ctrl('d')},
+      {U'\x1A', keys::ctrl('z')},
+      {U'a', 'a'},
+      {U' ', keys::Space},
+      {U'é', 0x82},
+      {U'■', 0xFE},
+      {U'\x1C', std::nullopt},
+      {U'€', std::nullopt},
       {U'☺', std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(keyFromCharacter(c.character), c.key) << int(c.character);

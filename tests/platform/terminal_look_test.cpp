@@ -1,8 +1,8 @@
 // How the terminal shows cells, in colour and in one colour, and when it
 // uses colour at all.
-#include <gtest/gtest.h>
+#include "platform/terminal/terminal_look.h"
 
-#include "platform/backends/terminal_look.h"
+#include <gtest/gtest.h>
 
 namespace kestril::test {
 namespace {
@@ -41,7 +41,10 @@ TEST(TerminalLook, CellsInColourAndInOneColour) {
       {"a window", cell(Surface::Window), {White, Blue}, {}},
       {"a dialog", cell(Surface::Dialog), {Black, LightGrey}, {}},
       {"an edit field shows its width", cell(Surface::Field), {Black, Cyan}, {.underline = true}},
-      {"the cursor in a field", cell(Surface::Field, attr::Highlight), {Black, Green}, {.reverse = true, .underline = true}},
+      {"the cursor in a field",
+       cell(Surface::Field, attr::Highlight),
+       {Black, Green},
+       {.reverse = true, .underline = true}},
       {"a button", cell(Surface::Button), {Black, Green}, {}},
       {"the focused button", cell(Surface::Button, attr::Highlight), {White, Green}, {.reverse = true}},
       {"the menu bar", cell(Surface::MenuBar, attr::Highlight), {Black, LightGrey}, {.reverse = true}},
@@ -52,9 +55,13 @@ TEST(TerminalLook, CellsInColourAndInOneColour) {
       {"a negative balance", cell(Surface::Window, attr::Warning), {LightRed, Blue}, {.bold = true, .reverse = true}},
       {"a postdated row", cell(Surface::Window, attr::Postdated), {LightCyan, Blue}, {.bold = true}},
       {"postdated in a field", cell(Surface::Field, attr::Postdated), {Blue, Cyan}, {.bold = true, .underline = true}},
-      {"the line under the last row of today", cell(Surface::Window, attr::Normal, true),
-       {White, Blue, false, false, false, true}, {.underline = true}},
-      {"a text-mode screen keeps the terminal's colours", cell(Surface::Plain, attr::Highlight), {.reverse = true},
+      {"the line under the last row of today",
+       cell(Surface::Window, attr::Normal, true),
+       {White, Blue, false, false, false, true},
+       {.underline = true}},
+      {"a text-mode screen keeps the terminal's colours",
+       cell(Surface::Plain, attr::Highlight),
+       {.reverse = true},
        {.reverse = true}},
   };
   for (const LookCase& c : cases) {

@@ -1,10 +1,10 @@
 // Laying out one line: tabs share out the room left in the width, the
 // page-number mark becomes the number, control characters go to printers only.
+#include "reports/print/line_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "reports/print/line_layout.h"
 
 namespace kestril::test {
 namespace {
@@ -26,8 +26,19 @@ TEST(LineLayout, TabsPageNumbersAndControlCharacters) {
       {"a title centred by two tabs", "\tTITLE\t", 80, 1, false, blanks(37) + "TITLE" + blanks(38)},
       {"three tabs", "A\tB\tC\tD", 10, 1, false, "A" + blanks(2) + "B" + blanks(2) + "C" + blanks(2) + "D"},
       {"no room left", "\t" + std::string(85, 'x'), 80, 1, false, std::string(85, 'x')},
-      {"control characters dropped from a file", "A\x07" "B\x1B" "C", 80, 1, false, "ABC"},
-      {"control characters kept for a printer", "A\x07" "B\x1B" "C", 80, 1, true, "A\x07" "B\x1B" "C"},
+      {"control characters dropped from a file",
+       "A\x07"
+       "B\x1B"
+       "C",
+       80, 1, false, "ABC"},
+      {"control characters kept for a printer",
+       "A\x07"
+       "B\x1B"
+       "C",
+       80, 1, true,
+       "A\x07"
+       "B\x1B"
+       "C"},
       {"control characters take no room", "\x1B\tX", 5, 1, true, "\x1B" + blanks(4) + "X"},
       {"high characters print and take room", "\x9C\xB3\t\xDB", 6, 3, false, "\x9C\xB3" + blanks(3) + "\xDB"},
       {"the mark takes its number's room", "\xFE\t|", 10, 1234, false, "1234" + blanks(5) + "|"},

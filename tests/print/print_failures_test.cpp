@@ -3,7 +3,7 @@
 // is not put in, a printer command that fails; and a line printed without a job.
 #include <string>
 
-#include "shell/internal_error.h"
+#include "shell/framework/internal_error.h"
 #include "tests/print/print_fixture.h"
 
 namespace kestril::test {

@@ -65,10 +65,17 @@ TEST_F(PrinterCodesTest, StartAndEndCodesGoToThePrinterAsDecoded) {
   setup().startCodes = "\\27E";
   setup().endCodes = "\\27F\\12";
   ASSERT_TRUE(beginPrinterJob());
-  ASSERT_TRUE(engine->print_line("A\x07" "B\x9C\xFE"));
+  ASSERT_TRUE(
+      engine->print_line("A\x07"
+                         "B\x9C\xFE"));
   engine->end_job(false);
   // The end of the job fills to the printed lines before the end codes.
-  EXPECT_EQ(lpt1Output(), "\x1B" "EA\x07" "B\x9C" "1\r\n\r\n\r\n\x1B" "F\x0C");
+  EXPECT_EQ(lpt1Output(),
+            "\x1B"
+            "EA\x07"
+            "B\x9C"
+            "1\r\n\r\n\r\n\x1B"
+            "F\x0C");
 }
 
 TEST_F(PrinterCodesTest, WithoutTheSendFlagNoCodesAreSent) {
@@ -87,9 +94,13 @@ TEST_F(PrinterCodesTest, AFileNamedLikeAPrinterPortIsThePrinter) {
   setup().startCodes = "<";
   setup().endCodes = ">";
   ASSERT_TRUE(beginFileJob("LPT1"));
-  ASSERT_TRUE(engine->print_line("A\x07" "B\x9C"));
+  ASSERT_TRUE(
+      engine->print_line("A\x07"
+                         "B\x9C"));
   engine->end_job(false);
-  EXPECT_EQ(lpt1Output(), "<A\x07" "B\x9C\r\n\r\n>");
+  EXPECT_EQ(lpt1Output(),
+            "<A\x07"
+            "B\x9C\r\n\r\n>");
 }
 
 TEST_F(PrinterCodesTest, AnOrdinaryFileGetsNoCodesAndNoControlCharacters) {
@@ -101,7 +112,9 @@ TEST_F(PrinterCodesTest, AnOrdinaryFileGetsNoCodesAndNoControlCharacters) {
   setup().startCodes = "<";
   setup().endCodes = ">";
   ASSERT_TRUE(beginFileJob("C:\\REPORT.TXT"));
-  ASSERT_TRUE(engine->print_line("A\x07" "B\x1B\x9C"));
+  ASSERT_TRUE(
+      engine->print_line("A\x07"
+                         "B\x1B\x9C"));
   ASSERT_TRUE(printLines(3));
   engine->end_job(false);
   EXPECT_EQ(hostFile("C:\\REPORT.TXT"), "AB\x9C\r\nL1\r\nL2\r\nL3\r\n");

@@ -32,10 +32,12 @@ TEST_F(BadInputTest, AScaleDenominatorOf0RefusesEveryConversion) {
     std::size_t axis;
     std::vector<int> entries;  // those that convert on that axis
   } cases[] = {
-      {XAxis, {entry::Fill, entry::Line, entry::Point, entry::Pattern, entry::Highlight, entry::Clip, entry::LogicalX,
-               entry::XPlusOne, entry::XPlusBx, entry::Write, entry::Terminal, entry::EraseLine, entry::ScrollLeft}},
-      {YAxis, {entry::Fill, entry::Line, entry::Point, entry::Pattern, entry::Highlight, entry::Clip, entry::LogicalY,
-               entry::Write, entry::Terminal, entry::EraseLine, entry::ScrollDown}},
+      {XAxis,
+       {entry::Fill, entry::Line, entry::Point, entry::Pattern, entry::Highlight, entry::Clip, entry::LogicalX,
+        entry::XPlusOne, entry::XPlusBx, entry::Write, entry::Terminal, entry::EraseLine, entry::ScrollLeft}},
+      {YAxis,
+       {entry::Fill, entry::Line, entry::Point, entry::Pattern, entry::Highlight, entry::Clip, entry::LogicalY,
+        entry::Write, entry::Terminal, entry::EraseLine, entry::ScrollDown}},
   };
   for (const auto& c : cases) {
     const std::uint16_t denominator = state().word(c.axis + Denominator);
@@ -66,8 +68,11 @@ TEST_F(BadInputTest, NegativeWidthsAndHeightsDrawNothing) {
   const std::int16_t sizes[][2] = {{-1, 100}, {100, -1}, {0, 100}, {-32768, -32768}};
   for (const auto& size : sizes)
     for (const int number : {entry::Fill, entry::Pattern, entry::Highlight}) {
-      const CpuRegisters r = call(number, {.ax = 4000, .bx = 2000, .cx = static_cast<std::uint16_t>(size[0]),
-                                           .dx = static_cast<std::uint16_t>(size[1]), .si = 1});
+      const CpuRegisters r = call(number, {.ax = 4000,
+                                           .bx = 2000,
+                                           .cx = static_cast<std::uint16_t>(size[0]),
+                                           .dx = static_cast<std::uint16_t>(size[1]),
+                                           .si = 1});
       EXPECT_FALSE(r.carry) << number;
     }
   EXPECT_EQ(screenBytes(), before);

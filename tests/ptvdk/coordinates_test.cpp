@@ -35,19 +35,20 @@ TEST_F(DriverTest, LogicalToDeviceAndBack) {
   } cases[] = {
       {{8, 100, 0, 0, 0, 640}, 8000, entry::LogicalX, 0, 640},
       {{8, 100, 0, 0, 0, 640}, 99, entry::LogicalX, 0, 7},
-      {{8, 100, 50, 0, 0, 640}, 99, entry::LogicalX, 0, 8},       // rounding
-      {{8, 100, 0, 0, 0, 640}, -1, entry::LogicalX, 0, -1},       // towards minus infinity
+      {{8, 100, 50, 0, 0, 640}, 99, entry::LogicalX, 0, 8},        // rounding
+      {{8, 100, 0, 0, 0, 640}, -1, entry::LogicalX, 0, -1},        // towards minus infinity
       {{8, 100, 0, 16, 100, 640}, 1000, entry::LogicalX, 0, 164},  // - offset + origin
       {{8, 100, 0, 16, 100, 640}, 1000, entry::LogicalXBack, 0, 80},
       {{8, 100, 0, 16, 100, 640}, 1000, entry::XPlusOne, 0, 81},
       {{8, 100, 0, 16, 100, 640}, 1000, entry::XPlusBx, 7, 87},
-      {{8, 100, 0, 16, 100, 640}, 1000, 103, 100, 620},            // wraps within the extent
+      {{8, 100, 0, 16, 100, 640}, 1000, 103, 100, 620},  // wraps within the extent
       {{1, 1, 0, 0, 0, 0}, -30000, entry::LogicalXBack, 0, -30000},
-      {{2, 1, 0, 0, 0, 0}, 30000, entry::LogicalX, 0, 32767},      // saturated
+      {{2, 1, 0, 0, 0, 0}, 30000, entry::LogicalX, 0, 32767},  // saturated
   };
   for (const auto& c : cases) {
     setX(state(), c.axis);
-    const CpuRegisters r = call(c.number, {.ax = static_cast<std::uint16_t>(c.logical), .bx = static_cast<std::uint16_t>(c.bx)});
+    const CpuRegisters r =
+        call(c.number, {.ax = static_cast<std::uint16_t>(c.logical), .bx = static_cast<std::uint16_t>(c.bx)});
     EXPECT_FALSE(r.carry) << c.number << " " << c.logical;
     EXPECT_EQ(static_cast<std::int16_t>(r.ax), c.result) << c.number << " " << c.logical;
   }
@@ -73,8 +74,10 @@ TEST_F(DriverTest, ClippingARectangleToTheDrawingArea) {
       {-30000, -30000, 32000, 32000, 10, 20, 100, 50},
   };
   for (const auto& c : cases) {
-    const CpuRegisters r = call(entry::Clip, {.ax = static_cast<std::uint16_t>(c.x), .bx = static_cast<std::uint16_t>(c.y),
-                                              .cx = static_cast<std::uint16_t>(c.width), .dx = static_cast<std::uint16_t>(c.height)});
+    const CpuRegisters r = call(entry::Clip, {.ax = static_cast<std::uint16_t>(c.x),
+                                              .bx = static_cast<std::uint16_t>(c.y),
+                                              .cx = static_cast<std::uint16_t>(c.width),
+                                              .dx = static_cast<std::uint16_t>(c.height)});
     EXPECT_EQ(r.ax, c.left) << c.x;
     EXPECT_EQ(r.bx, c.top) << c.x;
     EXPECT_EQ(r.cx, c.right) << c.x;

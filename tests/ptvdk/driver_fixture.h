@@ -7,25 +7,25 @@
 #include <memory>
 #include <vector>
 
-#include "platform/graphics_picture.h"
-#include "platform/resident_bus.h"
-#include "platform/video_driver_link.h"
+#include "platform/desktop/video_driver_link.h"
+#include "platform/machine/graphics_picture.h"
+#include "platform/machine/resident_bus.h"
 #include "tests/platform/machine_fixture.h"
 
 namespace kestril::ptvdk::test {
 
 // Entry numbers the tests call.
 namespace entry {
-inline constexpr int Open = 0, AddRegion = 1, DefaultPointer = 2, RemoveRegions = 3, RemoveRegion = 4,
-                     ShowPointer = 7, SetMode = 9, MovePointer = 10, LineDevice = 11, Fill = 12, EraseWindow = 13,
-                     EraseToEnd = 14, EraseLine = 15, CloseSection = 16, OpenSection = 17, TakeBackX = 18,
-                     DeleteLine = 20, DeleteCharacters = 21, Close = 22, CursorOn = 25, Line = 30, Point = 32,
-                     CursorOff = 37, Pattern = 38, GetLine = 44, GetFill = 45, Reset = 50, InsertCharacter = 53,
-                     InsertLine = 54, Highlight = 55, TextPosition = 56, XPlusOne = 57, Write = 62, WriteCount = 63,
-                     WriteString = 65, Terminal = 66, ReadPosition = 67, ScrollDown = 68, ScrollLeft = 70,
-                     ScrollRight = 72, ScrollUp = 74, PaletteRegister = 77, ModeByte = 78, Colours = 81,
-                     LineAttributes = 83, FillPattern = 84, Clip = 88, LogicalX = 89, LogicalXBack = 90,
-                     LogicalY = 91, SetPalette = 94, XPlusBx = 101, ReadPalette = 122;
+inline constexpr int Open = 0, AddRegion = 1, DefaultPointer = 2, RemoveRegions = 3, RemoveRegion = 4, ShowPointer = 7,
+                     SetMode = 9, MovePointer = 10, LineDevice = 11, Fill = 12, EraseWindow = 13, EraseToEnd = 14,
+                     EraseLine = 15, CloseSection = 16, OpenSection = 17, TakeBackX = 18, DeleteLine = 20,
+                     DeleteCharacters = 21, Close = 22, CursorOn = 25, Line = 30, Point = 32, CursorOff = 37,
+                     Pattern = 38, GetLine = 44, GetFill = 45, Reset = 50, InsertCharacter = 53, InsertLine = 54,
+                     Highlight = 55, TextPosition = 56, XPlusOne = 57, Write = 62, WriteCount = 63, WriteString = 65,
+                     Terminal = 66, ReadPosition = 67, ScrollDown = 68, ScrollLeft = 70, ScrollRight = 72,
+                     ScrollUp = 74, PaletteRegister = 77, ModeByte = 78, Colours = 81, LineAttributes = 83,
+                     FillPattern = 84, Clip = 88, LogicalX = 89, LogicalXBack = 90, LogicalY = 91, SetPalette = 94,
+                     XPlusBx = 101, ReadPalette = 122;
 }  // namespace entry
 
 class DriverTest : public kestril::test::MachineTest {

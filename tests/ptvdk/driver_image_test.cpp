@@ -14,12 +14,14 @@ TEST_F(DriverTest, TheImageHoldsHeaderDescriptorAndEntryTable) {
   for (std::uint16_t i = 0; i < 9; ++i) header += static_cast<char>(bus().readByte(segment, i));
   EXPECT_EQ(header, std::string("26.PTVDK\0", 9));
   EXPECT_EQ(link->name(), "PTVDK");
-  const auto word = [&](std::uint16_t at) { return bus().readByte(segment, at) | bus().readByte(segment, at + 1) << 8; };
+  const auto word = [&](std::uint16_t at) {
+    return bus().readByte(segment, at) | bus().readByte(segment, at + 1) << 8;
+  };
   EXPECT_EQ(word(3 + 32), segment);  // the program segment, filled at start
   EXPECT_NE(word(3 + 8), 0);         // the routine that names the table
   for (int n = 0; n < 123; ++n) {
     const auto at = static_cast<std::uint16_t>(table.offset + 4 * n);
-    EXPECT_EQ(bus().readByte(segment, at), 0xE8) << n;  // a near call
+    EXPECT_EQ(bus().readByte(segment, at), 0xE8) << n;      // a near call
     EXPECT_EQ(bus().readByte(segment, at + 3), 0xCB) << n;  // and a far return
   }
 }

@@ -11,8 +11,8 @@ TEST_F(DriverTest, PaletteRecordsGiveTheirColours) {
     std::uint8_t index, red, green, blue;
     std::uint16_t result;
   } cases[] = {
-      {0, 100, 100, 100, 8}, {1, 200, 0, 0, 12},   {2, 130, 130, 0, 6}, {3, 255, 255, 255, 15},
-      {1, 0, 0, 0, 0},       {2, 64, 127, 64, 8},  {3, 0, 0, 128, 1},   {0, 0, 192, 0, 10},
+      {0, 100, 100, 100, 8}, {1, 200, 0, 0, 12},  {2, 130, 130, 0, 6}, {3, 255, 255, 255, 15},
+      {1, 0, 0, 0, 0},       {2, 64, 127, 64, 8}, {3, 0, 0, 128, 1},   {0, 0, 192, 0, 10},
   };
   for (const auto& c : cases) {
     std::vector<std::uint8_t> record{c.index, c.red, c.green, c.blue};

@@ -12,8 +12,11 @@ TEST_F(DriverTest, APixelAtEachCornerLandsOnItsBitOfItsByte) {
     int x, y;
     std::size_t offset;  // of the word
     std::uint8_t bit;
-  } corners[] = {{0, 0, 0, 0x80}, {639, 0, 158, 0x01}, {0, 199, 3 * 8192 + 49 * 160, 0x80},
-                 {639, 199, 3 * 8192 + 49 * 160 + 158, 0x01}, {9, 6, 2 * 8192 + 160 + 2, 0x40}};
+  } corners[] = {{0, 0, 0, 0x80},
+                 {639, 0, 158, 0x01},
+                 {0, 199, 3 * 8192 + 49 * 160, 0x80},
+                 {639, 199, 3 * 8192 + 49 * 160 + 158, 0x01},
+                 {9, 6, 2 * 8192 + 160 + 2, 0x40}};
   for (const std::uint8_t colour : {1, 2, 3}) {
     for (const auto& c : corners) {
       clearScreen();
@@ -35,9 +38,16 @@ TEST_F(DriverTest, DrawingIsClippedAtTheWindowsEdges) {
     const CpuRegisters r = call(number, {.ax = 0, .bx = 0, .cx = 8000, .dx = 5500, .si = 1});
     EXPECT_FALSE(r.carry) << number;
     const std::uint8_t inside = number == entry::Fill ? 2 : 1;
-    for (const auto& [x, y, expected] : std::initializer_list<std::tuple<int, int, int>>{
-             {101, 50, inside}, {300, 109, inside}, {101, 109, inside}, {300, 50, inside},
-             {100, 50, 0}, {301, 50, 0}, {101, 49, 0}, {101, 110, 0}, {0, 0, 0}, {639, 199, 0}})
+    for (const auto& [x, y, expected] : std::initializer_list<std::tuple<int, int, int>>{{101, 50, inside},
+                                                                                         {300, 109, inside},
+                                                                                         {101, 109, inside},
+                                                                                         {300, 50, inside},
+                                                                                         {100, 50, 0},
+                                                                                         {301, 50, 0},
+                                                                                         {101, 49, 0},
+                                                                                         {101, 110, 0},
+                                                                                         {0, 0, 0},
+                                                                                         {639, 199, 0}})
       EXPECT_EQ(pixel(x, y), expected) << number << " at " << x << "," << y;
   }
 }
@@ -53,7 +63,8 @@ TEST_F(DriverTest, LinesAreClippedToTheWindow) {
 }
 
 TEST_F(DriverTest, ExclusiveOrTwiceRestoresTheScreen) {
-  for (std::size_t i = 0; i < video().memory.size(); ++i) video().memory[i] = static_cast<std::uint8_t>(i * 37 + i / 160);
+  for (std::size_t i = 0; i < video().memory.size(); ++i)
+    video().memory[i] = static_cast<std::uint8_t>(i * 37 + i / 160);
   const auto before = screenBytes();
   setColours(1, 2);
   const CpuRegisters rect{.ax = 1234, .bx = 321, .cx = 3333, .dx = 2222};

@@ -29,7 +29,8 @@ class ScrollTest : public DriverTest {
     const std::size_t at = graphicsWordOffset(x, y);
     const int bit = 7 - x % 8;
     video().memory[at] = static_cast<std::uint8_t>((video().memory[at] & ~(1 << bit)) | ((colour & 1) << bit));
-    video().memory[at + 1] = static_cast<std::uint8_t>((video().memory[at + 1] & ~(1 << bit)) | ((colour >> 1 & 1) << bit));
+    video().memory[at + 1] =
+        static_cast<std::uint8_t>((video().memory[at + 1] & ~(1 << bit)) | ((colour >> 1 & 1) << bit));
   }
 };
 
@@ -37,13 +38,12 @@ TEST_F(ScrollTest, TheContentsMoveAndTheUncoveredPartIsErasedOrKept) {
   const struct {
     int entry;
     std::uint16_t units;
-    int markX, markY;           // where the mark is afterwards
+    int markX, markY;            // where the mark is afterwards
     int uncoveredX, uncoveredY;  // a pixel of the uncovered strip
     std::uint8_t uncovered;
   } cases[] = {
-      {68, 220, 160, 88, 100, 41, 2},  {69, 220, 160, 88, 100, 41, 1},
-      {74, 220, 160, 72, 100, 118, 2}, {75, 220, 160, 72, 100, 118, 1},
-      {70, 100, 152, 80, 238, 60, 2},  {71, 100, 152, 80, 238, 60, 1},
+      {68, 220, 160, 88, 100, 41, 2},  {69, 220, 160, 88, 100, 41, 1}, {74, 220, 160, 72, 100, 118, 2},
+      {75, 220, 160, 72, 100, 118, 1}, {70, 100, 152, 80, 238, 60, 2}, {71, 100, 152, 80, 238, 60, 1},
       {72, 100, 168, 80, 81, 60, 2},   {73, 100, 168, 80, 81, 60, 1},
   };
   for (const auto& c : cases) {

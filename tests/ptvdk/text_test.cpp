@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/bios_font.h"
+#include "platform/machine/bios_font.h"
 #include "tests/ptvdk/driver_fixture.h"
 
 namespace kestril::ptvdk::test {
@@ -22,7 +22,8 @@ class TextTest : public DriverTest {
   // The glyph row `row` of the character cell at column, text line (8 x 8 pixels).
   std::uint8_t cellRow(int column, int line, int row) {
     std::uint8_t bits = 0;
-    for (int x = 0; x < 8; ++x) bits = static_cast<std::uint8_t>(bits << 1 | (pixel(column * 8 + x, line * 8 + row) != 0));
+    for (int x = 0; x < 8; ++x)
+      bits = static_cast<std::uint8_t>(bits << 1 | (pixel(column * 8 + x, line * 8 + row) != 0));
     return bits;
   }
   // The character a cell shows (a blank before character 0), or '?' when
@@ -42,7 +43,8 @@ class TextTest : public DriverTest {
     return text;
   }
   void at(int column, int line) {
-    (void)call(entry::TextPosition, {.ax = static_cast<std::uint16_t>(column * 100), .bx = static_cast<std::uint16_t>(line * 220)});
+    (void)call(entry::TextPosition,
+               {.ax = static_cast<std::uint16_t>(column * 100), .bx = static_cast<std::uint16_t>(line * 220)});
   }
   void terminal(const std::string& text) {
     for (const char c : text) (void)call(entry::Terminal, {.ax = static_cast<std::uint8_t>(c)});

@@ -1,10 +1,10 @@
 // The mark in VAVER.CFG and the byte 13 places after it.
+#include "ptvid/vaver_cfg.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "ptvid/vaver_cfg.h"
 
 namespace kestril::ptvid::test {
 namespace {

@@ -1,7 +1,7 @@
 // How an argument becomes a video id, and the usage text.
-#include <gtest/gtest.h>
-
 #include "ptvid/video_labels.h"
+
+#include <gtest/gtest.h>
 
 namespace kestril::ptvid::test {
 namespace {
@@ -10,8 +10,8 @@ TEST(VideoLabels, OneCharacterGivesItsCodeWhenLetterOrDigit) {
   const struct {
     char c;
     std::uint8_t id;
-  } cases[] = {{'7', 0x37}, {'0', 0x30}, {'A', 0x41}, {'z', 0x7A}, {'?', 0}, {' ', 0},
-               {'\x82', 0}, {'\xE1', 0}, {'\xFF', 0}};
+  } cases[] = {{'7', 0x37}, {'0', 0x30}, {'A', 0x41}, {'z', 0x7A}, {'?', 0},
+               {' ', 0},    {'\x82', 0}, {'\xE1', 0}, {'\xFF', 0}};
   for (const auto& c : cases) EXPECT_EQ(ascii_code(c.c), c.id) << static_cast<int>(static_cast<unsigned char>(c.c));
 }
 
@@ -20,9 +20,9 @@ TEST(VideoLabels, ALongerArgumentSelectsTheFirstLabelItBegins) {
     const char* argument;
     std::uint8_t id;
   } cases[] = {
-      {"AUTO", 0}, {"7700", 1}, {"cga", 2},  {"EGA", 3},  {"herc", 4}, {"VGA", 5},  {"MC", 6},   {"VC", 7},
-      {"VC4", 7},  {"VC1", 8},  {"vc16", 8}, {"VC40", 9}, {"VC6", 10}, {"V2", 11},  {"HR", 12},  {"MRES", 13},
-      {"LRES", 14}, {"XYZ", 0}, {"VGAX", 0}, {"", 0},     {"77", 1},   {"LRESS", 0}, {"\x82\x82", 0},
+      {"AUTO", 0},  {"7700", 1}, {"cga", 2},  {"EGA", 3},  {"herc", 4}, {"VGA", 5},   {"MC", 6},       {"VC", 7},
+      {"VC4", 7},   {"VC1", 8},  {"vc16", 8}, {"VC40", 9}, {"VC6", 10}, {"V2", 11},   {"HR", 12},      {"MRES", 13},
+      {"LRES", 14}, {"XYZ", 0},  {"VGAX", 0}, {"", 0},     {"77", 1},   {"LRESS", 0}, {"\x82\x82", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(pre_video_code(c.argument), c.id) << c.argument;
 }

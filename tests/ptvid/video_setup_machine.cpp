@@ -31,7 +31,9 @@ void VideoSetupMachine::setEnvironment(const std::string& name, const std::strin
   std::ofstream(profile_ / "machine.ini", std::ios::app) << "\n[environment]\n" << name << " = " << value << "\n";
 }
 
-void VideoSetupMachine::put(const std::string& path, const std::string& bytes) const { writeFile(profile_ / path, bytes); }
+void VideoSetupMachine::put(const std::string& path, const std::string& bytes) const {
+  writeFile(profile_ / path, bytes);
+}
 
 std::string VideoSetupMachine::read(const std::string& path) const { return readFile(profile_ / path); }
 

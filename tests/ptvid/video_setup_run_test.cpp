@@ -50,8 +50,10 @@ TEST(VideoSetupRun, TheArgumentBecomesTheIdByteInVaverCfg) {
     std::string argument;
     std::uint8_t id;
   } cases[] = {
-      {"7", 0x37}, {"?", 0}, {"k", 0x6B}, {"MC", 6}, {"VC1", 8}, {"XYZ", 0}, {"vga", 5}, {"LRES", 14},
-      {std::string(200, 'A'), 0}, {"\xE9", 0}, {"EGA\xFF\xFE", 0}, {"\"\"", 0},
+      {"7", 0x37}, {"?", 0},           {"k", 0x6B},
+      {"MC", 6},   {"VC1", 8},         {"XYZ", 0},
+      {"vga", 5},  {"LRES", 14},       {std::string(200, 'A'), 0},
+      {"\xE9", 0}, {"EGA\xFF\xFE", 0}, {"\"\"", 0},
   };
   const VideoSetupMachine machine;
   machine.setEnvironment("PTRESCFG", "C:\\PANTILE");

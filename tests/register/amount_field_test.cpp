@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "common/edit_mask.h"
-#include "register/amount_keys.h"
-#include "register/amount_validators.h"
+#include "register/fields/amount_keys.h"
+#include "register/fields/amount_validators.h"
 #include "tests/register/field_fixture.h"
 
 namespace kestril::test {
@@ -63,8 +63,8 @@ TEST_F(RegisterAmountTest, BothColumnsEmptyGiveNoAmount) {
 
 TEST_F(RegisterAmountTest, NineNinesShowWithoutComma) {
   // The ninth digit typed on at the end, or at the front.
-  for (const std::vector<keys::KeyCode>& ninth : {std::vector<keys::KeyCode>{'9', keys::Tab},
-                                                  std::vector<keys::KeyCode>{keys::Home, '9', keys::Tab}}) {
+  for (const std::vector<keys::KeyCode>& ninth :
+       {std::vector<keys::KeyCode>{'9', keys::Tab}, std::vector<keys::KeyCode>{keys::Home, '9', keys::Tab}}) {
     text(kPayment) = "";
     field(kPayment).control.mask = std::string(editmask::kRegisterAmount);
     focus(kPayment);
@@ -109,9 +109,9 @@ const std::vector<PointCase> kPointCases = {
     {"12.5", "1250", 1250},
     {"12.50", "1250", 1250},
     {".05", "05", 5},
-    {"12.345", "1234", 1234},          // a third cent digit is refused
-    {"7..5", "750", 750},              // and a second point
-    {"1.2\b\b5", "15", 15},            // Backspace takes back a cent digit, then the point
+    {"12.345", "1234", 1234},  // a third cent digit is refused
+    {"7..5", "750", 750},      // and a second point
+    {"1.2\b\b5", "15", 15},    // Backspace takes back a cent digit, then the point
     {"1234567.", "123456700", 123456700},
 };
 
@@ -146,7 +146,8 @@ class OtherAmountTest : public FieldTest {
   OtherAmountTest() {
     FieldSpec check = editField(0, std::string(editmask::kCheckAmount), 0, true);
     check.validator = makeCheckAmountValidator(
-        *ring, checkAmount, {kWords, [](Amount value, int width) { return std::to_string(value) + "/" + std::to_string(width); }});
+        *ring, checkAmount,
+        {kWords, [](Amount value, int width) { return std::to_string(value) + "/" + std::to_string(width); }});
     check.keyHandler = makeAmountDigitHandler(*ring);
     FieldSpec words = editField(1, "", 59);
     words.enabled = false;
@@ -173,7 +174,7 @@ TEST_F(OtherAmountTest, TheCheckAmountWritesItsWords) {
 
 TEST_F(OtherAmountTest, CheckAmountRefusals) {
   const std::vector<std::pair<std::string, std::string_view>> cases = {{"-500", kInvalidAmount},
-                                                                        {"1234567890", kMaximumAmount}};
+                                                                       {"1234567890", kMaximumAmount}};
   for (const auto& [bad, message] : cases) {
     EXPECT_FALSE(leaveWith(kCheck, bad)) << bad;
     EXPECT_TRUE(someWaitShowed(std::string(message))) << bad;
@@ -196,11 +197,11 @@ struct SignedCase {
 
 TEST_F(OtherAmountTest, SignedAmountsTypedWithTheMinusKey) {
   const std::vector<SignedCase> cases = {
-      {"-5", "-05", -5},          // "-00" replaces the untouched text; the digits replace its zeros
+      {"-5", "-05", -5},  // "-00" replaces the untouched text; the digits replace its zeros
       {"-500", "-500", -500},
       {"-123456789", "-123456789", -123456789},
-      {"12-34", "1234", 1234},    // "-" after the front is dropped
-      {"-", "", 0},               // minus zero leaves the field blank
+      {"12-34", "1234", 1234},  // "-" after the front is dropped
+      {"-", "", 0},             // minus zero leaves the field blank
       {"123456789", "123456789", 123456789},
   };
   for (const SignedCase& c : cases) {

@@ -1,13 +1,14 @@
 // The separator slots of the amount masks as digits are typed and deleted.
+#include "register/fields/amount_mask.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "common/edit_mask.h"
-#include "platform/edit_field.h"
-#include "register/amount_keys.h"
-#include "register/amount_mask.h"
+#include "platform/desktop/edit_field.h"
+#include "register/fields/amount_keys.h"
 
 namespace kestril::test {
 namespace {
@@ -75,8 +76,8 @@ TEST(AmountMaskTest, SeparatorsFollowTheDigitsAsTheyAreTypedAndDeleted) {
       {editmask::kOpeningBalance, typed("123456789") + kBack + kBack + kBack + kBack, "       123.45"},
   };
   for (const MaskCase& c : cases) {
-    EXPECT_EQ(shownAfter(c.mask, c.keys), c.shown) << "mask " << c.mask.size() << " bytes, " << c.keys.size()
-                                                   << " keys";
+    EXPECT_EQ(shownAfter(c.mask, c.keys), c.shown)
+        << "mask " << c.mask.size() << " bytes, " << c.keys.size() << " keys";
   }
 }
 
@@ -106,8 +107,7 @@ TEST(AmountMaskTest, TheNinthDigitGoesInWhereverTheCursorStands) {
   const std::vector<keys::KeyCode> left = {keys::Left};
   EXPECT_EQ(shownAfter(editmask::kRegisterAmount, eight + left + left + typed("0")), "1234560.78")
       << "cursor at text position 6";
-  EXPECT_EQ(shownAfter(editmask::kRegisterAmount, eight + left + typed("0")), "1234567.08")
-      << "cursor at position 7";
+  EXPECT_EQ(shownAfter(editmask::kRegisterAmount, eight + left + typed("0")), "1234567.08") << "cursor at position 7";
   EXPECT_EQ(shownAfter(editmask::kRegisterAmount, eight + typed("0")), "1234567.80") << "cursor at the end";
 }
 
@@ -128,11 +128,11 @@ struct KeyCase {
 
 TEST(AmountMaskTest, TheDigitHandlerTakesDigitsThePointAndDeletionsAndDropsOtherCharacters) {
   const std::vector<KeyCase> cases = {
-      {'7', AmountKeyEffect::Edited},      {keys::Backspace, AmountKeyEffect::Edited},
+      {'7', AmountKeyEffect::Edited},        {keys::Backspace, AmountKeyEffect::Edited},
       {keys::Del, AmountKeyEffect::Refused}, {'+', AmountKeyEffect::Dropped},
-      {'-', AmountKeyEffect::Dropped},     {'=', AmountKeyEffect::Dropped},
-      {'_', AmountKeyEffect::Dropped},     {'.', AmountKeyEffect::Edited},
-      {'a', AmountKeyEffect::Dropped},     {keys::Left, AmountKeyEffect::PassOn},
+      {'-', AmountKeyEffect::Dropped},       {'=', AmountKeyEffect::Dropped},
+      {'_', AmountKeyEffect::Dropped},       {'.', AmountKeyEffect::Edited},
+      {'a', AmountKeyEffect::Dropped},       {keys::Left, AmountKeyEffect::PassOn},
       {keys::Tab, AmountKeyEffect::PassOn},
   };
   for (const KeyCase& c : cases) {

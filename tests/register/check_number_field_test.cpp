@@ -1,8 +1,9 @@
 // The register's check-number field: its keys and what leaving it keeps.
+#include "register/fields/check_number_field.h"
+
 #include <gtest/gtest.h>
 
 #include "common/edit_mask.h"
-#include "register/check_number_field.h"
 #include "tests/register/field_fixture.h"
 
 namespace kestril::test {

@@ -2,7 +2,7 @@
 // "Request confirmation" on and off.
 #include <gtest/gtest.h>
 
-#include "register/confirmations.h"
+#include "register/fields/confirmations.h"
 #include "tests/register/field_fixture.h"
 
 namespace kestril::test {

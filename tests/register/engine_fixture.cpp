@@ -1,25 +1,25 @@
 #include "tests/register/engine_fixture.h"
 
 #include "common/date_text.h"
-#include "register/amount_mask.h"
-#include "register/amount_validators.h"
-#include "register/check_number_field.h"
-#include "register/field_access.h"
+#include "register/fields/amount_mask.h"
+#include "register/fields/amount_validators.h"
+#include "register/fields/check_number_field.h"
+#include "register/fields/field_access.h"
 #include "storage/create_account.h"
 
 namespace kestril::test {
 
 EngineTest::EngineTest() {
   (void)machine->dos().makeDirectory("C:\\DATA");
-  files = std::make_unique<CheckedFileAccess>(machine->dos(), *ring, &machine->bios());
+  problems = std::make_unique<ProblemBoxes>(*ring);
+  files = std::make_unique<CheckedFileAccess>(machine->dos(), *problems, &machine->bios());
   clock = std::make_unique<ChangeClock>(ChangeClock::start(machine->dos(), machine->bios()));
   account = std::make_unique<OpenAccount>(*files, machine->bios(), *clock, list);
   EXPECT_TRUE(createAccountFiles(*files, machine->bios(), *clock,
                                  {.basePath = kAccountPath, .openingBalance = kOpening, .date = kOpeningDate}));
   EXPECT_TRUE(account->openAccount(kAccountPath, {}));
   engine = std::make_unique<RegisterEngine>(*account, *ring, machine->bios(), options, today);
-  form = makeRegisterLineForm({.ring = *ring, .today = today, .lastCheckNumber = lastCheckNumber, .line = line}, 0,
-                              0);
+  form = makeRegisterLineForm({.ring = *ring, .today = today, .lastCheckNumber = lastCheckNumber, .line = line}, 0, 0);
 }
 
 EngineTest::~EngineTest() {

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "register/line_recording.h"
 #include "register/register_engine.h"
+#include "shell/framework/problem_boxes.h"
 #include "storage/change_clock.h"
-#include "tests/support/plain_list_store.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/plain_list_store.h"
 
 namespace kestril::test {
 
@@ -38,7 +40,7 @@ class EngineTest : public ShellTest {
   void load(std::size_t position);
   // Records a new line; the position it went to.
   std::size_t recordNew(const Entry& entry);
-  RecordOutcome recordAt(std::size_t position) { return engine->record_transaction(form, line, position); }
+  RecordOutcome recordAt(std::size_t position) { return recordLine(*engine, form, line, position); }
 
   // The payees in register order, the opening balance left out.
   std::vector<std::string> payees();
@@ -49,6 +51,7 @@ class EngineTest : public ShellTest {
 
   PackedDate today = make_packed_date(2026, 12, 22);
   EntryOptions options{.beepOnRecord = false};
+  std::unique_ptr<ProblemBoxes> problems;
   std::unique_ptr<CheckedFileAccess> files;
   std::unique_ptr<ChangeClock> clock;
   PlainListStore list;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/packed_date.h"
-#include "shell/form_focus.h"
-#include "shell/form_run.h"
+#include "shell/framework/form_focus.h"
+#include "shell/framework/form_run.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace kestril::test {

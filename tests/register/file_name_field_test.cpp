@@ -1,7 +1,8 @@
 // File names typed for accounts, with and without extension.
+#include "register/fields/file_name_field.h"
+
 #include <gtest/gtest.h>
 
-#include "register/file_name_field.h"
 #include "tests/register/field_fixture.h"
 
 namespace kestril::test {

@@ -3,7 +3,7 @@
 
 #include "common/date_text.h"
 #include "common/edit_mask.h"
-#include "register/date_fields.h"
+#include "register/fields/date_fields.h"
 #include "tests/register/field_fixture.h"
 
 namespace kestril::test {
@@ -26,8 +26,8 @@ class FullDateTest : public FieldTest {
 
 struct DateCase {
   std::string typed;
-  PackedDate date;       // 0: refused
-  std::string message;   // of a refusal
+  PackedDate date;      // 0: refused
+  std::string message;  // of a refusal
 };
 
 TEST_F(FullDateTest, TheValidatorAcceptsDatesOfTheEnteredRangeInTheirCanonicalText) {

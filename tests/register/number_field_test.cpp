@@ -1,7 +1,7 @@
 // Numbers within a range, and entries that must not be empty.
 #include <gtest/gtest.h>
 
-#include "register/number_fields.h"
+#include "register/fields/number_fields.h"
 #include "tests/register/field_fixture.h"
 
 namespace kestril::test {
@@ -14,8 +14,15 @@ struct ReadCase {
 
 TEST(NumberTextTest, CommasGoAndTheLeadingDigitsCount) {
   const std::vector<ReadCase> cases = {
-      {"", 0},          {"   ", 0},      {"000", 0},     {" 0042", 42},   {"1,000", 1000},
-      {"12abc", 12},    {"abc", std::nullopt}, {"-5", std::nullopt}, {" 7 8", 7},
+      {"", 0},
+      {"   ", 0},
+      {"000", 0},
+      {" 0042", 42},
+      {"1,000", 1000},
+      {"12abc", 12},
+      {"abc", std::nullopt},
+      {"-5", std::nullopt},
+      {" 7 8", 7},
       {"99999999999999", INT_MAX},
   };
   for (const ReadCase& c : cases) EXPECT_EQ(read_number_text(c.text), c.value) << '"' << c.text << '"';

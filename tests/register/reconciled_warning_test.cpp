@@ -1,7 +1,7 @@
 // The change test of the register line and the warning for reconciled items.
 #include <gtest/gtest.h>
 
-#include "register/field_access.h"
+#include "register/fields/field_access.h"
 #include "tests/register/engine_fixture.h"
 
 namespace kestril::test {

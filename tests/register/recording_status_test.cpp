@@ -1,10 +1,11 @@
 // The engine's status box: levels nest and close together; a bulk
 // operation switches it off; a recovery forgets the levels it destroyed.
+#include "register/recording_status.h"
+
 #include <gtest/gtest.h>
 
-#include "register/recording_status.h"
-#include "shell/button_sets.h"
-#include "shell/status_box.h"
+#include "shell/framework/button_sets.h"
+#include "shell/framework/status_box.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace kestril::test {

@@ -61,8 +61,14 @@ TEST_F(BalanceTest, ChangesInTheMiddleKeepTheBalancesAroundThem) {
   for (int month = 1; month <= 12; ++month)
     recordNew({make_packed_date(2026, month, 15), "", "Month " + std::to_string(month), 1000 * month - 6500});
   const std::vector<std::pair<std::string, std::function<void()>>> changes = {
-      {"a new one before", [&] { recordNew({make_packed_date(2026, 3, 1), "", "New", -2500}); }},
-      {"a new one after", [&] { recordNew({make_packed_date(2026, 11, 1), "", "Later", 700}); }},
+      {"a new one before",
+       [&] {
+         recordNew({make_packed_date(2026, 3, 1), "", "New", -2500});
+       }},
+      {"a new one after",
+       [&] {
+         recordNew({make_packed_date(2026, 11, 1), "", "Later", 700});
+       }},
       {"an amount before",
        [&] {
          load(3);

@@ -3,7 +3,7 @@
 
 #include "common/date_text.h"
 #include "common/edit_mask.h"
-#include "register/date_fields.h"
+#include "register/fields/date_fields.h"
 #include "tests/register/field_fixture.h"
 
 namespace kestril::test {

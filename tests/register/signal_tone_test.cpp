@@ -1,7 +1,7 @@
 // The signal tones, with "Beep when recording and memorizing" on and off.
 #include <gtest/gtest.h>
 
-#include "register/signal_tones.h"
+#include "register/fields/signal_tones.h"
 #include "tests/register/field_fixture.h"
 
 namespace kestril::test {
@@ -17,7 +17,7 @@ struct ToneCase {
 
 TEST_F(SignalToneTest, EachSignalSoundsItsTonesOnlyWithTheSettingOn) {
   const std::vector<ToneCase> cases = {
-      {Signal::RisingPair, true, 2}, {Signal::FallingPair, true, 2}, {Signal::ThreeTones, true, 3},
+      {Signal::RisingPair, true, 2},  {Signal::FallingPair, true, 2},  {Signal::ThreeTones, true, 3},
       {Signal::RisingPair, false, 0}, {Signal::FallingPair, false, 0}, {Signal::ThreeTones, false, 0},
   };
   for (const ToneCase& c : cases) {

@@ -1,9 +1,9 @@
+#include "register/rules/find_pattern.h"
+
 #include <gtest/gtest.h>
 
 #include <span>
 #include <string>
-
-#include "register/find_pattern.h"
 
 namespace kestril {
 namespace {
@@ -31,34 +31,34 @@ TEST(CompilePattern, WildcardsBlanksAndEscapes) {
       {"  Mr.  Smith  ", "MR. SMITH"},
       {"..rent..", "*RENT*"},
       {"...rent....", "*RENT*"},
-      {"..   rent", "*RENT"},       // blanks after a leading run go
-      {"rent ..", "RENT*"},         // and blanks before a final one
+      {"..   rent", "*RENT"},  // blanks after a leading run go
+      {"rent ..", "RENT*"},    // and blanks before a final one
       {"rent .. ..", "RENT*"},
       {"rent..   ", "RENT*"},
-      {"a .. b", "A * B"},          // inner blanks around a run stay
+      {"a .. b", "A * B"},  // inner blanks around a run stay
       {"a....b", "A*B"},
-      {".. ..a", "*A"},             // a run directly after a run is one
+      {".. ..a", "*A"},  // a run directly after a run is one
       {"a.b", "A.B"},
       {"a. b.", "A. B."},
       {"?", "?"},
       {"s?ith", "S?ITH"},
       {"?..?", "?*?"},
-      {"who\\?", "WHO?"},           // an escaped "?" is the character
+      {"who\\?", "WHO?"},  // an escaped "?" is the character
       {"a\\b", "A\\B"},
       {"\\", "\\"},
-      {"\\\\?", "\\?"},             // the first "\" before a "\" is itself
+      {"\\\\?", "\\?"},  // the first "\" before a "\" is itself
       {"\\..", "\\*"},
       {"~rent", "!RENT"},
       {"  ~   ..rent..", "!*RENT*"},
-      {"~", "!*"},                  // negated everything: matches nothing
+      {"~", "!*"},  // negated everything: matches nothing
       {"~..", "!*"},
-      {"\\~rent", "~RENT"},         // an escaped leading "~" is the character
+      {"\\~rent", "~RENT"},  // an escaped leading "~" is the character
       {"~\\~x", "!~X"},
       {"~~x", "!~X"},
       {"a~b", "A~B"},
-      {"a\\~b", "A\\~B"},           // only the leading "\~" is an escape
+      {"a\\~b", "A\\~B"},  // only the leading "\~" is an escape
       {std::string("a\x01\x02\x03z", 5), "A???Z"},
-      {"Caf\x82", "CAF\x82"},       // only a-z fold
+      {"Caf\x82", "CAF\x82"},  // only a-z fold
   };
   for (const auto& c : cases) {
     EXPECT_EQ(shown(compile_pattern(c.text).bytes), c.expected) << "pattern \"" << c.text << "\"";
@@ -126,7 +126,7 @@ TEST(PatternMatches, Payees) {
       {"..smith", "John Smith Jr.", false},
       {"john..", "John Smith Jr.", true},
       {"john .. jr.", "John Smith Jr.", true},
-      {"john .. jr.", "John Jr.", false},      // the blanks on both sides stay
+      {"john .. jr.", "John Jr.", false},  // the blanks on both sides stay
       {"j..s..j..", "John Smith Jr.", true},
       {"?mith", "Smith", true},
       {"?mith", "mith", false},
@@ -207,14 +207,10 @@ TEST(PatternMatches, EveryPrintableCharacter) {
 TEST(PatternMatches, LongAndTryingPatterns) {
   const std::string forty(40, 'x');
   const MatchCase cases[] = {
-      {std::string(40, '?'), forty, true},
-      {std::string(41, '?'), forty, false},
-      {std::string(39, '?'), forty, false},
-      {"..x..x..x..x..x..x..x..y", forty, false},
-      {"..x..x..x..x..x..x..x..x", forty, true},
-      {std::string(200, 'x'), forty, false},
-      {std::string(100, '.'), forty, true},
-      {std::string(100, ' '), forty, true},
+      {std::string(40, '?'), forty, true},       {std::string(41, '?'), forty, false},
+      {std::string(39, '?'), forty, false},      {"..x..x..x..x..x..x..x..y", forty, false},
+      {"..x..x..x..x..x..x..x..x", forty, true}, {std::string(200, 'x'), forty, false},
+      {std::string(100, '.'), forty, true},      {std::string(100, ' '), forty, true},
   };
   expect_matches(cases);
 }

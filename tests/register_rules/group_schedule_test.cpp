@@ -1,10 +1,11 @@
+#include "register/rules/group_schedule.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <span>
 
 #include "common/date_text.h"
-#include "register/group_schedule.h"
 
 namespace kestril {
 
@@ -31,7 +32,10 @@ struct AdvanceCase {
 
 TransactionGroup group_of(const AdvanceCase& c) {
   const ScheduleDays days = schedule_days_of(c.described);
-  return {.frequency = c.frequency, .firstDay = days.firstDay, .secondDay = days.secondDay, .defined = true,
+  return {.frequency = c.frequency,
+          .firstDay = days.firstDay,
+          .secondDay = days.secondDay,
+          .defined = true,
           .nextDate = c.next};
 }
 
@@ -57,7 +61,7 @@ TEST(AdvanceGroup, ByDays) {
   using enum GroupFrequency;
   const AdvanceCase cases[] = {
       {Weekly, d(1988, 1, 25), d(1988, 1, 25), kAdvanced, d(1988, 2, 1)},
-      {Weekly, d(1988, 2, 26), d(1988, 2, 26), kAdvanced, d(1988, 3, 4)},   // 29 February
+      {Weekly, d(1988, 2, 26), d(1988, 2, 26), kAdvanced, d(1988, 3, 4)},  // 29 February
       {Weekly, d(1989, 2, 26), d(1989, 2, 26), kAdvanced, d(1989, 3, 5)},
       {Weekly, d(2000, 2, 22), d(2000, 2, 22), kAdvanced, d(2000, 2, 29)},  // 2000 is a leap year
       {Weekly, d(1900, 2, 22), d(1900, 2, 22), kAdvanced, d(1900, 3, 1)},   // 1900 is not
@@ -75,9 +79,9 @@ TEST(AdvanceGroup, ByDays) {
 
 TEST(AdvanceGroup, TwiceAMonth) {
   using enum GroupFrequency;
-  const PackedDate fifth = d(1988, 1, 5);    // the 5th and the 19th
+  const PackedDate fifth = d(1988, 1, 5);       // the 5th and the 19th
   const PackedDate thirtieth = d(1988, 1, 30);  // the 16th and the 30th
-  const PackedDate last = d(1988, 1, 31);    // the 17th and the 31st
+  const PackedDate last = d(1988, 1, 31);       // the 17th and the 31st
   const AdvanceCase cases[] = {
       {TwiceAMonth, fifth, d(1988, 1, 5), kAdvanced, d(1988, 1, 19)},
       {TwiceAMonth, fifth, d(1988, 1, 19), kAdvanced, d(1988, 2, 5)},
@@ -156,8 +160,8 @@ TEST(AdvanceGroup, NoScheduleAndNothingToAdvance) {
 
 // Days from a damaged record still give a real day.
 TEST(AdvanceGroup, DamagedDaysStayWithinTheMonth) {
-  TransactionGroup group{.frequency = GroupFrequency::TwiceAMonth, .firstDay = 200, .secondDay = 0,
-                         .nextDate = d(1988, 1, 10)};
+  TransactionGroup group{
+      .frequency = GroupFrequency::TwiceAMonth, .firstDay = 200, .secondDay = 0, .nextDate = d(1988, 1, 10)};
   EXPECT_EQ(advance_group(group), (GroupAdvanceResult{kAdvanced, d(1988, 2, 29)}));
   group.nextDate = d(1988, 2, 29);
   EXPECT_EQ(advance_group(group), (GroupAdvanceResult{kAdvanced, d(1988, 3, 31)}));

@@ -1,11 +1,11 @@
+#include "register/rules/memo_categories.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "register/memo_categories.h"
 
 namespace kestril {
 
@@ -23,14 +23,14 @@ TEST(CategoryWords, AtWordsInOrder) {
       {"Rent @Housing", {{5, "Housing"}}},
       {"@Food @Gas", {{0, "Food"}, {6, "Gas"}}},
       {"  @Auto   @Gas  ", {{2, "Auto"}, {10, "Gas"}}},
-      {"Gas @", {{4, ""}}},          // a final "@" asks for the list
+      {"Gas @", {{4, ""}}},  // a final "@" asks for the list
       {"Gas @    ", {{4, ""}}},
       {"@", {{0, ""}}},
       {"@ mid @Auto", {{6, "Auto"}}},  // an "@" alone elsewhere is nothing
       {"@@", {{0, "@"}}},
       {"@@ @", {{0, "@"}, {3, ""}}},
       {"@Auto@Gas", {{0, "Auto@Gas"}}},
-      {"a@b @c@d", {{4, "c@d"}}},    // only words that start with "@"
+      {"a@b @c@d", {{4, "c@d"}}},  // only words that start with "@"
       {"mail@home.com", {}},
       {"no category", {}},
       {"", {}},
@@ -85,15 +85,9 @@ struct TypedCase {
 
 TEST(WordBeforeCursor, TheTypedStartOfAName) {
   const TypedCase cases[] = {
-      {"Rent @Hou", 9, {5, 4}, "Hou"},
-      {"Rent @Hou", 7, {5, 2}, "H"},
-      {"Rent @Hou", 5, {5, 0}, ""},  // after a blank
-      {"Rent ", 5, {5, 0}, ""},
-      {"Rent", 0, {0, 0}, ""},        // at the start
-      {"Rent", 2, {0, 2}, "Re"},
-      {"@Ho", 3, {0, 3}, "Ho"},
-      {"a @", 3, {2, 1}, ""},
-      {"", 0, {0, 0}, ""},
+      {"Rent @Hou", 9, {5, 4}, "Hou"}, {"Rent @Hou", 7, {5, 2}, "H"}, {"Rent @Hou", 5, {5, 0}, ""},  // after a blank
+      {"Rent ", 5, {5, 0}, ""},        {"Rent", 0, {0, 0}, ""},                                      // at the start
+      {"Rent", 2, {0, 2}, "Re"},       {"@Ho", 3, {0, 3}, "Ho"},      {"a @", 3, {2, 1}, ""},       {"", 0, {0, 0}, ""},
   };
   for (const auto& c : cases) {
     const TypedCategoryWord typed = word_before_cursor(c.memo, c.cursor);

@@ -1,10 +1,10 @@
+#include "reports/category_catalog.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "reports/category_catalog.h"
 
 namespace kestril {
 namespace {

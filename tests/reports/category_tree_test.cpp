@@ -1,9 +1,9 @@
+#include "reports/category_tree.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "reports/category_tree.h"
 
 namespace kestril {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-// The checked file access of a program on a fresh machine, with the
-// program's critical-error handler installed and a backend whose events
+// The checked file access of a program on a fresh machine, its problems
+// shown in message boxes, with the program's critical-error handler installed and a backend whose events
 // the test queues (and can pair with actions on the machine).
 #include <gtest/gtest.h>
 
@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/checked_file.h"
+#include "shell/framework/problem_boxes.h"
+#include "storage/checked_file.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace kestril::test {
@@ -17,7 +18,8 @@ class CheckedFileTest : public ShellTest {
  protected:
   CheckedFileTest() {
     (void)machine->dos().makeDirectory("C:\\KESTRIL");  // as the runner makes it
-    files = std::make_unique<CheckedFileAccess>(machine->dos(), *ring, &machine->bios());
+    problems = std::make_unique<ProblemBoxes>(*ring);
+    files = std::make_unique<CheckedFileAccess>(machine->dos(), *problems, &machine->bios());
     files->install();
   }
 
@@ -26,6 +28,7 @@ class CheckedFileTest : public ShellTest {
   std::string hostFile(const std::string& dosPath) { return readFile(machine->dos().hostPath(dosPath)); }
   int waitsShowing(const std::string& text) const { return backend->waitsShowing(text); }
 
+  std::unique_ptr<ProblemBoxes> problems;  // the checked access's prompts, in boxes
   std::unique_ptr<CheckedFileAccess> files;
 };
 

@@ -2,8 +2,8 @@
 // fail without any critical error.
 #include <numeric>
 
-#include "shell/fatal_error.h"
-#include "shell/internal_error.h"
+#include "shell/framework/fatal_error.h"
+#include "shell/framework/internal_error.h"
 #include "tests/shell/checked_file_fixture.h"
 
 namespace kestril::test {

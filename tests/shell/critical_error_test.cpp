@@ -1,5 +1,6 @@
 // Critical errors during checked operations: the box, Retry and Cancel.
-#include "shell/critical_error.h"
+#include "storage/critical_error.h"
+
 #include "tests/shell/checked_file_fixture.h"
 
 namespace kestril::test {

@@ -1,7 +1,7 @@
 // Fatal and internal errors: shown, then back to the recovery point, or
 // the end of the program when no point can take them.
-#include "shell/fatal_error.h"
-#include "shell/internal_error.h"
+#include "shell/app/program_failure.h"
+#include "shell/framework/internal_error.h"
 #include "tests/shell/program_fixture.h"
 
 namespace kestril::test {

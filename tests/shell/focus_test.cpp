@@ -1,9 +1,9 @@
 // Moving the focus within a form: Tab order, arrows, and which fields take it.
 #include <gtest/gtest.h>
 
-#include "platform/keys.h"
-#include "shell/field_table.h"
-#include "shell/form_focus.h"
+#include "platform/machine/keys.h"
+#include "shell/framework/field_table.h"
+#include "shell/framework/form_focus.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace kestril::test {
@@ -15,7 +15,7 @@ FieldSpec button(Rect rect, bool enabled = true) { return buttonSpec(rect, "OK",
 
 // 0 label, 1 edit, 2 label, 3 edit, 4 OK, 5 disabled button, 6 label.
 Form mixedForm() {
-  const FieldSpec table[] = {label(cellRect(1, 1, 6)), edit(cellRect(8, 1, 8)),  label(cellRect(1, 2, 6)),
+  const FieldSpec table[] = {label(cellRect(1, 1, 6)), edit(cellRect(8, 1, 8)),   label(cellRect(1, 2, 6)),
                              edit(cellRect(8, 2, 8)),  button(cellRect(2, 4, 8)), button(cellRect(12, 4, 8), false),
                              label(cellRect(1, 5, 6))};
   return buildForm(table);
@@ -102,8 +102,7 @@ TEST(Focus, ArrowsUseTheOtherAxisForOverlap) {
 }
 
 TEST(Focus, WithNoFieldInTheDirectionTheFocusStays) {
-  const FieldSpec table[] = {edit(cellRect(10, 1, 10)), edit(cellRect(30, 4, 10)),
-                             button(cellRect(10, 5, 8), false)};
+  const FieldSpec table[] = {edit(cellRect(10, 1, 10)), edit(cellRect(30, 4, 10)), button(cellRect(10, 5, 8), false)};
   Form form = buildForm(table);
   setFocus(form, 0);
   EXPECT_FALSE(moveFocusTowards(form, keys::Down));
@@ -125,9 +124,8 @@ TEST(Focus, ButtonKeys) {
     std::string label;
     keys::KeyCode key;
   } cases[] = {
-      {kAnswerOk, "OK", keys::Enter},       {kAnswerCancel, "Cancel", keys::Esc},
-      {kAnswerYes, "Yes", keys::alt('Y')},  {kAnswerNo, "No", keys::alt('N')},
-      {0, "Retry", keys::alt('R')},         {0, " select", keys::alt('S')},
+      {kAnswerOk, "OK", keys::Enter},    {kAnswerCancel, "Cancel", keys::Esc}, {kAnswerYes, "Yes", keys::alt('Y')},
+      {kAnswerNo, "No", keys::alt('N')}, {0, "Retry", keys::alt('R')},         {0, " select", keys::alt('S')},
   };
   for (const auto& c : cases) {
     Control button;

@@ -1,9 +1,10 @@
 // The layout of K.HLP and its readable sources.
+#include "shell/framework/help_file.h"
+
 #include <gtest/gtest.h>
 
-#include "shell/help_file.h"
-#include "shell/help_source.h"
-#include "shell/text_packing.h"
+#include "shell/framework/help_source.h"
+#include "shell/framework/text_packing.h"
 
 namespace kestril::test {
 namespace {
@@ -14,7 +15,8 @@ TEST(HelpFile, HeaderIndexAndTextsAreLaidOutInOrder) {
   ASSERT_TRUE(file);
   const std::vector<std::uint8_t> head(file->begin(), file->begin() + 24);
   // count 2, four unused bytes, entries at 24 (10 lines, 60 wide), 31 (3, 40) and the end 31.
-  const std::vector<std::uint8_t> expected{2, 0, 0, 0, 0, 0, 24, 0, 0, 0, 10, 60, 31, 0, 0, 0, 3, 40, 31, 0, 0, 0, 0, 0};
+  const std::vector<std::uint8_t> expected{2,  0, 0, 0, 0, 0,  24, 0, 0, 0, 10, 60,
+                                           31, 0, 0, 0, 3, 40, 31, 0, 0, 0, 0,  0};
   EXPECT_EQ(head, expected);
   const std::vector<std::uint8_t> texts(file->begin() + 24, file->end());
   std::vector<std::uint8_t> lines{0};

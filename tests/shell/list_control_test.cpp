@@ -1,10 +1,11 @@
 // The scrolling list control: geometry, keys, clicks and scrolling.
+#include "shell/framework/list_control.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
-#include "shell/form_run.h"
-#include "shell/list_control.h"
+#include "shell/framework/form_run.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace kestril::test {

@@ -1,12 +1,14 @@
-// The command hook: commands handed back to the screens as events, the
+// The command hook: commands that go to the active screen as commands, the
 // clipboard commands on the current field, and the menu refresh around them.
 #include <gtest/gtest.h>
 
-#include "shell/event_loop.h"
-#include "shell/field_table.h"
-#include "shell/menu_rules.h"
-#include "shell/menu_table.h"
-#include "shell/program.h"
+#include <vector>
+
+#include "shell/app/event_loop.h"
+#include "shell/app/menu_rules.h"
+#include "shell/app/menu_table.h"
+#include "shell/app/program.h"
+#include "shell/framework/field_table.h"
 #include "tests/platform/machine_fixture.h"
 
 namespace kestril::test {
@@ -30,8 +32,8 @@ class MenuDispatch : public MachineTest {
   // A dialog whose one edit field holds `text` and has the focus.
   Field& openFieldDialog(const std::string& text) {
     const FieldSpec table[] = {{.kind = ControlKind::EditField, .rect = cellRect(1, 1, 10), .text = text, .width = 10}};
-    program.windows.createWindow({.owner = &dialog, .rect = {1000, 1100, 3000, 880}, .title = "Test",
-                                  .form = buildForm(table)});
+    program.windows.createWindow(
+        {.owner = &dialog, .rect = {1000, 1100, 3000, 880}, .title = "Test", .form = buildForm(table)});
     dialog->form->current = 0;
     return dialog->form->field(0);
   }
@@ -41,14 +43,30 @@ class MenuDispatch : public MachineTest {
   Window* dialog = nullptr;
 };
 
-TEST_F(MenuDispatch, SearchAndGroupCommandsComeBackAsTheScreensKeys) {
-  for (const std::int16_t id : {command::Find, command::FindPrevious, command::FindNext, command::GoToDate,
-                                command::ExecuteGroup}) {
-    EXPECT_TRUE(dispatchCommand(program, Event::commandEvent(id))) << id;
-    const std::optional<Event> back = desktop.pollEvent();
-    ASSERT_TRUE(back) << id;
-    EXPECT_EQ(*back, Event::key(static_cast<keys::KeyCode>(id)));
+TEST_F(MenuDispatch, SearchAndQuickEntryCommandsGoToTheActiveScreenAsCommands) {
+  std::vector<std::int16_t> taken;
+  program.windows.createWindow(
+      {.owner = &dialog, .rect = {1000, 1100, 3000, 880}, .title = "Screen", .commands = [&taken](std::int16_t id) {
+         taken.push_back(id);
+         return true;
+       }});
+  const std::vector<std::int16_t> ids = {command::DeleteTransaction,
+                                         command::SplitTransaction,
+                                         command::Find,
+                                         command::FindPrevious,
+                                         command::FindNext,
+                                         command::GoToDate,
+                                         command::RecallTransaction,
+                                         command::MemorizeTransaction,
+                                         command::RecallCategory,
+                                         command::MemorizeCategory,
+                                         command::ExecuteGroup,
+                                         command::SetUpGroup};
+  for (const std::int16_t id : ids) {
+    EXPECT_FALSE(dispatchCommand(program, Event::commandEvent(id))) << id;
+    EXPECT_FALSE(desktop.pollEvent()) << "no key is made up for " << id;
   }
+  EXPECT_EQ(taken, ids);
 }
 
 TEST_F(MenuDispatch, TheHelpCommandBecomesAHelpEvent) {

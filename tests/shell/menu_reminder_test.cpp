@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/day_number.h"
-#include "shell/reminder.h"
+#include "shell/app/reminder.h"
 
 namespace kestril {
 namespace {
@@ -53,8 +53,7 @@ TEST(Reminder, TextNamesWhatIsDueByTheLimit) {
 
 TEST(Reminder, WordsAreWrappedBetweenWords) {
   const auto lines = wrapWords("You have checks to print. Choose Open from Kestril's File Menu", 26);
-  const std::vector<std::string> expected = {"You have checks to print.", "Choose Open from Kestril's",
-                                             "File Menu"};
+  const std::vector<std::string> expected = {"You have checks to print.", "Choose Open from Kestril's", "File Menu"};
   EXPECT_EQ(lines, expected);
 }
 

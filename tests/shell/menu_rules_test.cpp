@@ -1,12 +1,13 @@
 // The enable and text rules of the menu bar for the windows and account
 // they look at.
+#include "shell/app/menu_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "shell/menu_rules.h"
-#include "shell/menu_table.h"
+#include "shell/app/menu_table.h"
 
 namespace kestril {
 namespace {
@@ -53,10 +54,9 @@ TEST(MenuRules, BeforeTheSettingsAreReadNothingCanBeChosen) {
 
 TEST(MenuRules, WithoutAnAccountOnlyTheAccountAndSettingsItemsCanBeChosen) {
   const MenuBar bar = barFor({});
-  const std::set<std::int16_t> expected = {command::New,           command::Open, command::Delete,
-                                           command::Rename,        command::PageSetup,
-                                           command::OtherSettings, command::Run,  command::Exit,
-                                           command::OrderSupplies};
+  const std::set<std::int16_t> expected = {command::New,    command::Open,      command::Delete,
+                                           command::Rename, command::PageSetup, command::OtherSettings,
+                                           command::Run,    command::Exit,      command::OrderSupplies};
   EXPECT_EQ(enabledItems(bar), expected);
   EXPECT_EQ(item(bar, command::Print).text, "Print...");
   EXPECT_EQ(item(bar, command::Exit).text, "Exit           Esc");
@@ -129,8 +129,8 @@ TEST(MenuRules, TheActiveTransactionScreenEnablesEditSearchAndQuickEntry) {
   facts.writeChecksOpen = facts.writeChecksActive = true;
   facts.desktopActive = false;
   MenuBar bar = barFor(facts);
-  for (const std::int16_t id : {command::DeleteTransaction, command::SplitTransaction, command::Find,
-                                command::GoToDate, command::MemorizeCategory, command::ExecuteGroup})
+  for (const std::int16_t id : {command::DeleteTransaction, command::SplitTransaction, command::Find, command::GoToDate,
+                                command::MemorizeCategory, command::ExecuteGroup})
     EXPECT_TRUE(item(bar, id).enabled) << id;
   EXPECT_FALSE(item(bar, command::FindPrevious).enabled);
   EXPECT_FALSE(item(bar, command::FindNext).enabled);

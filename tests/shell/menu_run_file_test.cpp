@@ -2,8 +2,8 @@
 // is cancelled.
 #include <gtest/gtest.h>
 
-#include "shell/program.h"
-#include "shell/run_file.h"
+#include "shell/app/program.h"
+#include "shell/app/run_file.h"
 #include "tests/platform/machine_fixture.h"
 
 namespace kestril::test {

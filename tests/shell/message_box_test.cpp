@@ -1,10 +1,11 @@
 // Message boxes on the screen: their answers per button set, custom
 // buttons, the values handed on to the next box, and internal errors.
+#include "shell/framework/message_box.h"
+
 #include <gtest/gtest.h>
 
-#include "shell/button_sets.h"
-#include "shell/internal_error.h"
-#include "shell/message_box.h"
+#include "shell/framework/button_sets.h"
+#include "shell/framework/internal_error.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace kestril::test {
@@ -51,7 +52,10 @@ TEST_F(MessageBoxTest, AnswersPerButtonSet) {
     backend->pushKey(c.key);
     if (c.then != 0) backend->pushKey(c.then);
     EXPECT_EQ(messageBox(*ring, c.set, "Question", {"Go on?"}), c.answer) << "set " << c.set << " key " << c.key;
-    EXPECT_EQ(ring->messages().lastKey, c.ending != 0 ? c.ending : c.then != 0 ? c.then : c.key) << "set " << c.set << " key " << c.key;
+    EXPECT_EQ(ring->messages().lastKey, c.ending != 0 ? c.ending
+                                        : c.then != 0 ? c.then
+                                                      : c.key)
+        << "set " << c.set << " key " << c.key;
     EXPECT_EQ(&ring->activeWindow(), &ring->root()) << "the box is closed";
     EXPECT_TRUE(backend->events.empty()) << "set " << c.set << " key " << c.key << ": keys left over";
     backend->events.clear();

@@ -1,7 +1,7 @@
 // The layout of message boxes: layout codes, sizes and button positions.
-#include <gtest/gtest.h>
+#include "shell/framework/message_layout.h"
 
-#include "shell/message_layout.h"
+#include <gtest/gtest.h>
 
 namespace kestril::test {
 namespace {
@@ -47,10 +47,10 @@ TEST(MessageLayout, WidthIsTheWiderOfTitleAndLinesAndAtLeastWhatTheButtonsNeed) 
     int width;
   } cases[] = {
       {"W A R N I N G", {"Internal Error T21200."}, 1, 2400},  // widest line: 22 columns
-      {"A title of twenty ch", {"short"}, 1, 3000},           // title 20 + 8
-      {"Hi", {"x"}, 3, 3600},                                 // 1000 x 3 + 600
+      {"A title of twenty ch", {"short"}, 1, 3000},            // title 20 + 8
+      {"Hi", {"x"}, 3, 3600},                                  // 1000 x 3 + 600
       {"Hi", {"x"}, 0, 1200},
-      {"Wide", {std::string(90, 'w')}, 1, 8000},              // never wider than the screen
+      {"Wide", {std::string(90, 'w')}, 1, 8000},  // never wider than the screen
   };
   for (const auto& c : cases) EXPECT_EQ(layoutMessageBox(c.title, c.lines, c.buttons).width, c.width) << c.title;
 }

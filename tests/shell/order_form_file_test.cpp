@@ -1,13 +1,14 @@
 // The order form KCHECKS.DAT: records of a length byte and packed text,
 // ended by 255, and the file the build packs from its source.
+#include "shell/framework/order_form_file.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 #include <vector>
 
-#include "shell/order_form_file.h"
-#include "shell/text_packing.h"
+#include "shell/framework/text_packing.h"
 #include "tests/support/test_support.h"
 
 namespace kestril::test {
@@ -31,7 +32,7 @@ TEST(OrderFormFile, EachLineIsALengthByteAndItsPackedTextAndTheEndIs255) {
 
 TEST(OrderFormFile, LinesThatCannotBeRecordsAreRefused) {
   EXPECT_FALSE(encodeOrderForm({std::string(300, 'x')}));  // more than 255 packed bytes
-  EXPECT_FALSE(encodeOrderForm({"\x01"}));                   // no packed form
+  EXPECT_FALSE(encodeOrderForm({"\x01"}));                 // no packed form
 }
 
 TEST(OrderFormFile, AFileCutShortIsReadAsFarAsItGoes) {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop.h"
-#include "shell/help_file.h"
-#include "shell/program.h"
-#include "shell/system_events.h"
+#include "platform/desktop/desktop.h"
+#include "shell/app/program.h"
+#include "shell/app/system_events.h"
+#include "shell/framework/help_file.h"
 #include "tests/platform/machine_fixture.h"
 
 namespace kestril::test {
@@ -36,7 +36,9 @@ class ProgramTest : public MachineTest {
   }
 
   const ScreenBuffer& waited(std::size_t index) const { return backend->waitedScreens.at(index); }
-  bool showed(const ScreenBuffer& screen, const std::string& text) const { return ScriptedBackend::shows(screen, text); }
+  bool showed(const ScreenBuffer& screen, const std::string& text) const {
+    return ScriptedBackend::shows(screen, text);
+  }
   bool someWaitShowed(const std::string& text) const { return backend->someWaitShowed(text); }
 
   std::unique_ptr<Desktop> desktop;

@@ -1,5 +1,5 @@
 // The return to the bare desktop after a failure.
-#include "shell/event_loop.h"
+#include "shell/app/event_loop.h"
 #include "tests/shell/program_fixture.h"
 
 namespace kestril::test {

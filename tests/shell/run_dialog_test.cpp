@@ -1,9 +1,9 @@
 // Modal dialogs: what ends them, validation at OK time, and menu commands meanwhile.
 #include <gtest/gtest.h>
 
-#include "shell/form_focus.h"
-#include "shell/form_run.h"
-#include "shell/message_box.h"
+#include "shell/framework/form_focus.h"
+#include "shell/framework/form_run.h"
+#include "shell/framework/message_box.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace kestril::test {

@@ -1,9 +1,9 @@
 // The current field's run: key handlers, validators and the event left pending.
 #include <gtest/gtest.h>
 
-#include "shell/form_focus.h"
-#include "shell/form_run.h"
-#include "shell/message_box.h"
+#include "shell/framework/form_focus.h"
+#include "shell/framework/form_run.h"
+#include "shell/framework/message_box.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace kestril::test {
@@ -16,12 +16,13 @@ class RunFieldTest : public ShellTest {
   // An edit field whose validator answers `valid` and counts its calls, then OK, Cancel and Retry.
   Window* openForm(KeyHandler keys = {}, EventHandler events = {}) {
     const std::vector<FieldSpec> table = {
-        editSpec(cellRect(2, 0, 10), "bad",
-                 [this](Form&, Field&) {
-                   ++validatorCalls;
-                   return valid;
-                 },
-                 std::move(keys)),
+        editSpec(
+            cellRect(2, 0, 10), "bad",
+            [this](Form&, Field&) {
+              ++validatorCalls;
+              return valid;
+            },
+            std::move(keys)),
         buttonSpec(cellRect(2, 2, 9), "OK", kAnswerOk),
         buttonSpec(cellRect(14, 2, 9), "Cancel", kAnswerCancel),
         buttonSpec(cellRect(26, 2, 9), "Retry"),
@@ -163,7 +164,7 @@ TEST_F(RunFieldTest, AFormWithoutFocusableFieldsRunsNothing) {
 // up, is kept until the message is answered; then it ends the field's run
 // and the field is not validated again.
 TEST_F(RunFieldTest, ARequestKeptDuringTheValidatorsMessageEndsTheRunAfterIt) {
-  const Event request{EventKind::System, static_cast<std::uint16_t>(SystemEvent::DeskAccessory), 0, 0, 0,
+  const Event request{EventKind::System,       static_cast<std::uint16_t>(SystemEvent::DeskAccessory), 0, 0, 0,
                       kDeskAccessoryCalculator};
   bool keptInTheMessage = false;
   ring->setSystemEventHook([&](const Event& e) { keptInTheMessage = ring->holdWhileDialogRuns(e); });

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop.h"
-#include "shell/field_table.h"
-#include "shell/window_ring.h"
+#include "platform/desktop/desktop.h"
+#include "shell/framework/field_table.h"
+#include "shell/framework/window_ring.h"
 #include "tests/platform/desktop_fixture.h"
 
 namespace kestril::test {
@@ -24,7 +24,8 @@ inline FieldSpec editSpec(Rect rect, std::string text = {}, FieldValidator valid
 }
 
 inline FieldSpec buttonSpec(Rect rect, std::string label, std::uint16_t answer = 0, bool enabled = true) {
-  return {.kind = ControlKind::PushButton, .rect = rect, .text = std::move(label), .answer = answer, .enabled = enabled};
+  return {
+      .kind = ControlKind::PushButton, .rect = rect, .text = std::move(label), .answer = answer, .enabled = enabled};
 }
 
 inline FieldSpec labelSpec(Rect rect, std::string text) {

@@ -1,6 +1,7 @@
 // The start sequence once its recovery point is armed: a fatal error
 // before the event loop runs ends the program.
-#include "shell/start_sequence.h"
+#include "shell/app/start_sequence.h"
+
 #include "tests/shell/program_fixture.h"
 
 namespace kestril::test {
@@ -16,11 +17,11 @@ TEST_F(StartSequenceDeathTest, AFatalErrorWhileStartingEndsWithCode1) {
   writeHelpFile(std::vector<HelpScreen>(43, {10, 40, {{0, "Set Date"}}}));
   ASSERT_TRUE(machine->dos().setDate({1986, 6, 1, 0}));  // Set Date comes up
   Dos& dos = machine->dos();
-  backend->pushStep([&dos] {
-                      while (dos.open("con", OpenMode::Read).ok()) {
-                      }
-                    },
-                    Event::key(keys::F1));
+  backend->pushStep(
+      [&dos] {
+        while (dos.open("con", OpenMode::Read).ok()) {}
+      },
+      Event::key(keys::F1));
   backend->pushStep({}, Event::key(keys::Enter));  // the fatal error's box
   EXPECT_EXIT(runMainProgram(*program, {"C:\\KESTRIL\\K.PTA"}), ::testing::ExitedWithCode(1), "");
 }

@@ -1,8 +1,9 @@
 // Status boxes: they nest, close newest first, and tell when the user stops the work.
+#include "shell/framework/status_box.h"
+
 #include <gtest/gtest.h>
 
-#include "shell/button_sets.h"
-#include "shell/status_box.h"
+#include "shell/framework/button_sets.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace kestril::test {
@@ -35,12 +36,8 @@ TEST_F(StatusBoxTest, EscSpaceOrAButtonPressStopTheWorkAndNothingElseDoes) {
     Event event;
     bool stops;
   } cases[] = {
-      {Event::key('x'), false},
-      {Event::key(keys::Enter), false},
-      {Event::mouse(150, 110), false},
-      {Event::key(keys::Esc), true},
-      {Event::key(keys::Space), true},
-      {Event::commandEvent(-2814), true},
+      {Event::key('x'), false},         {Event::key(keys::Enter), false}, {Event::mouse(150, 110), false},
+      {Event::key(keys::Esc), true},    {Event::key(keys::Space), true},  {Event::commandEvent(-2814), true},
       {Event::mouse(3550, 2900), true},  // on the box's Cancel button: 3500..4400 x 2860..3080
   };
   for (const auto& c : cases) {

@@ -1,5 +1,6 @@
 // System events: redraw, task switch answers, desk accessories.
-#include "shell/system_events.h"
+#include "shell/app/system_events.h"
+
 #include "tests/shell/program_fixture.h"
 
 namespace kestril::test {
@@ -26,7 +27,9 @@ TEST_F(ProgramTest, ATaskSwitchFindsNothingToDo) {
 TEST_F(ProgramTest, AWindowThatRefusesToCloseKeepsTheAccessoryAway) {
   Window* window = nullptr;
   program->windows.createWindow(
-      {.owner = &window, .rect = {1000, 1100, 3000, 880}, .title = "Busy", .close = [](Window&, int) { return false; }});
+      {.owner = &window, .rect = {1000, 1100, 3000, 880}, .title = "Busy", .close = [](Window&, int) {
+         return false;
+       }});
   handleSystemEvent(*program, deskAccessory(kDeskAccessoryCalculator));
   EXPECT_TRUE(backend->waitedScreens.empty());
   ASSERT_NE(window, nullptr);

@@ -1,11 +1,12 @@
 // Packed text: the packer and the unpacker agree, and the unpacker reads
 // the stream as the help file and the order form have it.
+#include "shell/framework/text_packing.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "shell/help_source.h"
-#include "shell/text_packing.h"
+#include "shell/framework/help_source.h"
 #include "tests/support/test_support.h"
 
 namespace kestril::test {
@@ -56,14 +57,14 @@ struct UnpackCase {
 
 TEST(TextPacking, UnpackerReadsTheStream) {
   const UnpackCase cases[] = {
-      {{'A', 'b', 0}, "Ab"},                           // bytes 20h..7Fh stand for themselves
-      {{0x10, 0x1A, 0}, std::string("\xC4\x18")},      // 10h..1Fh: table entries 16..31
-      {{0x89, 0x0A, 0}, "et a"},                       // two one-code characters a byte
-      {{0x84, 0x1A, 0}, "eAa"},                       // code 4 and the next high half 1h: 41h; then Ah
-      {{0x81, 0x12, 0}, std::string("e\xB3")},        // escaped 11h is table entry 17
-      {{0x01, 0}, " "},                                // a half-finished escape is dropped
-      {{0x8A, 0, 'x', 0}, "ea"},                       // a 0 byte ends the text
-      {{'z'}, "z"},                                    // the end of the buffer ends it too
+      {{'A', 'b', 0}, "Ab"},                       // bytes 20h..7Fh stand for themselves
+      {{0x10, 0x1A, 0}, std::string("\xC4\x18")},  // 10h..1Fh: table entries 16..31
+      {{0x89, 0x0A, 0}, "et a"},                   // two one-code characters a byte
+      {{0x84, 0x1A, 0}, "eAa"},                    // code 4 and the next high half 1h: 41h; then Ah
+      {{0x81, 0x12, 0}, std::string("e\xB3")},     // escaped 11h is table entry 17
+      {{0x01, 0}, " "},                            // a half-finished escape is dropped
+      {{0x8A, 0, 'x', 0}, "ea"},                   // a 0 byte ends the text
+      {{'z'}, "z"},                                // the end of the buffer ends it too
   };
   for (const UnpackCase& c : cases) {
     std::string shown;

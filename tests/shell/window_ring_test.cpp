@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/draw_text.h"
-#include "shell/window_geometry.h"
+#include "shell/framework/draw_text.h"
+#include "shell/framework/window_geometry.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace kestril::test {
@@ -58,15 +58,16 @@ TEST(WindowGeometry, GivenRectForGivesBackTheOuterRectangle) {
 class WindowRingTest : public ShellTest {
  protected:
   // A titled window whose draw handler writes `mark` on its first line.
-  Window* open(Window** slot, const std::string& title, const std::string& mark, Rect rect,
-               std::uint8_t flags = 0, CloseHandler close = {}, int help = -1) {
-    return ring->createWindow({.owner = slot,
-                               .rect = rect,
-                               .title = title,
-                               .flags = flags,
-                               .draw = [this, mark](Window& w) { drawTextAt(*desktop, w.inner.x + 100, w.inner.y, mark); },
-                               .close = std::move(close),
-                               .helpNumber = help});
+  Window* open(Window** slot, const std::string& title, const std::string& mark, Rect rect, std::uint8_t flags = 0,
+               CloseHandler close = {}, int help = -1) {
+    return ring->createWindow(
+        {.owner = slot,
+         .rect = rect,
+         .title = title,
+         .flags = flags,
+         .draw = [this, mark](Window& w) { drawTextAt(*desktop, w.inner.x + 100, w.inner.y, mark); },
+         .close = std::move(close),
+         .helpNumber = help});
   }
   Window* a = nullptr;
   Window* b = nullptr;
@@ -184,8 +185,10 @@ TEST_F(WindowRingTest, RedrawAllWindowsDrawsFromTheBackToTheFront) {
   std::vector<std::string> order;
   for (Window** slot : {&a, &b}) {
     const std::string name = slot == &a ? "a" : "b";
-    ring->createWindow({.owner = slot, .rect = {1000, 1100, 4000, 1100}, .title = name,
-                        .draw = [&order, name](Window&) { order.push_back(name); }});
+    ring->createWindow(
+        {.owner = slot, .rect = {1000, 1100, 4000, 1100}, .title = name, .draw = [&order, name](Window&) {
+           order.push_back(name);
+         }});
   }
   order.clear();
   ring->redrawAllWindows();

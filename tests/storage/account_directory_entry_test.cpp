@@ -1,9 +1,9 @@
 // The 36-byte K.DIR entry and the figures it keeps.
+#include "storage/account_directory_entry.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "storage/account_directory_entry.h"
 
 namespace kestril {
 namespace {

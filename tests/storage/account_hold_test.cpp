@@ -37,29 +37,29 @@ TEST_P(AccountHoldTest, AnotherProgramIsToldTheAccountIsInUseUntilItIsClosedHere
 
   OtherProgram other(folder.path());
   EXPECT_FALSE(other.open(options()));
-  EXPECT_NE(other.tool->lastScreenText().find("This account is in use by another program."), std::string::npos)
-      << other.tool->lastScreenText();
+  EXPECT_NE(other.tool->lastMessage().find("This account is in use by another program."), std::string::npos)
+      << other.tool->lastMessage();
   EXPECT_EQ(accountFiles(), before) << "the other program wrote the account's files";
 
   // The account goes on working here, and is free once it is closed.
   ASSERT_TRUE(record(transaction("Again", -200, kDay, "")));
   EXPECT_FALSE(other.open(options()));
   ASSERT_TRUE(account->saveAndCloseAccount());
-  ASSERT_TRUE(other.open(options())) << other.tool->lastScreenText();
+  ASSERT_TRUE(other.open(options())) << other.tool->lastMessage();
   EXPECT_EQ(other.account->index().entryCount(), 3u);
   // Now it is held there.
-  pushKeys(keys::Enter);
+  answer(Answer::Ok);
   EXPECT_FALSE(open(options()));
   EXPECT_TRUE(someWaitShowed("This account is in use by another program."));
 }
 
 TEST_P(AccountHoldTest, AnOpenThatFailsHoldsNothing) {
   std::filesystem::remove(hostPath("KIX"));
-  pushKeys(keys::Esc);  // "Missing Speedup File": Cancel
+  answer(Answer::Cancel);  // "Missing Speedup File": Cancel
   ASSERT_FALSE(open(options()));
   ASSERT_TRUE(someWaitShowed("Missing Speedup File"));
   OtherProgram other(folder.path());
-  EXPECT_TRUE(other.open(options())) << other.tool->lastScreenText();
+  EXPECT_TRUE(other.open(options())) << other.tool->lastMessage();
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedAndRemovableDisks, AccountHoldTest, ::testing::Bool());

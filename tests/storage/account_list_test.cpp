@@ -1,9 +1,9 @@
 // The account list: display lines, name order and the entries a scan keeps.
+#include "storage/account_list.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "storage/account_list.h"
 
 namespace kestril {
 namespace {
@@ -16,7 +16,7 @@ TEST(AccountDisplayLine, PlacesNameDateSizeAndDueDatesInTheirColumns) {
   const DirectoryEntry entry{.name = "HOME    ",
                              .sizeK = 12,
                              .date = make_packed_date(1989, 3, 4),
-                             .nextCheck = make_packed_date(2026, 12, 22),   // a Tuesday
+                             .nextCheck = make_packed_date(2026, 12, 22),  // a Tuesday
                              .nextGroup = make_packed_date(2027, 1, 3)};   // a Sunday
   const std::string line = accountDisplayLine(entry);
   ASSERT_EQ(line.size(), kDisplayLineWidth);

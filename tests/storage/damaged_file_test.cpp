@@ -2,7 +2,8 @@
 // foreign data file, bad free lists, broken split chains and speedup files
 // that do not fit the data file.
 #include "common/padding.h"
-#include "shell/internal_error.h"
+#include "storage/problem_report.h"
+#include "storage/recovery.h"
 #include "tests/storage/storage_fixture.h"
 
 namespace kestril::test {
@@ -29,7 +30,7 @@ TEST_F(DamagedFileTest, ShortOrForeignDataFilesAreNoAccount) {
   foreign[6] = 0x00;
   for (const Bytes& bad : {Bytes(good.begin(), good.begin() + 50), foreign, Bytes{}}) {
     writeHostBytes("KCH", bad);
-    EXPECT_FALSE(openAnswering(keys::Enter));
+    EXPECT_FALSE(openAnswering(Answer::Ok));
     EXPECT_TRUE(someWaitShowed("Not a valid Kestril account.")) << bad.size();
     EXPECT_FALSE(account->isOpen());
   }
@@ -39,7 +40,7 @@ TEST_F(DamagedFileTest, APartialRecordAtTheEndIsIgnored) {
   Bytes data = hostBytes("KCH");
   data.resize(data.size() + 40, 0x55);
   writeHostBytes("KCH", data);
-  ASSERT_TRUE(openAnswering(keys::Enter));
+  ASSERT_TRUE(openAnswering(Answer::Ok));
   EXPECT_EQ(account->dataFile().recordCount(), 4u);
   EXPECT_EQ(readAll(), saved);
 }
@@ -48,7 +49,7 @@ TEST_F(DamagedFileTest, AHeaderOnlyFileHoldsNoRecordsAndItsIndexIsRebuilt) {
   Bytes data = hostBytes("KCH");
   data.resize(kRecordSize);
   writeHostBytes("KCH", data);
-  ASSERT_TRUE(openAnswering(keys::Enter));
+  ASSERT_TRUE(openAnswering(Answer::Ok));
   EXPECT_TRUE(someWaitShowed("[5]"));
   EXPECT_EQ(account->dataFile().recordCount(), 0u);
   EXPECT_EQ(account->index().entryCount(), 0u);
@@ -60,7 +61,7 @@ TEST_F(DamagedFileTest, FreeListHeadsThatLeadNowhereAreDroppedAndRecordsAppended
     putU16(data, headerfield::kFreeRecordHead, head);
     putU16(data, headerfield::kFreePairHead, head);
     writeHostBytes("KCH", data);
-    ASSERT_TRUE(openAnswering(keys::Enter));
+    ASSERT_TRUE(openAnswering(Answer::Ok));
     const std::uint32_t records = account->dataFile().recordCount();
     ASSERT_TRUE(record(transaction("New" + std::to_string(head), -5, kDay, "")));
     ASSERT_TRUE(record(transaction("Check" + std::to_string(head), -5, kDay, "*****"), {},
@@ -80,9 +81,9 @@ class SplitChainDamage : public DamagedFileTest {
  public:
   void SetUp() override {
     DamagedFileTest::SetUp();
-    ASSERT_TRUE(openAnswering(keys::Enter));
-    const std::vector<SplitLine> lines = {{0, -1, blank_padded("@A", 31)}, {0, -2, blank_padded("@B", 31)},
-                                          {0, -3, blank_padded("@C", 31)}};
+    ASSERT_TRUE(openAnswering(Answer::Ok));
+    const std::vector<SplitLine> lines = {
+        {0, -1, blank_padded("@A", 31)}, {0, -2, blank_padded("@B", 31)}, {0, -3, blank_padded("@C", 31)}};
     ASSERT_TRUE(record(transaction("Split", -6, kDay, ""), lines));
     const auto t = account->readTransaction(positionOf("Split"));
     first = t->firstSplitRecord;
@@ -111,10 +112,10 @@ TEST_F(SplitChainDamage, AChainEndingEarlyIs400AndARecordOfAnotherKindOrDamaged5
   for (const auto& c : cases) {
     writeHostBytes("KCH", good);
     damageFirstChainRecord(c.offset, c.value);
-    ASSERT_TRUE(openAnswering(keys::Enter));
+    ASSERT_TRUE(openAnswering(Answer::Ok));
     const auto t = account->readTransaction(positionOf("Split"));
-    backend->waitedScreens.clear();
-    pushKeys(keys::Enter);
+    problems.messages.clear();
+    answer(Answer::Ok);
     EXPECT_FALSE(account->readSplitLines(t->firstSplitRecord, t->splitCount).has_value()) << c.warning;
     EXPECT_TRUE(someWaitShowed(internalErrorText(kGeneralRoutine, c.warning))) << c.warning;
     account->closeAccountFiles();
@@ -136,7 +137,12 @@ TEST_F(DamagedFileTest, DamagedSpeedupFilesAreRebuiltAfterTheBoxShowsWhy) {
       {"dates out of order", [&](Bytes& b) { putU16(b, e2 + 6, 0x0021); }, "[3]"},
       {"cleared status 3", [&](Bytes& b) { b[e2 + 8] |= 0x03; }, "[4]"},
       {"kind 0x0C", [&](Bytes& b) { b[e2 + 8] |= 0x0C; }, "[4]"},
-      {"entry names another record", [&](Bytes& b) { putU16(b, e2, 3); putU16(b, e2 + 9, 2); }, "[6]"},
+      {"entry names another record",
+       [&](Bytes& b) {
+         putU16(b, e2, 3);
+         putU16(b, e2 + 9, 2);
+       },
+       "[6]"},
       {"amount differs", [&](Bytes& b) { b[e2 + 2] ^= 0x10; }, "[6]"},
       {"record missing", [&](Bytes& b) { b.resize(b.size() - 9); }, "[5]"},
       {"header cut short", [](Bytes& b) { b.resize(5); }, "[9]"},
@@ -146,7 +152,7 @@ TEST_F(DamagedFileTest, DamagedSpeedupFilesAreRebuiltAfterTheBoxShowsWhy) {
     Bytes bad = good;
     c.damage(bad);
     writeHostBytes("KIX", bad);
-    ASSERT_TRUE(openAnswering(keys::Enter)) << c.name;
+    ASSERT_TRUE(openAnswering(Answer::Ok)) << c.name;
     EXPECT_TRUE(someWaitShowed("Missing Speedup File")) << c.name;
     EXPECT_TRUE(someWaitShowed(c.status)) << c.name;
     EXPECT_EQ(readAll(), saved) << c.name;
@@ -157,10 +163,10 @@ TEST_F(DamagedFileTest, DamagedSpeedupFilesAreRebuiltAfterTheBoxShowsWhy) {
 
 TEST_F(DamagedFileTest, AMissingSpeedupFileShows8AndCancelLeavesTheAccountClosed) {
   std::filesystem::remove(hostPath("KIX"));
-  EXPECT_FALSE(openAnswering(keys::Esc));
+  EXPECT_FALSE(openAnswering(Answer::Cancel));
   EXPECT_TRUE(someWaitShowed("[8]"));
   EXPECT_FALSE(account->isOpen());
-  ASSERT_TRUE(openAnswering(keys::Enter));
+  ASSERT_TRUE(openAnswering(Answer::Ok));
   EXPECT_EQ(readAll(), saved);
 }
 
@@ -168,7 +174,7 @@ TEST_F(DamagedFileTest, ADataStampWithBit31IsRebuiltSilentlyWithAFreshStamp) {
   Bytes data = hostBytes("KCH");
   data[3] |= 0x80;
   writeHostBytes("KCH", data);
-  ASSERT_TRUE(openAnswering(keys::Esc));
+  ASSERT_TRUE(openAnswering(Answer::Cancel));
   EXPECT_FALSE(someWaitShowed("Missing Speedup File"));
   EXPECT_EQ(readAll(), saved);
   EXPECT_EQ(account->dataFile().header().changeStamp & kRebuildStampBit, 0u);
@@ -176,26 +182,26 @@ TEST_F(DamagedFileTest, ADataStampWithBit31IsRebuiltSilentlyWithAFreshStamp) {
 }
 
 TEST_F(DamagedFileTest, AShrunkIndexKeepsItsFileLengthWithFillerAndLoads) {
-  ASSERT_TRUE(openAnswering(keys::Enter));
+  ASSERT_TRUE(openAnswering(Answer::Ok));
   ASSERT_TRUE(record(transaction("Extra", -1, kDay, "")));
   ASSERT_TRUE(account->saveAndCloseAccount());
   const std::size_t length = hostBytes("KIX").size();
   reboot();
-  ASSERT_TRUE(openAnswering(keys::Enter));
+  ASSERT_TRUE(openAnswering(Answer::Ok));
   ASSERT_TRUE(remove("Extra"));
   ASSERT_TRUE(account->saveAndCloseAccount());
   const Bytes index = hostBytes("KIX");
   ASSERT_EQ(index.size(), length);
   EXPECT_EQ(index.back() & kFillerBit, kFillerBit);
   reboot();
-  ASSERT_TRUE(openAnswering(keys::Esc));
+  ASSERT_TRUE(openAnswering(Answer::Cancel));
   EXPECT_FALSE(someWaitShowed("Missing Speedup File"));
   EXPECT_EQ(account->index().entryCount(), 4u);
   EXPECT_EQ(readAll(), saved);
 }
 
 TEST_F(DamagedFileTest, ARecordThatDisagreesWithItsEntryOutsideThePreloadIsIndexNeedsRebuilding) {
-  ASSERT_TRUE(openAnswering(keys::Enter));
+  ASSERT_TRUE(openAnswering(Answer::Ok));
   for (int i = 0; i < 60; ++i) ASSERT_TRUE(record(transaction("Bulk" + std::to_string(i), -1, kDay, "")));
   ASSERT_TRUE(account->saveAndCloseAccount());
   reboot();
@@ -211,7 +217,7 @@ TEST_F(DamagedFileTest, ARecordThatDisagreesWithItsEntryOutsideThePreloadIsIndex
   for (std::size_t i = 1; i <= account->index().entryCount(); ++i)
     if (!account->index().entryAt(i).inCache() && account->index().entryAt(i).entryRecord == damaged) position = i;
   ASSERT_NE(position, 0u);
-  pushKeys(keys::Enter);
+  answer(Answer::Ok);
   EXPECT_THROW((void)account->readTransaction(position), FatalError);
   EXPECT_TRUE(someWaitShowed("Index needs rebuilding."));
 }

@@ -14,7 +14,7 @@ using Bytes = std::vector<std::uint8_t>;
 // What the data file holds, read from its bytes.
 struct DataFileContents {
   std::size_t transactions = 0;
-  std::int64_t total = 0;  // of their amounts
+  std::int64_t total = 0;            // of their amounts
   std::vector<RecordNumber> others;  // records that are no transaction
 };
 
@@ -81,7 +81,8 @@ TEST_F(DamagedIndexTest, EntriesBeyondTheTransactionsAreRebuiltAndNotSavedAgain)
          insertEntry(b, last + 1, entryOf(good, last));
          insertEntry(b, last, entryOf(good, last - 1));
        },
-       {}, "[5]"},
+       {},
+       "[5]"},
       {"two naming records that are no transaction",
        [&](Bytes& b) {
          for (std::size_t k = 0; k < 2; ++k) {
@@ -91,7 +92,8 @@ TEST_F(DamagedIndexTest, EntriesBeyondTheTransactionsAreRebuiltAndNotSavedAgain)
            insertEntry(b, last + 1 + k, entry);
          }
        },
-       {}, "[6]"},
+       {},
+       "[6]"},
       // A record the preload does not read: only the index itself shows it.
       {"one in the middle repeated", [&](Bytes& b) { insertEntry(b, middle + 1, entryOf(good, middle)); }, small,
        "[5]"},
@@ -101,7 +103,7 @@ TEST_F(DamagedIndexTest, EntriesBeyondTheTransactionsAreRebuiltAndNotSavedAgain)
     Bytes bad = good;
     c.damage(bad);
     writeHostBytes("KIX", bad);
-    ASSERT_TRUE(openAnswering(keys::Enter, c.options)) << c.name;
+    ASSERT_TRUE(openAnswering(Answer::Ok, c.options)) << c.name;
     EXPECT_TRUE(someWaitShowed("Missing Speedup File")) << c.name;
     EXPECT_TRUE(someWaitShowed(c.status)) << c.name;
     SpeedupIndex& index = account->index();
@@ -111,7 +113,7 @@ TEST_F(DamagedIndexTest, EntriesBeyondTheTransactionsAreRebuiltAndNotSavedAgain)
     ASSERT_TRUE(account->saveAndCloseAccount()) << c.name;
     EXPECT_EQ(liveEntriesOf(hostBytes("KIX")), contents.transactions) << c.name;
     reboot();
-    ASSERT_TRUE(openAnswering(keys::Esc, c.options)) << c.name;
+    ASSERT_TRUE(openAnswering(Answer::Cancel, c.options)) << c.name;
     EXPECT_FALSE(someWaitShowed("Missing Speedup File")) << c.name;
     account->closeAccountFiles();
   }

@@ -3,7 +3,7 @@
 // transactions, beyond the file or back into its own chain is reported,
 // and the records it names are kept.
 #include "common/padding.h"
-#include "shell/internal_error.h"
+#include "storage/problem_report.h"
 #include "tests/storage/storage_fixture.h"
 
 namespace kestril::test {
@@ -22,8 +22,10 @@ class DamagedLinkTest : public StorageTest {
     ASSERT_TRUE(open());
     ASSERT_TRUE(record(transaction("One", -100, day(2), "101")));
     ASSERT_TRUE(record(transaction("Two", -200, day(3), "102")));
-    const std::vector<SplitLine> lines = {{0, -1, blank_padded("@A", 31)}, {0, -2, blank_padded("@B", 31)},
-                                          {0, -3, blank_padded("@C", 31)}, {0, -4, blank_padded("@D", 31)}};
+    const std::vector<SplitLine> lines = {{0, -1, blank_padded("@A", 31)},
+                                          {0, -2, blank_padded("@B", 31)},
+                                          {0, -3, blank_padded("@C", 31)},
+                                          {0, -4, blank_padded("@D", 31)}};
     ASSERT_TRUE(record(transaction("Check", -10, day(4), "*****"), lines,
                        AddressBlock{.message = "m", .lines = {"a", "b", "c", "d", "e"}}));
     ASSERT_TRUE(record(transaction("Three", 300, day(5))));
@@ -36,7 +38,7 @@ class DamagedLinkTest : public StorageTest {
   }
   TransactionRecord check;
   RecordNumber records = 0;  // the last record of the file
-  Model kept;  // everything but the check
+  Model kept;                // everything but the check
 };
 
 TEST_F(DamagedLinkTest, DeletingKeepsWhatABadLinkNamesAndTellsTheUser) {
@@ -60,9 +62,9 @@ TEST_F(DamagedLinkTest, DeletingKeepsWhatABadLinkNamesAndTellsTheUser) {
     writeHostBytes("KCH", data);
     writeHostBytes("KIX", index);
     writeHostBytes("KML", list);
-    ASSERT_TRUE(openAnswering(keys::Esc)) << c.name;
+    ASSERT_TRUE(openAnswering(Answer::Cancel)) << c.name;
     EXPECT_FALSE(someWaitShowed("Missing Speedup File")) << c.name;
-    pushKeys(keys::Enter);
+    answer(Answer::Ok);
     ASSERT_TRUE(account->deleteTransaction(positionOf("Check")).has_value()) << c.name;
     EXPECT_TRUE(someWaitShowed(internalErrorText(kGeneralRoutine, c.warning))) << c.name;
     EXPECT_EQ(readAll(), kept) << c.name;
@@ -76,7 +78,7 @@ TEST_F(DamagedLinkTest, DeletingKeepsWhatABadLinkNamesAndTellsTheUser) {
     EXPECT_EQ(readAll(), now) << c.name;
     ASSERT_TRUE(account->saveAndCloseAccount()) << c.name;
     reboot();
-    ASSERT_TRUE(openAnswering(keys::Esc)) << c.name;
+    ASSERT_TRUE(openAnswering(Answer::Cancel)) << c.name;
     EXPECT_FALSE(someWaitShowed("Missing Speedup File")) << c.name;
     EXPECT_EQ(readAll(), now) << c.name;
     account->closeAccountFiles();

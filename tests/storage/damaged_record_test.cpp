@@ -55,14 +55,14 @@ TEST_F(DamagedRecordTest, ADamagedTransactionMakesACurrentIndexStaleAndTheRebuil
   withoutTwo.erase("Two");
   for (const RecordDamage& damage : kDamages) {
     const Bytes damaged = restoreDamaging(kTwo, damage);
-    ASSERT_TRUE(openAnswering(keys::Enter)) << damage.name;
+    ASSERT_TRUE(openAnswering(Answer::Ok)) << damage.name;
     EXPECT_TRUE(someWaitShowed("Missing Speedup File")) << damage.name;
     EXPECT_TRUE(someWaitShowed("[6]")) << damage.name;
     EXPECT_EQ(readAll(), withoutTwo) << damage.name;
     ASSERT_TRUE(account->saveAndCloseAccount()) << damage.name;
     EXPECT_EQ(recordOnDisk(kTwo), damaged) << damage.name;
     reboot();
-    ASSERT_TRUE(openAnswering(keys::Esc)) << damage.name;
+    ASSERT_TRUE(openAnswering(Answer::Cancel)) << damage.name;
     EXPECT_FALSE(someWaitShowed("Missing Speedup File")) << damage.name;
     EXPECT_EQ(readAll(), withoutTwo) << damage.name;
     account->closeAccountFiles();
@@ -72,7 +72,7 @@ TEST_F(DamagedRecordTest, ADamagedTransactionMakesACurrentIndexStaleAndTheRebuil
 TEST_F(DamagedRecordTest, ADamagedFreeRecordIsNotReused) {
   for (const RecordDamage& damage : kDamages) {
     const Bytes damaged = restoreDamaging(kGone, damage);
-    ASSERT_TRUE(openAnswering(keys::Esc)) << damage.name;
+    ASSERT_TRUE(openAnswering(Answer::Cancel)) << damage.name;
     EXPECT_FALSE(someWaitShowed("Missing Speedup File")) << damage.name;
     const TransactionRecord added = transaction("New", -7, kDay);
     ASSERT_TRUE(record(added)) << damage.name;

@@ -147,12 +147,12 @@ TEST_F(DataFileTest, AnotherDiskInTheDriveAsksForTheCurrentDataDisk) {
   other[0] ^= 0xFF;
   writeHostBytes("KCH", other);
   // Cancel: the change fails and nothing is written.
-  pushKeys(keys::Esc);
+  answer(Answer::Cancel);
   EXPECT_FALSE(record(transaction("Refused", -1, kDay, "")));
   EXPECT_TRUE(someWaitShowed("Please insert your current Data Disk."));
   EXPECT_EQ(hostBytes("KCH"), other);
   // The right disk comes back before OK.
-  backend->events.clear();
+  problems.answers.clear();
   writeHostBytes("KCH", current);
   ASSERT_TRUE(record(transaction("Taken", -1, kDay, "")));
   EXPECT_NE(positionOf("Taken"), 0u);

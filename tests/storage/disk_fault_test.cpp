@@ -19,12 +19,12 @@ class DiskFaultTest : public StorageTest {
   // Every box that comes is answered with Esc (OK, or Cancel in a
   // critical-error box).
   void answerEverything() {
-    backend->events.clear();
-    backend->waitedScreens.clear();
-    pushKeys(keys::Esc, 20);
+    problems.answers.clear();
+    problems.messages.clear();
+    answer(Answer::Cancel, 20);
   }
   void reopen() {
-    backend->events.clear();
+    problems.answers.clear();
     reboot();
     ASSERT_TRUE(openAcceptingRebuild());
   }
@@ -93,7 +93,7 @@ TEST_F(DiskFaultTest, FailedHeaderCommitKeepsTheOldStampAndTheRecordedTransactio
   EXPECT_EQ(getU32(hostBytes("KCH"), 0), stamp);
   const Model expected = readAll();
   EXPECT_EQ(expected.count("Fifth"), 1u);
-  backend->events.clear();
+  problems.answers.clear();
   ASSERT_TRUE(account->saveAndCloseAccount());
   reopen();
   EXPECT_EQ(readAll(), expected);
@@ -105,7 +105,7 @@ TEST_F(DiskFaultTest, DeletingOnAWriteProtectedDiskKeepsTheTransaction) {
   EXPECT_FALSE(remove("Before"));
   EXPECT_EQ(readAll(), before);
   faults().writeProtected['C'] = false;
-  backend->events.clear();
+  problems.answers.clear();
   ASSERT_TRUE(remove("Before"));
   EXPECT_EQ(positionOf("Before"), 0u);
 }

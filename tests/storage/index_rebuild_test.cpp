@@ -28,8 +28,8 @@ class IndexRebuildTest : public StorageTest {
   // one in `wrongKindEvery` carries kind bits a rebuild must correct. With
   // `days`, all fall on the first days of 2026, many to a day; `order`
   // other than Random overrides both.
-  std::vector<TransactionRecord> writeRandomAccount(int count, unsigned seed, unsigned wrongKindEvery = 2,
-                                                    int days = 0, DateOrder order = DateOrder::Random) {
+  std::vector<TransactionRecord> writeRandomAccount(int count, unsigned seed, unsigned wrongKindEvery = 2, int days = 0,
+                                                    DateOrder order = DateOrder::Random) {
     std::mt19937 random(seed);
     std::vector<TransactionRecord> written;
     AccountHeader header;
@@ -38,15 +38,16 @@ class IndexRebuildTest : public StorageTest {
     Bytes data(head.begin(), head.end());
     const DayNumber firstDay = date_to_day_number(make_packed_date(2020, 1, 1));
     for (int i = 1; i <= count; ++i) {
-      PackedDate date = days > 0 ? make_packed_date(2026, 1, 1 + random() % days)
-                                 : make_packed_date(1990 + static_cast<int>(random() % 38), 1 + random() % 12,
-                                                    1 + random() % 28);
+      PackedDate date =
+          days > 0 ? make_packed_date(2026, 1, 1 + random() % days)
+                   : make_packed_date(1990 + static_cast<int>(random() % 38), 1 + random() % 12, 1 + random() % 28);
       if (order == DateOrder::MostlyInOrder)
         date = day_number_to_date(static_cast<DayNumber>(firstDay + i / 2 - (random() % 4 == 0 ? random() % 6 : 0)));
       if (order == DateOrder::Reversed) date = day_number_to_date(static_cast<DayNumber>(firstDay + count - i));
       const int kind = static_cast<int>(random() % 4);
       const std::string number = kind == 0 ? "" : kind == 1 ? "*****" : std::to_string(100 + random() % 50);
-      TransactionRecord t = transaction("P" + std::to_string(i), kind == 0 ? 500 : -static_cast<Amount>(random() % 9999), date, number);
+      TransactionRecord t =
+          transaction("P" + std::to_string(i), kind == 0 ? 500 : -static_cast<Amount>(random() % 9999), date, number);
       if (random() % wrongKindEvery == 0) t.flags = static_cast<TransactionFlags>(t.flags ^ 0x0C);
       if ((t.flags & kTransactionKindBits) == kTransactionKindBits) t.flags &= ~0x04;
       t.recordNumber = static_cast<RecordNumber>(i);
@@ -81,8 +82,8 @@ TEST_P(RebuildOrderTest, TheRebuiltOrderIsThatOfRecordingEachRecordInFileOrder) 
   expected.reset(written.size() + 2);
   std::vector<std::uint32_t> numbers(written.size() + 2, 0);
   for (const TransactionRecord& t : written) {
-    const std::size_t at = expected.insertPosition(t.date, t.checkNumber, 0,
-                                                   [&](std::size_t p) { return numbers[expected.entryAt(p).entryRecord]; });
+    const std::size_t at = expected.insertPosition(
+        t.date, t.checkNumber, 0, [&](std::size_t p) { return numbers[expected.entryAt(p).entryRecord]; });
     ASSERT_TRUE(expected.openGap(at));
     expected.entryAt(at) = {t.recordNumber, t.amount, t.date, rebuiltFlags(t.flags, t.amount, t.checkNumber)};
     numbers[t.recordNumber] = checkNumberValue(t.checkNumber);
@@ -102,8 +103,7 @@ TEST_P(RebuildOrderTest, TheRebuiltOrderIsThatOfRecordingEachRecordInFileOrder) 
 
 INSTANTIATE_TEST_SUITE_P(Accounts, RebuildOrderTest,
                          ::testing::Values(OrderCase{"SpreadOverYears", 400, 7, 0},
-                                           OrderCase{"ManyChecksADay", 400, 5, 3},
-                                           OrderCase{"AFewADay", 1500, 9, 400},
+                                           OrderCase{"ManyChecksADay", 400, 5, 3}, OrderCase{"AFewADay", 1500, 9, 400},
                                            OrderCase{"MostlyInDateOrder", 1500, 3, 0, DateOrder::MostlyInOrder},
                                            OrderCase{"InReverseDateOrder", 400, 4, 0, DateOrder::Reversed}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -119,7 +119,7 @@ TEST_F(IndexRebuildTest, ARebuildDropsTheFreeListsAndShowsItsProgress) {
   std::filesystem::remove(hostPath("KIX"));
   reboot();
   ASSERT_TRUE(openAcceptingRebuild());
-  EXPECT_TRUE(someWaitShowed("Reconstructing Speedup File") || backend->lastPresented.rowText(12).size() > 0);
+  EXPECT_TRUE(someWaitShowed("Reconstructing Speedup File"));
   EXPECT_EQ(account->index().entryCount(), 2u);
   EXPECT_EQ(decodeAccountHeader(hostBytes("KCH")).freeRecordHead, 0);
   EXPECT_EQ(account->dataFile().header().freeRecordHead, 0);
@@ -128,12 +128,12 @@ TEST_F(IndexRebuildTest, ARebuildDropsTheFreeListsAndShowsItsProgress) {
 TEST_F(IndexRebuildTest, EscDuringTheRebuildEndsTheOpen) {
   ASSERT_TRUE(create(0, kDay));
   (void)writeRandomAccount(50, 3);
-  desktop->putBackEvent(Event::key(keys::Enter));
-  desktop->putBackEvent(Event::key(keys::Esc));
+  answer(Answer::Ok);  // "Missing Speedup File"
+  problems.requestStop();
   EXPECT_FALSE(open());
   EXPECT_FALSE(account->isOpen());
   EXPECT_FALSE(std::filesystem::exists(hostPath("KIX")));
-  backend->events.clear();
+  problems.answers.clear();
   ASSERT_TRUE(openAcceptingRebuild());
   EXPECT_EQ(account->index().entryCount(), 50u);
 }

@@ -1,7 +1,8 @@
 // Opening, reading, checking, saving and creating the memorized list file.
+#include "storage/memorized_list_file.h"
+
 #include <gtest/gtest.h>
 
-#include "storage/memorized_list_file.h"
 #include "tests/storage/memorized_list_fixture.h"
 
 namespace kestril::test {
@@ -19,7 +20,7 @@ class MemorizedListFile : public MemorizedListFileTest {
     if (!opened) return std::nullopt;
     MemorizedList list(opened->usedSize + 1000);
     if (!readMemorizedList(*files, *opened, list)) return std::nullopt;
-    checkMemorizedList(list, *ring);
+    checkMemorizedList(list, problems);
     EXPECT_EQ(dos().openFileCount(), 5) << "the file is closed again";
     return list;
   }
@@ -39,7 +40,7 @@ TEST_F(MemorizedListFile, NewFileBecomesAnEmptyListAtItsFirstClose) {
 
 TEST_F(MemorizedListFile, WrongMagicAnsweredWithOkMakesANewFile) {
   writeListFile(Bytes{0x06, 0x28, 0x00, 0x01} + emptyListImage());
-  backend->pushKey(keys::Enter);
+  answer(Answer::Ok);
   auto list = load();
   ASSERT_TRUE(list);
   EXPECT_EQ(waitsShowing(kMissingOrInvalid), 1);
@@ -50,7 +51,7 @@ TEST_F(MemorizedListFile, WrongMagicAnsweredWithOkMakesANewFile) {
 TEST_F(MemorizedListFile, WrongMagicAnsweredWithCancelLeavesTheFileAlone) {
   const Bytes wrong = Bytes{0x05, 0x29, 0x00, 0x01} + emptyListImage();
   writeListFile(wrong);
-  backend->pushKey(keys::Esc);
+  answer(Answer::Cancel);
   EXPECT_FALSE(openMemorizedListFile(*files, kPath));
   EXPECT_EQ(listFile(), wrong);
   EXPECT_EQ(dos().openFileCount(), 5);
@@ -59,7 +60,7 @@ TEST_F(MemorizedListFile, WrongMagicAnsweredWithCancelLeavesTheFileAlone) {
 TEST_F(MemorizedListFile, MissingOrShortFileAsks) {
   for (const Bytes& stored : {Bytes{}, Bytes{0x05, 0x28, 0x00}}) {
     if (!stored.empty()) writeListFile(stored);
-    backend->pushKey(keys::Enter);
+    answer(Answer::Ok);
     const auto opened = openMemorizedListFile(*files, kPath);
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->usedSize, 0);
@@ -82,11 +83,11 @@ TEST_F(MemorizedListFile, TruncatedFileKeepsTheEntriesBeforeTheCutAndShowsTheBox
   const Bytes image = listImage({auto_, memorizedBytes("Rent", "June")});
   const Bytes whole = listFileBytes(static_cast<std::uint16_t>(image.size()), image);
   writeListFile(Bytes(whole.begin(), whole.end() - 8));
-  backend->pushKey(keys::Enter);
+  answer(Answer::Ok);
   auto list = load();
   ASSERT_TRUE(list);
   EXPECT_EQ(waitsShowing(kDamaged), 1);
-  EXPECT_TRUE(backend->lastScreenContains("information may be lost."));
+  EXPECT_TRUE(problems.lastShowed("information may be lost."));
   EXPECT_EQ(Bytes(list->image().begin(), list->image().end()), listImage({auto_}));
   ASSERT_TRUE(saveMemorizedList(*files, kPath, *list));
   const Bytes saved = listFile();
@@ -96,7 +97,7 @@ TEST_F(MemorizedListFile, TruncatedFileKeepsTheEntriesBeforeTheCutAndShowsTheBox
 
 TEST_F(MemorizedListFile, UsedSizeBelowTheFixedAreaEmptiesTheList) {
   writeListFile(listFileBytes(100, listImage({categoryBytes("Auto")})));
-  backend->pushKey(keys::Enter);
+  answer(Answer::Ok);
   auto list = load();
   ASSERT_TRUE(list);
   EXPECT_EQ(waitsShowing(kDamaged), 1);
@@ -114,7 +115,8 @@ TEST_F(MemorizedListFile, SaveRewritesUsedSizeAndImageButNeverShortensTheFile) {
   ASSERT_TRUE(saveMemorizedList(*files, kPath, *list));
   const Bytes saved = listFile();
   EXPECT_EQ(saved.size(), 4 + image.size());
-  EXPECT_EQ(Bytes(saved.begin(), saved.begin() + 4 + list->usedSize()), listFileBytes(list->usedSize(), listImage({auto_})));
+  EXPECT_EQ(Bytes(saved.begin(), saved.begin() + 4 + list->usedSize()),
+            listFileBytes(list->usedSize(), listImage({auto_})));
   auto again = load();
   ASSERT_TRUE(again);
   EXPECT_EQ(Bytes(again->image().begin(), again->image().end()), listImage({auto_}));
@@ -154,9 +156,9 @@ TEST_F(MemorizedListFile, CreateWithACopyRoundTrips) {
 TEST_F(MemorizedListFile, CreateOnAFullDiskDeletesThePartFile) {
   MemorizedList list = checkedList(listImage({categoryBytes("Auto", "Car")}));
   dos().faults().freeBytes['C'] = 100;
-  backend->pushKey(keys::Enter);
+  answer(Answer::Ok);
   EXPECT_FALSE(createMemorizedListFile(*files, kPath, &list));
-  EXPECT_TRUE(backend->lastScreenContains("Disk is Full."));
+  EXPECT_TRUE(problems.lastShowed("Disk is Full."));
   EXPECT_FALSE(files->fileExists(kPath));
 }
 
@@ -166,9 +168,9 @@ TEST_F(MemorizedListFile, ANewFileWhoseFirstSaveFindsTheDiskFullStaysANewFile) {
   ASSERT_TRUE(list);
   ASSERT_TRUE(list->insertListEntry(categoryBytes("Auto", "Car")));
   dos().faults().freeBytes['C'] = 100;
-  backend->pushKey(keys::Enter);
+  answer(Answer::Ok);
   EXPECT_FALSE(saveMemorizedList(*files, kPath, *list));
-  EXPECT_TRUE(backend->lastScreenContains("Disk is Full."));
+  EXPECT_TRUE(problems.lastShowed("Disk is Full."));
   dos().faults().freeBytes.erase('C');
   EXPECT_EQ(listFile(), (Bytes{0x05, 0x28, 0x00, 0x00}));
   EXPECT_TRUE(load());
@@ -181,7 +183,7 @@ TEST_F(MemorizedListFile, SaveFailureIsReported) {
   ASSERT_TRUE(changed.insertListEntry(categoryBytes("Auto")));
   ASSERT_TRUE(createMemorizedListFile(*files, kPath));
   dos().faults().failWriteNumber = 2;
-  backend->pushKey(keys::Esc);  // the critical-error box: Cancel
+  answer(Answer::Cancel);  // the critical-error box: Cancel
   EXPECT_FALSE(saveMemorizedList(*files, kPath, changed));
   EXPECT_EQ(dos().openFileCount(), 5);
   EXPECT_EQ(listFile(), (Bytes{0x05, 0x28, 0x00, 0x00})) << "the old file stays whole";

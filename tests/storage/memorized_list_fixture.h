@@ -1,5 +1,5 @@
 #pragma once
-// A machine with a desktop, a window ring and the checked file access, and
+// A machine with the checked file access, and
 // helpers that build memorized list images and files byte by byte.
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "storage/memorized_list.h"
 #include "storage/memorized_list_entries.h"
-#include "tests/shell/checked_file_fixture.h"
+#include "tests/storage/disk_fixture.h"
 
 namespace kestril::test {
 
@@ -65,7 +65,7 @@ inline MemorizedList checkedList(const Bytes& image, std::size_t capacity = 4000
   return list;
 }
 
-class MemorizedListFileTest : public CheckedFileTest {
+class MemorizedListFileTest : public DiskTest {
  protected:
   static constexpr const char* kPath = "C:\\DATA\\HOME.KML";
 

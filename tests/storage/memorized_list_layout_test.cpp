@@ -46,7 +46,9 @@ MemorizedEntry rentCheck() {
 TEST(MemorizedListLayout, MemorizedEntryBytes) {
   const Bytes expected = Bytes{0x48, 0x10, 0xD3, 0x11, 0x00, 0x2C, 0xCF, 0xFF, 0xFF} +
                          bytesOf(std::string("Rent\0June\0", 10)) +
-                         bytesOf(std::string("Jo Smith\0Thanks\0" "1 Main St\0\0\0\0", 29)) +
+                         bytesOf(std::string("Jo Smith\0Thanks\0"
+                                             "1 Main St\0\0\0\0",
+                                             29)) +
                          Bytes{0x00, 0xF0, 0xD8, 0xFF, 0xFF} + bytesOf(std::string("@Rent\0", 6)) +
                          Bytes{0x01, 0x3C, 0xF6, 0xFF, 0xFF} + bytesOf(std::string("@Fees\0", 6)) + Bytes{0x48, 0x10};
   EXPECT_EQ(rentCheck().encode(), expected);

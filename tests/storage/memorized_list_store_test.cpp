@@ -1,10 +1,11 @@
 // The memorized list as an open account keeps it: loaded, checked, changed
 // and written back through opening and closing the account.
+#include "storage/memorized_list_store.h"
+
 #include <gtest/gtest.h>
 
 #include "storage/change_clock.h"
 #include "storage/create_account.h"
-#include "storage/memorized_list_store.h"
 #include "storage/open_account.h"
 #include "tests/storage/memorized_list_fixture.h"
 
@@ -17,7 +18,7 @@ class MemorizedListStoreTest : public MemorizedListFileTest {
  protected:
   MemorizedListStoreTest()
       : clock(ChangeClock::start(dos(), machine->bios())),
-        store(*ring),
+        store(problems),
         account(*files, machine->bios(), clock, store) {
     EXPECT_TRUE(createAccountFiles(*files, machine->bios(), clock,
                                    {.basePath = kBase, .openingBalance = 5000, .date = make_packed_date(2026, 3, 1)}));
@@ -56,7 +57,7 @@ TEST_F(MemorizedListStoreTest, DamagedListIsCutAtOpenAndTheAccountStillOpens) {
   Bytes file = listFileBytes(static_cast<std::uint16_t>(image.size()), image);
   file.resize(file.size() - 4);
   writeListFile(file);
-  backend->pushKey(keys::Enter);
+  answer(Answer::Ok);
   ASSERT_TRUE(account.openAccount(kBase, {}));
   EXPECT_EQ(waitsShowing("Memorized list file is damaged.  Some"), 1);
   EXPECT_EQ(Bytes(store.list()->image().begin(), store.list()->image().end()), listImage({categoryBytes("Auto")}));
@@ -65,7 +66,7 @@ TEST_F(MemorizedListStoreTest, DamagedListIsCutAtOpenAndTheAccountStillOpens) {
 
 TEST_F(MemorizedListStoreTest, MissingListIsMadeAnewWhenTheUserAgrees) {
   ASSERT_TRUE(dos().remove(kPath).ok());
-  backend->pushKey(keys::Enter);
+  answer(Answer::Ok);
   ASSERT_TRUE(account.openAccount(kBase, {}));
   EXPECT_EQ(waitsShowing(std::string(kListMissingOrInvalid)), 1);
   EXPECT_EQ(store.list()->usedSize(), 256);
@@ -75,7 +76,7 @@ TEST_F(MemorizedListStoreTest, MissingListIsMadeAnewWhenTheUserAgrees) {
 
 TEST_F(MemorizedListStoreTest, CancelledMissingListLeavesTheAccountClosed) {
   writeListFile(bytesOf("not a list"));
-  backend->pushKey(keys::Esc);
+  answer(Answer::Cancel);
   EXPECT_FALSE(account.openAccount(kBase, {}));
   EXPECT_FALSE(account.isOpen());
   EXPECT_EQ(listFile(), bytesOf("not a list"));

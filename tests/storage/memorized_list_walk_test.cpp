@@ -10,9 +10,9 @@ namespace {
 class MemorizedListWalk : public ::testing::Test {
  protected:
   MemorizedListWalk()
-      : list(checkedList(listImage({categoryBytes("Auto"), memorizedBytes("Bank"), categoryBytes("Food"),
-                                    memorizedBytes("Rent", "April"), memorizedBytes("Rent", "June"),
-                                    categoryBytes("Rent")}))) {
+      : list(checkedList(
+            listImage({categoryBytes("Auto"), memorizedBytes("Bank"), categoryBytes("Food"),
+                       memorizedBytes("Rent", "April"), memorizedBytes("Rent", "June"), categoryBytes("Rent")}))) {
     for (ListPosition p = kFirstEntryOffset; p != list.terminator(); p += list.entryAt(p).size())
       positions.push_back(p);
   }
@@ -39,10 +39,11 @@ TEST_F(MemorizedListWalk, StepCountsOnlyEntriesOfTheKind) {
     std::optional<std::size_t> to;
   };
   const Case cases[] = {
-      {0, 1, EntryKind::Category, 2},   {0, 2, EntryKind::Category, 5},  {0, 3, EntryKind::Category, {}},
-      {5, -2, EntryKind::Category, 0},  {5, -3, EntryKind::Category, {}}, {0, 0, EntryKind::Category, 0},
-      {0, 0, EntryKind::Memorized, 1},  {5, 0, EntryKind::Memorized, {}}, {4, -2, EntryKind::Memorized, 1},
-      {2, 1, EntryKind::Memorized, 3},  {2, -1, EntryKind::Memorized, 1}, {1, 3, EntryKind::Memorized, {}},  {4, -3, EntryKind::Memorized, {}},
+      {0, 1, EntryKind::Category, 2},    {0, 2, EntryKind::Category, 5},   {0, 3, EntryKind::Category, {}},
+      {5, -2, EntryKind::Category, 0},   {5, -3, EntryKind::Category, {}}, {0, 0, EntryKind::Category, 0},
+      {0, 0, EntryKind::Memorized, 1},   {5, 0, EntryKind::Memorized, {}}, {4, -2, EntryKind::Memorized, 1},
+      {2, 1, EntryKind::Memorized, 3},   {2, -1, EntryKind::Memorized, 1}, {1, 3, EntryKind::Memorized, {}},
+      {4, -3, EntryKind::Memorized, {}},
   };
   for (const Case& c : cases) {
     const auto expected = c.to ? std::optional<ListPosition>(positions[*c.to]) : std::nullopt;
@@ -59,9 +60,9 @@ TEST_F(MemorizedListWalk, FindGivesTheFirstEqualOrGreaterAndItsOrdinal) {
     int ordinal;
   };
   const Case cases[] = {
-      {"", EntryKind::Category, 0, 0},          {"   food", EntryKind::Category, 2, 1},
-      {"Fox", EntryKind::Category, 5, 2},       {"Zebra", EntryKind::Category, 5, 2},
-      {"rent", EntryKind::Memorized, 3, 1},     {"Bam", EntryKind::Memorized, 1, 0},
+      {"", EntryKind::Category, 0, 0},       {"   food", EntryKind::Category, 2, 1},
+      {"Fox", EntryKind::Category, 5, 2},    {"Zebra", EntryKind::Category, 5, 2},
+      {"rent", EntryKind::Memorized, 3, 1},  {"Bam", EntryKind::Memorized, 1, 0},
       {"Zebra", EntryKind::Memorized, 4, 2},
   };
   for (const Case& c : cases) {

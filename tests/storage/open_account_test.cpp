@@ -1,9 +1,8 @@
 // Creating, opening, recording and closing an account, and the order the
 // index keeps.
-#include "tests/storage/storage_fixture.h"
-
 #include "common/padding.h"
 #include "storage/create_account.h"
+#include "tests/storage/storage_fixture.h"
 
 namespace kestril::test {
 namespace {
@@ -31,15 +30,15 @@ TEST_F(OpenAccountTest, NewAccountFilesHoldHeaderOpeningBalanceAndIndexEntry) {
   EXPECT_EQ(opening[91], 1);
   EXPECT_EQ(getU16(opening, 94), 1);
   const std::vector<std::uint8_t> index = hostBytes("KIX");
-  const std::vector<std::uint8_t> expected = {
-      data[0], data[1], data[2], data[3], 0, 0, 0, 0, 0, 1, 0, 0x39, 0x30, 0, 0, kDay & 0xFF, kDay >> 8, 0x0A};
+  const std::vector<std::uint8_t> expected = {data[0], data[1], data[2], data[3], 0, 0, 0,           0,         0,
+                                              1,       0,       0x39,    0x30,    0, 0, kDay & 0xFF, kDay >> 8, 0x0A};
   EXPECT_EQ(index, expected);
   EXPECT_EQ(hostBytes("KML"), (std::vector<std::uint8_t>{0x05, 0x28, 0, 0}));
 }
 
 TEST_F(OpenAccountTest, ExistingAccountIsNotReplacedUnlessAllowed) {
   ASSERT_TRUE(create());
-  pushKeys(keys::Enter);
+  answer(Answer::Ok);
   EXPECT_FALSE(create());
   EXPECT_TRUE(someWaitShowed("it already exists."));
   EXPECT_TRUE(createAccountFiles(*files, machine->bios(), *clock,
@@ -48,13 +47,13 @@ TEST_F(OpenAccountTest, ExistingAccountIsNotReplacedUnlessAllowed) {
 
 TEST_F(OpenAccountTest, ADriveNotReadyAsksAgainAndOtherFailuresLeaveNoFiles) {
   faults().notReady['C'] = true;
-  pushKeys(keys::Esc, 2);  // the critical-error box, then "Drive not ready."
+  answer(Answer::Cancel, 2);  // the critical-error box, then "Drive not ready."
   EXPECT_FALSE(create());
   EXPECT_TRUE(someWaitShowed("Drive not ready."));
   faults().notReady['C'] = false;
-  backend->events.clear();
+  problems.answers.clear();
   faults().freeBytes['C'] = 100;
-  pushKeys(keys::Esc, 3);
+  answer(Answer::Cancel, 3);
   EXPECT_FALSE(create());
   EXPECT_TRUE(someWaitShowed("Could not set up account."));
   EXPECT_FALSE(std::filesystem::exists(hostPath("KCH")));
@@ -108,7 +107,8 @@ TEST_F(OpenAccountTest, BalancesBeyondThirtyTwoBitsAreClamped) {
   ASSERT_TRUE(create(kLargestEnteredAmount, make_packed_date(2026, 1, 1)));
   ASSERT_TRUE(open());
   for (int i = 0; i < 3; ++i)
-    ASSERT_TRUE(record(transaction("Big" + std::to_string(i), kLargestEnteredAmount, make_packed_date(2026, 1, 2 + i))));
+    ASSERT_TRUE(
+        record(transaction("Big" + std::to_string(i), kLargestEnteredAmount, make_packed_date(2026, 1, 2 + i))));
   EXPECT_EQ(account->index().accountBalance().cents(), 4LL * kLargestEnteredAmount);
   EXPECT_EQ(account->index().balanceThrough(4), INT32_MAX);
   EXPECT_EQ(account->index().balanceThrough(2), 2 * kLargestEnteredAmount);

@@ -16,12 +16,14 @@ struct Step {
   std::function<void(Model&)> apply;  // what the step does to the account
 };
 
-const std::vector<SplitLine> kThreeLines = {{1, -1000, blank_padded("@Rent", 31)},
-                                            {2, -1500, blank_padded("@Food", 31)},
-                                            {3, -500, blank_padded("@Fees", 31)}};
-const std::vector<SplitLine> kFourLines = {{1, -200, blank_padded("@A", 31)}, {0, -200, blank_padded("@B", 31)},
-                                           {0, -200, blank_padded("@C", 31)}, {0, -200, blank_padded("@D", 31)}};
-const AddressBlock kAddress{.message = "For the roof", .lines = {"Roofer Ltd", "1 High St", "Springfield 12345", "", "USA"}};
+const std::vector<SplitLine> kThreeLines = {
+    {1, -1000, blank_padded("@Rent", 31)}, {2, -1500, blank_padded("@Food", 31)}, {3, -500, blank_padded("@Fees", 31)}};
+const std::vector<SplitLine> kFourLines = {{1, -200, blank_padded("@A", 31)},
+                                           {0, -200, blank_padded("@B", 31)},
+                                           {0, -200, blank_padded("@C", 31)},
+                                           {0, -200, blank_padded("@D", 31)}};
+const AddressBlock kAddress{.message = "For the roof",
+                            .lines = {"Roofer Ltd", "1 High St", "Springfield 12345", "", "USA"}};
 const AddressBlock kNewAddress{.message = "Roof, part 2", .lines = {"Roofer Ltd", "PO Box 9", "", "", ""}};
 
 PackedDate day(int d) { return make_packed_date(2026, 4, d); }
@@ -153,7 +155,7 @@ TEST_F(RebuildPowerCutTest, ACutDuringARebuildLeavesAnAccountThatRebuildsAgain) 
     } catch (const PowerCut&) {
       cut = true;
     }
-    backend->events.clear();
+    problems.answers.clear();
     reboot();
     ASSERT_TRUE(openAcceptingRebuild()) << "cut " << k;
     EXPECT_EQ(readAll(), model) << "cut " << k;

@@ -1,8 +1,9 @@
 // The record cache and the memory budget: a small machine gets a small
 // cache that evicts and reloads without losing anything, the budget's
 // figures, and lending the cache tail.
-#include "shell/internal_error.h"
 #include "storage/memory_budget.h"
+#include "storage/problem_report.h"
+#include "storage/recovery.h"
 #include "tests/storage/storage_fixture.h"
 
 namespace kestril::test {
@@ -53,7 +54,8 @@ TEST_F(RecordCacheTest, ASmallAccountIsPreloadedWhole) {
   reboot();
   ASSERT_TRUE(open());
   EXPECT_EQ(account->cache().slotsUsed(), 31u);
-  for (std::size_t i = 1; i <= account->index().entryCount(); ++i) EXPECT_TRUE(account->index().entryAt(i).inCache()) << i;
+  for (std::size_t i = 1; i <= account->index().entryCount(); ++i)
+    EXPECT_TRUE(account->index().entryAt(i).inCache()) << i;
 }
 
 TEST_F(RecordCacheTest, LendingTheTailGivesItsTransactionsBackAndKeepsTwentySlots) {
@@ -69,13 +71,13 @@ TEST_F(RecordCacheTest, LendingTheTailGivesItsTransactionsBackAndKeepsTwentySlot
   account->returnCacheTail();
   EXPECT_EQ(account->cache().slotCount(), slots);
   EXPECT_EQ(readAll(), model);
-  pushKeys(keys::Enter);
+  answer(Answer::Ok);
   EXPECT_THROW((void)account->borrowCacheTail(slots - kFewestSlots + 1), FatalError);
   EXPECT_TRUE(someWaitShowed(internalErrorText(kGeneralRoutine, 503)));
 }
 
 TEST_F(RecordCacheTest, TooLittleMemoryIsNotEnoughMemoryToLoadThisAccount) {
-  pushKeys(keys::Enter, 3);
+  answer(Answer::Ok, 3);
   AccountOptions tiny;
   tiny.freeMemoryKb = 4;
   EXPECT_FALSE(open(tiny));
@@ -85,7 +87,7 @@ TEST_F(RecordCacheTest, TooLittleMemoryIsNotEnoughMemoryToLoadThisAccount) {
 
 TEST_F(RecordCacheTest, TooLittleMemoryToRebuildIsReported) {
   std::filesystem::remove(hostPath("KIX"));
-  pushKeys(keys::Enter, 3);
+  answer(Answer::Ok, 3);
   AccountOptions none;
   none.freeMemoryKb = 0;
   EXPECT_FALSE(open(none));
@@ -149,8 +151,8 @@ struct RebuildCase {
 // A rebuild holds an index of N + 2 entries of 9 bytes and a table of N + 2
 // entries of 4 bytes.
 TEST(MemoryBudget, ARebuildHoldsThirteenBytesForEachOfTwoMoreThanItsRecords) {
-  for (const RebuildCase& c : {RebuildCase{320, 25'204}, RebuildCase{100, 7'874}, RebuildCase{10, 785},
-                               RebuildCase{1, 76}}) {
+  for (const RebuildCase& c :
+       {RebuildCase{320, 25'204}, RebuildCase{100, 7'874}, RebuildCase{10, 785}, RebuildCase{1, 76}}) {
     EXPECT_EQ(rebuildRecordLimit(c.freeMemoryKb), c.records) << c.freeMemoryKb;
     EXPECT_LE(13 * (std::int64_t{c.records} + 2), c.freeMemoryKb * 1024);
     EXPECT_GT(13 * (std::int64_t{c.records} + 3), c.freeMemoryKb * 1024) << "one record more does not fit";

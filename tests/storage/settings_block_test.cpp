@@ -1,10 +1,10 @@
 // The settings block and its page setups, compared byte for byte with the
 // layout of K.CNF.
+#include "storage/settings_block.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "storage/settings_block.h"
 
 namespace kestril {
 namespace {
@@ -27,9 +27,9 @@ TEST(SettingsBlock, DefaultsAreTheFirstRunBytes) {
   const SettingsBytes bytes = encodeSettings(defaultSettings());
   SettingsBytes expected{};
   expected[0] = 0x37;
-  expected[1] = 0x09;                       // version 2359
+  expected[1] = 0x09;                                         // version 2359
   expected[2] = expected[3] = expected[4] = expected[5] = 1;  // beep, confirmation, spare, header commits
-  expected[64] = 3;                         // days in advance
+  expected[64] = 3;                                           // days in advance
   for (std::size_t setup = 0; setup < 6; ++setup) {
     const std::size_t at = 66 + setup * 150;
     expected[at + 0] = 60;  // printed lines

@@ -43,7 +43,7 @@ TEST_F(SettingsFileTest, MissingShortOrOtherVersionGivesTheDefaults) {
     expected.dataDirectory = place.startupDirectory;
     EXPECT_EQ(read, expected) << content.size();
   }
-  EXPECT_TRUE(backend->waitedScreens.empty()) << "a first run is no problem to report";
+  EXPECT_TRUE(problems.messages.empty()) << "a first run is no problem to report";
 }
 
 TEST_F(SettingsFileTest, LongerFileIsReadForItsFirstBlock) {
@@ -55,10 +55,10 @@ TEST_F(SettingsFileTest, LongerFileIsReadForItsFirstBlock) {
 
 TEST_F(SettingsFileTest, FailedWriteIsReportedAndAnswersFalse) {
   dos().faults().freeBytes['C'] = 500;
-  backend->pushKey(keys::Enter);
+  answer(Answer::Ok);
   EXPECT_FALSE(writeSettingsFile(*files, place.programDirectory, customised()));
-  ASSERT_FALSE(backend->waitedScreens.empty());
-  EXPECT_TRUE(ScriptedBackend::shows(backend->waitedScreens.back(), "Disk is Full."));
+  ASSERT_FALSE(problems.messages.empty());
+  EXPECT_TRUE(problems.lastShowed("Disk is Full."));
 }
 
 TEST_F(SettingsFileTest, AWriteThatNeverEndsLeavesTheOldFile) {
@@ -67,7 +67,7 @@ TEST_F(SettingsFileTest, AWriteThatNeverEndsLeavesTheOldFile) {
   faults().failWriteNumber = 1;
   // The critical-error box offers only Retry, and nobody answers it: the
   // machine is switched off there.
-  EXPECT_THROW((void)writeSettingsFile(*files, place.programDirectory, customised()), EventsExhausted);
+  EXPECT_THROW((void)writeSettingsFile(*files, place.programDirectory, customised()), AnswersExhausted);
   EXPECT_TRUE(someWaitShowed("Disk unreadable or not formatted."));
   EXPECT_EQ(hostFile("C:\\KESTRIL\\K.CNF"), old);
 }

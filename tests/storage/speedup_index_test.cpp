@@ -1,9 +1,10 @@
 // The speedup index on its own: placing, moving and removing entries,
 // finding a record's entry, and the file image.
+#include "storage/speedup_index.h"
+
 #include <gtest/gtest.h>
 
 #include "storage/change_clock.h"
-#include "storage/speedup_index.h"
 
 namespace kestril {
 namespace {
@@ -41,9 +42,9 @@ TEST_F(SpeedupIndexTest, InsertPositionsAroundADayOfChecks) {
   add(5, kDay + 1, 0);
   EXPECT_EQ(place(kDay - 2, ""), 1u);
   EXPECT_EQ(place(kDay + 5, ""), 6u);
-  EXPECT_EQ(place(kDay, ""), 5u);       // after all of its day
-  EXPECT_EQ(place(kDay, "102"), 3u);    // before the first higher check
-  EXPECT_EQ(place(kDay, "104"), 5u);    // no higher check: after the day's run
+  EXPECT_EQ(place(kDay, ""), 5u);     // after all of its day
+  EXPECT_EQ(place(kDay, "102"), 3u);  // before the first higher check
+  EXPECT_EQ(place(kDay, "104"), 5u);  // no higher check: after the day's run
   EXPECT_EQ(place(kDay, "100"), 2u);
   EXPECT_EQ(place(kDay, "102", 3), 3u);  // already where it may stay
   EXPECT_EQ(place(kDay, "105", 2), 5u);  // moves past the lower numbers
@@ -112,7 +113,7 @@ TEST(ChangeClock, StampsNeverRepeatAndKeepBit31Clear) {
   EXPECT_EQ(first, static_cast<ChangeStamp>((1'700'000'000LL * 19) % 1'000'000'000));
   EXPECT_EQ(clock.next(100'010), first + 10);
   EXPECT_EQ(clock.next(100'010), first + 11);  // a stalled timer
-  EXPECT_EQ(clock.next(5), first + 12);         // past midnight
+  EXPECT_EQ(clock.next(5), first + 12);        // past midnight
   ChangeClock early(0, 10);
   EXPECT_EQ(early.next(10), 997u * 10);
   for (int i = 0; i < 1000; ++i) EXPECT_EQ(clock.next(200'000 + i) & kRebuildStampBit, 0u);

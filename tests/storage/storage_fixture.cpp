@@ -4,6 +4,8 @@
 
 #include "common/padding.h"
 #include "storage/create_account.h"
+#include "storage/transaction_changes.h"
+#include "tools/account_maker.h"
 
 namespace kestril::test {
 
@@ -18,14 +20,21 @@ TransactionRecord transaction(const std::string& payee, Amount amount, PackedDat
   return t;
 }
 
+TransactionValues valuesOf(const TransactionRecord& t) {
+  return {.date = t.date,
+          .amount = t.amount,
+          .checkNumber = t.checkNumber,
+          .payee = t.payee,
+          .memo = t.memo,
+          .cleared = cleared_status_of(t.flags),
+          .splitCount = t.splitCount,
+          .firstSplitRecord = t.firstSplitRecord};
+}
+
 void StorageTest::boot() {
-  auto scripted = std::make_unique<ScriptedBackend>();
-  backend = scripted.get();
-  tool = ToolMachine::start(folder.path().string(), std::move(scripted), "C:\\KESTRIL");
+  tool = ToolMachine::start(folder.path().string(), problems, "C:\\KESTRIL");
   ASSERT_NE(tool, nullptr);
   machine = &tool->machine();
-  desktop = &tool->desktop();
-  ring = &tool->ring();
   files = &tool->files();
   clock = &tool->clock();
   (void)machine->dos().makeDirectory("C:\\DATA");
@@ -36,31 +45,29 @@ void StorageTest::shutDown() {
   if (account) account->closeAccountFiles();
   account.reset();
   machine = nullptr;
-  desktop = nullptr;
-  ring = nullptr;
   files = nullptr;
   clock = nullptr;
   tool.reset();
 }
 
 bool StorageTest::create(Amount opening, PackedDate date) {
-  return createAccountFiles(*files, machine->bios(), *clock, {.basePath = kBasePath, .openingBalance = opening, .date = date});
+  return createAccountFiles(*files, machine->bios(), *clock,
+                            {.basePath = kBasePath, .openingBalance = opening, .date = date});
 }
 
 bool StorageTest::open(AccountOptions options) { return account->openAccount(kBasePath, options); }
 
 bool StorageTest::openAcceptingRebuild(bool* asked, AccountOptions options) {
-  const bool opened = openAnswering(keys::Enter, options);
+  const bool opened = openAnswering(Answer::Ok, options);
   if (asked) *asked = someWaitShowed("Missing Speedup File");
   return opened;
 }
 
-bool StorageTest::openAnswering(keys::KeyCode key, AccountOptions options) {
-  backend->events.clear();
-  backend->waitedScreens.clear();
-  pushKeys(key, 5);
+bool StorageTest::openAnswering(Answer answer, AccountOptions options) {
+  problems.forgetAll();
+  problems.answer(answer, 5);
   const bool opened = open(options);
-  backend->events.clear();
+  problems.answers.clear();
   return opened;
 }
 
@@ -74,29 +81,7 @@ void StorageTest::createWithThreeTransactions(PackedDate day) {
 
 bool StorageTest::record(const TransactionRecord& t, const std::vector<SplitLine>& splits,
                          const std::optional<AddressBlock>& address) {
-  TransactionRecord stored = t;
-  if (!splits.empty()) {
-    const std::optional<RecordNumber> first = account->writeSplitLines(splits);
-    if (!first) return false;
-    stored.firstSplitRecord = *first;
-    stored.splitCount = static_cast<std::uint16_t>(splits.size());
-    stored.flags |= kSplitFlag;
-  }
-  if (address) {
-    stored.addressRecord = account->writeAddressBlock(0, *address);
-    if (stored.addressRecord == 0) return false;
-  }
-  SpeedupIndex& index = account->index();
-  const std::size_t position = index.insertPosition(stored.date, stored.checkNumber, 0,
-                                                    [this](std::size_t at) {
-                                                      const auto other = account->readTransaction(at);
-                                                      return other ? checkNumberValue(other->checkNumber) : 0u;
-                                                    });
-  if (!index.openGap(position)) return false;
-  index.setEntry(position, {0, stored.amount, stored.date, stored.flags});
-  if (!account->recordNewTransaction(position, encodeTransaction(stored))) return false;
-  (void)account->commitChange();
-  return true;
+  return enterTransaction(*account, {.values = valuesOf(t), .splits = splits, .address = address}).has_value();
 }
 
 std::size_t StorageTest::positionOf(const std::string& payee) {
@@ -109,29 +94,16 @@ std::size_t StorageTest::positionOf(const std::string& payee) {
 
 bool StorageTest::changePayeeAndAmount(const std::string& payee, const std::string& newPayee, Amount amount) {
   const std::size_t position = positionOf(payee);
-  const int slot = account->transactionAt(position);
-  if (slot < 0) return false;
-  SpeedupIndex& index = account->index();
-  const IndexEntry before = index.entryAt(position);
-  RecordBytes& bytes = account->cache().slot(static_cast<std::size_t>(slot));
-  putText(bytes, transactionfield::kPayee, transactionfield::kPayeeWidth, newPayee);
-  index.addToBalance(WideAmount(amount) - WideAmount(before.entryAmount));
-  IndexEntry changed = before;
-  changed.entryAmount = amount;
-  index.setEntry(position, changed);
-  if (account->writeTransaction(static_cast<std::size_t>(slot), position)) {
-    (void)account->commitChange();
-    return true;
-  }
-  index.addToBalance(WideAmount(before.entryAmount) - WideAmount(amount));
-  IndexEntry restored = index.entryAt(position);
-  restored.entryAmount = before.entryAmount;
-  index.setEntry(position, restored);
-  return false;
+  const std::optional<TransactionRecord> stored = account->readTransaction(position);
+  if (!stored) return false;
+  TransactionValues values = valuesOf(*stored);
+  values.payee = newPayee;
+  values.amount = amount;
+  return changeTransaction(*account, position, values).done();
 }
 
 bool StorageTest::remove(const std::string& payee) {
-  return account->deleteTransaction(positionOf(payee)).has_value();
+  return deleteTransaction(*account, positionOf(payee)).has_value();
 }
 
 bool StorageTest::rewriteAddress(const std::string& payee, const AddressBlock& block) {

@@ -1,7 +1,7 @@
 #pragma once
-// A machine with a data folder, a window ring and the checked file access,
-// and the open account under test, with the steps the register engine
-// takes to record, change and delete transactions.
+// A machine with a data folder and the checked file access reporting to a
+// RecordedProblems, and the open account under test, with its transactions
+// recorded, changed and deleted through the change protocol.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,10 +12,11 @@
 
 #include "storage/address_block.h"
 #include "storage/open_account.h"
-#include "tests/support/plain_list_store.h"
 #include "storage/split_detail.h"
+#include "storage/transaction_changes.h"
 #include "storage/transaction_record.h"
-#include "tests/support/scripted_backend.h"
+#include "tests/support/plain_list_store.h"
+#include "tests/support/recorded_problems.h"
 #include "tests/support/test_support.h"
 #include "tools/tool_machine.h"
 
@@ -34,9 +35,13 @@ struct Held {
 using Model = std::map<std::string, Held>;
 
 TransactionRecord transaction(const std::string& payee, Amount amount, PackedDate date, const std::string& number = "");
+// The values a stored record holds, its links but the split chain's left out.
+TransactionValues valuesOf(const TransactionRecord& t);
 
 class StorageTest : public ::testing::Test {
  public:
+  using Answer = RecordedProblems::Answer;
+
   StorageTest() { boot(); }
   ~StorageTest() override { shutDown(); }
 
@@ -50,18 +55,18 @@ class StorageTest : public ::testing::Test {
 
   [[nodiscard]] bool create(Amount opening = 10000, PackedDate date = make_packed_date(2026, 1, 2));
   [[nodiscard]] bool open(AccountOptions options = {});
-  // Opens, answering OK to a "Missing Speedup File" box; tells whether one came.
+  // Opens, answering OK to a "Missing Speedup File" question; tells whether one came.
   [[nodiscard]] bool openAcceptingRebuild(bool* asked = nullptr, AccountOptions options = {});
-  // Opens answering every box (up to five) with `key`; the screens it
-  // waited on are kept for someWaitShowed.
-  [[nodiscard]] bool openAnswering(keys::KeyCode key, AccountOptions options = {});
+  // Opens answering every question (up to five) with `answer`; the
+  // messages it gave are kept for someWaitShowed.
+  [[nodiscard]] bool openAnswering(Answer answer, AccountOptions options = {});
 
   // Creates the account with $100.00 on `day`, opens it and records three
   // transactions in June 2026: checks 101 "One" (-1.00) and 102 "Two"
   // (-2.00), and the deposit "Three" (3.00).
   void createWithThreeTransactions(PackedDate day);
 
-  // The register engine's steps.
+  // Changes through the change protocol.
   [[nodiscard]] bool record(const TransactionRecord& t, const std::vector<SplitLine>& splits = {},
                             const std::optional<AddressBlock>& address = std::nullopt);
   [[nodiscard]] std::size_t positionOf(const std::string& payee);
@@ -79,19 +84,15 @@ class StorageTest : public ::testing::Test {
   std::vector<std::uint8_t> hostBytes(const std::string& extension) const;
   void writeHostBytes(const std::string& extension, const std::vector<std::uint8_t>& bytes) const;
   FaultPlan& faults() { return machine->dos().faults(); }
-  void pushKeys(keys::KeyCode key, int times = 1) {
-    for (int i = 0; i < times; ++i) backend->pushKey(key);
-  }
-  bool someWaitShowed(const std::string& text) const { return backend->someWaitShowed(text); }
+  void answer(Answer answer, int times = 1) { problems.answer(answer, times); }
+  bool someWaitShowed(const std::string& text) const { return problems.saw(text); }
 
   TempFolder folder;
   // The machine and its parts, as the storage tools have them; the
   // pointers name the parts of `tool` while it is running.
+  RecordedProblems problems;
   std::unique_ptr<ToolMachine> tool;
-  ScriptedBackend* backend = nullptr;
   Machine* machine = nullptr;
-  Desktop* desktop = nullptr;
-  WindowRing* ring = nullptr;
   CheckedFileAccess* files = nullptr;
   ChangeClock* clock = nullptr;
   PlainListStore list;

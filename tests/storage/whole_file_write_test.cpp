@@ -7,11 +7,11 @@
 #include <functional>
 #include <iostream>
 
-#include "shell/file_replacement.h"
 #include "storage/account_directory.h"
+#include "storage/file_replacement.h"
 #include "storage/memorized_list_file.h"
 #include "storage/settings_file.h"
-#include "tests/storage/data_directory_fixture.h"
+#include "tests/storage/account_directory_fixture.h"
 #include "tests/storage/memorized_list_fixture.h"
 
 namespace kestril::test {
@@ -23,9 +23,9 @@ struct WholeFile {
   std::string name;
   std::string path;
   Bytes old;
-  // Readies the program for the write; gives the bytes the write leaves.
-  std::function<Bytes(Program&)> prepare;
-  std::function<bool(Program&)> write;
+  // Readies the files for the write; gives the bytes the write leaves.
+  std::function<Bytes(DirectoryParts)> prepare;
+  std::function<bool(DirectoryParts)> write;
 };
 
 Bytes asBytes(std::span<const std::uint8_t> bytes) { return Bytes(bytes.begin(), bytes.end()); }
@@ -50,40 +50,40 @@ std::vector<WholeFile> wholeFiles(const std::string& directory) {
   const std::vector<DirectoryEntry> oldDirectory{{.name = "HOME    ", .sizeK = 1, .nextCheck = 0x3333}};
   return {
       {"K.CNF", directory + "\\K.CNF", asBytes(encodeSettings(defaultSettings())),
-       [](Program&) { return asBytes(encodeSettings(changedSettings())); },
-       [=](Program& program) { return writeSettingsFile(program.files, directory + "\\", changedSettings()); }},
+       [](DirectoryParts) { return asBytes(encodeSettings(changedSettings())); },
+       [=](DirectoryParts disk) { return writeSettingsFile(disk.files, directory + "\\", changedSettings()); }},
       {"K.DIR", directory + "\\K.DIR", encodeDirectoryFile(oldDirectory),
-       [=](Program& program) {
-         program.settings.dataDirectory = directory;
-         readDirectory(program);
-         return encodeDirectoryFile(program.accounts.list.accounts());
+       [=](DirectoryParts disk) {
+         disk.settings.dataDirectory = directory;
+         readDirectory(disk.accounts, disk.settings);
+         return encodeDirectoryFile(disk.accounts.list.accounts());
        },
-       [](Program& program) { return writeDirectory(program); }},
+       [](DirectoryParts disk) { return writeDirectory(disk.accounts, disk.settings); }},
       {"HOME.KML", directory + "\\HOME.KML", listFileBytes(static_cast<std::uint16_t>(oldList.size()), oldList),
-       [](Program&) {
+       [](DirectoryParts) {
          const MemorizedList list = longerList();
          return listFileBytes(list.usedSize(), asBytes(list.image()));
        },
-       [=](Program& program) { return saveMemorizedList(program.files, directory + "\\HOME.KML", longerList()); }},
+       [=](DirectoryParts disk) { return saveMemorizedList(disk.files, directory + "\\HOME.KML", longerList()); }},
   };
 }
 
-class WholeFileWriteTest : public DataDirectoryTest {
+class WholeFileWriteTest : public AccountDirectoryTestBase {
  protected:
   void makeAccountFiles(const std::string& directory) {
     for (const char* name : {"\\HOME.KCH", "\\WORK.KCH"}) writeDosFile(directory + name, 96 * 2);
   }
   void putOld(const WholeFile& file) {
-    writeFile(machine->dos().hostPath(file.path), std::string(file.old.begin(), file.old.end()));
+    writeFile(dos().hostPath(file.path), std::string(file.old.begin(), file.old.end()));
   }
-  Bytes onDisk(const WholeFile& file) { return bytesOf(readFile(machine->dos().hostPath(file.path))); }
-  bool temporaryFileThere(const WholeFile& file) { return program->files.fileExists(temporaryPathFor(file.path)); }
+  Bytes onDisk(const WholeFile& file) { return bytesOf(readFile(dos().hostPath(file.path))); }
+  bool temporaryFileThere(const WholeFile& file) { return files->fileExists(temporaryPathFor(file.path)); }
   // The account names the directory's listing holds.
   std::vector<std::string> listedAccounts(const std::string& directory) {
-    program->settings.dataDirectory = directory;
-    readDirectory(*program);
+    settings.dataDirectory = directory;
+    readDirectory(*accounts, settings);
     std::vector<std::string> names;
-    for (const DirectoryEntry& entry : program->accounts.list.accounts()) names.push_back(entry.name);
+    for (const DirectoryEntry& entry : accounts->list.accounts()) names.push_back(entry.name);
     return names;
   }
 };
@@ -95,12 +95,12 @@ TEST_F(WholeFileWriteTest, APowerCutAtAnyChangeLeavesTheOldOrTheNewContentsWhole
     for (std::uint64_t k = 0;; ++k) {
       restart();
       putOld(file);
-      const Bytes fresh = file.prepare(*program);
+      const Bytes fresh = file.prepare(parts());
       ASSERT_NE(fresh, file.old);
       dos().faults().cutAfterWrites = k;
       bool written = false, cut = false;
       try {
-        written = file.write(*program);
+        written = file.write(parts());
       } catch (const PowerCut&) {
         cut = true;
       }
@@ -113,7 +113,8 @@ TEST_F(WholeFileWriteTest, APowerCutAtAnyChangeLeavesTheOldOrTheNewContentsWhole
       ++cutPoints;
       restart();
       const Bytes found = onDisk(file);
-      EXPECT_TRUE(found == file.old || found == fresh) << file.name << ", cut " << k << ": " << found.size() << " bytes";
+      EXPECT_TRUE(found == file.old || found == fresh)
+          << file.name << ", cut " << k << ": " << found.size() << " bytes";
       EXPECT_EQ(listedAccounts("C:\\DATA"), (std::vector<std::string>{"HOME    ", "WORK    "}))
           << file.name << ", cut " << k;
     }
@@ -127,11 +128,11 @@ TEST_F(WholeFileWriteTest, OnAFullFloppyTheUserIsToldAndTheOldFileStays) {
   makeAccountFiles("A:");
   for (const WholeFile& file : wholeFiles("A:")) {
     putOld(file);
-    (void)file.prepare(*program);
+    (void)file.prepare(parts());
     dos().faults().freeBytes['A'] = 10;
-    backend->waitedScreens.clear();
-    backend->pushKey(keys::Enter);
-    EXPECT_FALSE(file.write(*program)) << file.name;
+    problems.messages.clear();
+    answer(Answer::Ok);
+    EXPECT_FALSE(file.write(parts())) << file.name;
     dos().faults().freeBytes.erase('A');
     EXPECT_TRUE(someWaitShowed("Disk is Full.")) << file.name;
     EXPECT_EQ(onDisk(file), file.old) << file.name;

@@ -1,15 +1,14 @@
 #include "tests/support/live_run.h"
 
+#include <algorithm>
+#include <array>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <array>
 #include <sstream>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "tests/support/test_support.h"
 
@@ -109,8 +108,7 @@ void LiveRun::kill() {
 int LiveRun::finish() {
   if (script_ >= 0) ::close(script_);
   script_ = -1;
-  while (readMore()) {
-  }
+  while (readMore()) {}
   return wait();
 }
 

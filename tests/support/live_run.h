@@ -2,10 +2,9 @@
 // A headless run of the built machine that reads its script from a pipe:
 // the test sends lines as it goes and reads each snapshot as it comes,
 // while the program keeps running (and keeps its files open) in between.
-#include <sys/types.h>
-
 #include <filesystem>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace kestril::test {

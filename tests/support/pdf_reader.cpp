@@ -48,7 +48,8 @@ std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf) {
       ++page;
       continue;
     }
-    words.push_back({match[5], std::stod(match[1]), std::stod(match[2]), std::stod(match[3]), std::stod(match[4]), page});
+    words.push_back(
+        {match[5], std::stod(match[1]), std::stod(match[2]), std::stod(match[3]), std::stod(match[4]), page});
   }
   return words;
 }

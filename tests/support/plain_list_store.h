@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/checked_file.h"
+#include "storage/checked_file.h"
 #include "storage/list_store.h"
 
 namespace kestril {

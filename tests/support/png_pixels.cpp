@@ -1,9 +1,8 @@
 #include "tests/support/png_pixels.h"
 
-#include <png.h>
-
 #include <cstdio>
 #include <memory>
+#include <png.h>
 
 namespace kestril::test {
 

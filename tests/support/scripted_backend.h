@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/backend.h"
+#include "platform/machine/backend.h"
 
 namespace kestril::test {
 
@@ -59,9 +59,7 @@ class ScriptedBackend : public Backend {
   void suspend() override {}
 
   // Row `row` of the last screen waited on, as code page 437 text.
-  std::string row(int r) const {
-    return waitedScreens.empty() ? std::string() : waitedScreens.back().rowText(r);
-  }
+  std::string row(int r) const { return waitedScreens.empty() ? std::string() : waitedScreens.back().rowText(r); }
   bool lastScreenContains(const std::string& text) const {
     for (int r = 0; r < kScreenRows; ++r)
       if (row(r).find(text) != std::string::npos) return true;

@@ -22,9 +22,9 @@ class TempFolder {
 
 struct RunResult {
   int exitCode = -1;
-  std::string output;  // standard output: snapshots and console text
+  std::string output;                             // standard output: snapshots and console text
   std::vector<std::vector<std::string>> screens;  // each snapshot's 25 lines
-  bool timedOut = false;  // stopped at the run's time limit
+  bool timedOut = false;                          // stopped at the run's time limit
   bool scriptEnded() const;
   // The last snapshot's lines joined with "\n", for failure messages.
   std::string lastScreen() const;

@@ -1,5 +1,7 @@
 // The account maker: what a made account holds, read back through the
 // storage code, and that a seed always makes the same account.
+#include "tools/account_maker.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,7 +10,6 @@
 #include "storage/memorized_list_entries.h"
 #include "storage/memorized_list_store.h"
 #include "tests/support/test_support.h"
-#include "tools/account_maker.h"
 
 namespace kestril::test {
 namespace {
@@ -32,7 +33,7 @@ class MadeAccount : public ::testing::Test {
  protected:
   MadeAccount()
       : tool(madeAccount(folder, {.transactions = 1200, .seed = 5})),
-        store(tool->ring()),
+        store(tool->problems()),
         account(tool->files(), tool->bios(), tool->clock(), store) {
     EXPECT_TRUE(account.openAccount(kBase, {}));
   }

@@ -29,7 +29,7 @@ BenchProfile::~BenchProfile() {
 void BenchProfile::require(bool done, std::string_view what) {
   if (done) return;
   std::fprintf(stderr, "%s: %.*s\n%s", program_.c_str(), static_cast<int>(what.size()), what.data(),
-               tool_->lastScreenText().c_str());
+               tool_->lastMessage().c_str());
   std::exit(1);
 }
 

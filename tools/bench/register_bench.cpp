@@ -17,13 +17,13 @@
 
 #include "common/amount.h"
 #include "common/date_text.h"
-#include "register/amount_mask.h"
-#include "register/field_access.h"
+#include "register/fields/amount_mask.h"
+#include "register/fields/field_access.h"
 #include "register/leave_line.h"
 #include "register/register_rows.h"
 #include "register/register_screen.h"
 #include "register/register_view.h"
-#include "shell/program.h"
+#include "shell/app/program.h"
 #include "tools/account_maker.h"
 #include "tools/bench/bench_profile.h"
 
@@ -34,25 +34,28 @@ constexpr int kSizes[] = {100, 30000};
 constexpr Amount kCheckAmount = 4321;
 
 // An account of one size in its own profile with the main program's
-// context around it and the register open on it.
+// context around it and the register open on it. The register screen is
+// timed with its drawing, so this benchmark has a desktop of its own on the
+// profile's machine; the account itself was made without one.
 class BenchRegister {
  public:
   explicit BenchRegister(std::size_t transactions)
       : profile_("register-bench", transactions),
-        program_(std::make_unique<Program>(profile_.tool().machine(), profile_.tool().desktop())) {
+        desktop_(std::make_unique<Desktop>(profile_.tool().machine())),
+        program_(std::make_unique<Program>(profile_.tool().machine(), *desktop_)) {
     program_->today = make_packed_date(2026, 12, 22);
     program_->settings.beepOnRecord = false;
     program_->settings.requestConfirmation = false;
     require(program_->accounts.account.openAccount(kBenchAccountPath, profile_.accountOptions()),
             "cannot open the account");
     program_->accounts.basePath = kBenchAccountPath;
-    openCheckRegister(*program_);
-    require(program_->screens.checkRegister != nullptr, "cannot open the register");
+    program_->registerScreen.open();
+    require(program_->registerScreen.window() != nullptr, "cannot open the register");
   }
   ~BenchRegister() { program_->accounts.account.closeAccountFiles(); }
 
-  RegisterSession& session() { return *program_->registerSession; }
-  Window& window() { return *program_->screens.checkRegister; }
+  RegisterSession& session() { return program_->registerScreen.session(); }
+  Window& window() { return *program_->registerScreen.window(); }
 
   // The middle of the register, where the work of every measurement lies.
   std::size_t middle() { return std::max<std::size_t>(1, session().engine.count() / 2); }
@@ -101,6 +104,7 @@ class BenchRegister {
   }
 
   BenchProfile profile_;
+  std::unique_ptr<Desktop> desktop_;
   std::unique_ptr<Program> program_;
 };
 

@@ -36,30 +36,30 @@ class BenchAccount {
  public:
   explicit BenchAccount(std::size_t transactions)
       : profile_("storage-bench", transactions),
-        store_(std::make_unique<MemorizedListStore>(tool().ring())),
+        store_(std::make_unique<MemorizedListStore>(tool().problems())),
         account_(std::make_unique<OpenAccount>(tool().files(), tool().bios(), tool().clock(), *store_)) {}
 
   ToolMachine& tool() { return profile_.tool(); }
   OpenAccount& account() { return *account_; }
-  void open() { require(account_->openAccount(kBenchAccountPath, profile_.accountOptions()), "cannot open the account"); }
+  void open() {
+    require(account_->openAccount(kBenchAccountPath, profile_.accountOptions()), "cannot open the account");
+  }
   void close() { require(account_->saveAndCloseAccount(), "cannot close the account"); }
   // A check dated in the middle of the register, placed among its day.
   std::size_t recordInTheMiddle() {
     SpeedupIndex& index = account_->index();
     PlannedTransaction check;
-    check.record.date = index.entryAt(index.entryCount() / 2).entryDate;
-    check.record.amount = -4321;
-    check.record.checkNumber = "555";
-    check.record.payee = "Benchmark Hardware";
-    check.record.memo = "@Household";
-    check.record.flags = rebuiltFlags(static_cast<TransactionFlags>(ClearedStatus::NotCleared), -4321, "555");
-    const auto position = recordTransaction(*account_, check);
+    check.values.date = index.entryAt(index.entryCount() / 2).entryDate;
+    check.values.amount = -4321;
+    check.values.checkNumber = "555";
+    check.values.payee = "Benchmark Hardware";
+    check.values.memo = "@Household";
+    const auto position = enterTransaction(*account_, check);
     require(position.has_value(), "cannot record a transaction");
     return *position;
   }
   void remove(std::size_t position) {
-    require(account_->deleteTransaction(position).has_value(), "cannot delete a transaction");
-    (void)account_->commitChange();
+    require(deleteTransaction(*account_, position).has_value(), "cannot delete a transaction");
   }
 
  private:
@@ -267,7 +267,8 @@ void printFileSizes() {
   for (int size : kSizes) {
     const AccountFileSizes files = accountFileSizes(accountOf(size).tool(), kBenchAccountPath);
     std::printf("%12d %10llu %10llu %10llu\n", size, static_cast<unsigned long long>(files.dataFile),
-                static_cast<unsigned long long>(files.speedupFile), static_cast<unsigned long long>(files.memorizedList));
+                static_cast<unsigned long long>(files.speedupFile),
+                static_cast<unsigned long long>(files.memorizedList));
   }
   std::fflush(stdout);
 }

@@ -7,14 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "platform/dos.h"
+#include "platform/machine/dos.h"
 #include "reports/category_catalog.h"
 
 namespace kestril {
 
 // Nothing, with `error` saying why, when the file is missing, unreadable,
 // not a memorized list, or damaged.
-[[nodiscard]] std::optional<CategoryCatalog> readAccountCategories(Dos& dos, std::string_view path,
-                                                                   std::string& error);
+[[nodiscard]] std::optional<CategoryCatalog> readAccountCategories(Dos& dos, std::string_view path, std::string& error);
 
 }  // namespace kestril

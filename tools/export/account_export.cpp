@@ -12,7 +12,8 @@ bool exportAccount(ReadOnlyAccount& account, const ExportRequest& request, std::
   const std::unique_ptr<ExportWriter> writer = request.format.make(out, account.categories());
   if (writer->surveysFirst() && !transactions.forEach([&](const ExportedTransaction& t) { writer->survey(t); }))
     return false;
-  writer->begin({.accountName = request.accountName, .from = request.from, .balanceBefore = transactions.balanceBefore()});
+  writer->begin(
+      {.accountName = request.accountName, .from = request.from, .balanceBefore = transactions.balanceBefore()});
   const auto written = [&](std::size_t done) {
     if (progress) progress(done, transactions.count());
   };

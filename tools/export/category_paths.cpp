@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/padding.h"
-#include "platform/cp437.h"
+#include "platform/machine/cp437.h"
 
 namespace kestril {
 
@@ -39,7 +39,8 @@ std::string pathText(const CategoryCatalog& catalog, const CategoryPath& path, s
   std::string text;
   for (const std::size_t category : path) {
     std::string name = catalog.at(category).name;
-    std::replace_if(name.begin(), name.end(), [&](char c) { return reserved.find(c) != std::string_view::npos; }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [&](char c) { return reserved.find(c) != std::string_view::npos; }, '_');
     if (!text.empty()) text += ':';
     text += cp437::toUtf8(name);
   }

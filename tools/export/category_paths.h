@@ -42,7 +42,6 @@ struct CountedAmount {
 // A path as a format names it: the names in UTF-8, joined by ":". Each
 // character of `reserved` in a name becomes "_", so that no name reads as
 // a level of its own (or as whatever else the format makes of it).
-[[nodiscard]] std::string pathText(const CategoryCatalog& catalog, const CategoryPath& path,
-                                   std::string_view reserved);
+[[nodiscard]] std::string pathText(const CategoryCatalog& catalog, const CategoryPath& path, std::string_view reserved);
 
 }  // namespace kestril

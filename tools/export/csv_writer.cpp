@@ -36,15 +36,16 @@ class CsvWriter : public ExportWriter {
 
   void write(const ExportedTransaction& t) override {
     row("transaction", t, t.memo, t.memoPath, t.amount, decimalAmount(t.balance));
-    for (const ExportedSplitLine& line : t.splits) row("split", t, line.memo, line.counted.path, line.counted.amount, "");
+    for (const ExportedSplitLine& line : t.splits)
+      row("split", t, line.memo, line.counted.path, line.counted.amount, "");
   }
 
  private:
   void row(std::string_view type, const ExportedTransaction& t, std::string_view memo, const CategoryPath& path,
            Amount amount, std::string_view balance) {
-    out_ << type << ',' << isoDate(t.date) << ',' << field(t.checkNumber) << ',' << field(t.payee) << ','
-         << field(memo) << ',' << field(pathText(categories_, path, kPathReserved)) << ',' << decimalAmount(amount)
-         << ',' << kClearedNames[static_cast<std::size_t>(t.cleared)] << ','
+    out_ << type << ',' << isoDate(t.date) << ',' << field(t.checkNumber) << ',' << field(t.payee) << ',' << field(memo)
+         << ',' << field(pathText(categories_, path, kPathReserved)) << ',' << decimalAmount(amount) << ','
+         << kClearedNames[static_cast<std::size_t>(t.cleared)] << ','
          << kKindNames[static_cast<std::size_t>(t.kind) >> 2] << ',' << balance << kLineEnd;
   }
 

@@ -10,7 +10,8 @@ std::unique_ptr<DataFileRecords> DataFileRecords::open(Dos& dos, std::string_vie
   auto file = ReadOnlyFile::open(dos, path, error);
   if (!file) return nullptr;
   RecordBytes header{};
-  if (file->size() < kRecordSize || !file->readAt(0, header, error) || decodeAccountHeader(header).magic != kAccountMagic) {
+  if (file->size() < kRecordSize || !file->readAt(0, header, error) ||
+      decodeAccountHeader(header).magic != kAccountMagic) {
     error = std::string(path) + ": " + std::string(kNotAnAccountFile);
     return nullptr;
   }
@@ -29,7 +30,8 @@ std::optional<std::span<const std::uint8_t>> DataFileRecords::record(std::uint32
   }
   const std::uint32_t index = (number - 1) / kRecordsPerPiece;
   const std::size_t at = (number - 1) % kRecordsPerPiece * kRecordSize;
-  auto cached = std::find_if(cache_.begin(), cache_.end(), [&](const CachedPiece& piece) { return piece.index == index; });
+  auto cached =
+      std::find_if(cache_.begin(), cache_.end(), [&](const CachedPiece& piece) { return piece.index == index; });
   if (cached == cache_.end()) {
     cached = std::min_element(cache_.begin(), cache_.end(),
                               [](const CachedPiece& a, const CachedPiece& b) { return a.lastUse < b.lastUse; });

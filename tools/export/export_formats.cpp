@@ -17,8 +17,8 @@ constexpr ExportFormat kFormats[] = {
 std::span<const ExportFormat> exportFormats() { return kFormats; }
 
 std::optional<ExportFormat> findExportFormat(std::string_view name) {
-  const auto found =
-      std::find_if(std::begin(kFormats), std::end(kFormats), [&](const ExportFormat& format) { return format.name == name; });
+  const auto found = std::find_if(std::begin(kFormats), std::end(kFormats),
+                                  [&](const ExportFormat& format) { return format.name == name; });
   if (found == std::end(kFormats)) return std::nullopt;
   return *found;
 }

@@ -1,16 +1,15 @@
 #include "tools/export/export_run.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <unistd.h>
 
-#include "platform/machine.h"
-#include "tools/export/export_options.h"
+#include "platform/machine/machine.h"
 #include "tools/export/account_export.h"
+#include "tools/export/export_options.h"
 #include "tools/export/read_only_account.h"
 
 namespace kestril {

@@ -3,20 +3,18 @@
 #include <cstdio>
 
 #include "common/padding.h"
-#include "platform/cp437.h"
+#include "platform/machine/cp437.h"
 
 namespace kestril {
 
-std::string exportedText(std::string_view cp437Field) {
-  return cp437::toUtf8(without_surrounding_blanks(cp437Field));
-}
+std::string exportedText(std::string_view cp437Field) { return cp437::toUtf8(without_surrounding_blanks(cp437Field)); }
 
 std::string decimalAmount(WideAmount amount) {
   const std::int64_t cents = amount.cents();
   const std::uint64_t magnitude = cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
   char text[32];
-  std::snprintf(text, sizeof text, "%s%llu.%02llu", cents < 0 ? "-" : "", static_cast<unsigned long long>(magnitude / 100),
-                static_cast<unsigned long long>(magnitude % 100));
+  std::snprintf(text, sizeof text, "%s%llu.%02llu", cents < 0 ? "-" : "",
+                static_cast<unsigned long long>(magnitude / 100), static_cast<unsigned long long>(magnitude % 100));
   return text;
 }
 

@@ -27,7 +27,8 @@ ExportedTransactions::ExportedTransactions(ReadOnlyAccount& account, PackedDate 
 std::optional<WideAmount> ExportedTransactions::balanceBefore() const {
   if (first_ == 1) return std::nullopt;
   WideAmount balance;
-  for (std::size_t position = 1; position < first_; ++position) balance += account_.index().entryAt(position).entryAmount;
+  for (std::size_t position = 1; position < first_; ++position)
+    balance += account_.index().entryAt(position).entryAmount;
   return balance;
 }
 
@@ -51,7 +52,8 @@ bool ExportedTransactions::make(std::size_t position, WideAmount balance, Export
       .balance = balance,
       .memoPath = categoryPath(account_.categories(), transaction->memo),
   };
-  std::vector<CountedAmount> counted = countedAmounts(account_.categories(), transaction->amount, transaction->memo, lines);
+  std::vector<CountedAmount> counted =
+      countedAmounts(account_.categories(), transaction->amount, transaction->memo, lines);
   if (lines.empty()) {
     exported.whole = std::move(counted.front());
   } else {

@@ -62,7 +62,8 @@ class LedgerWriter : public ExportWriter {
          << isoDate(t.date) << ' ' << kStatusMarks[static_cast<std::size_t>(t.cleared)] << code(t.checkNumber)
          << (t.payee.empty() ? "" : " ") << t.payee << "\n";
     comment("", t.memo);
-    for (std::size_t i = 0; i < t.splits.size(); ++i) comment("split " + std::to_string(i + 1) + ": ", t.splits[i].memo);
+    for (std::size_t i = 0; i < t.splits.size(); ++i)
+      comment("split " + std::to_string(i + 1) + ": ", t.splits[i].memo);
     if (t.address) {
       for (const std::string& line : t.address->lines) comment("address: ", line);
       comment("message: ", t.address->message);

@@ -56,7 +56,7 @@ bool ReadOnlyAccount::damaged(const TransactionRecord& owner, const std::string&
 }
 
 std::optional<std::span<const std::uint8_t>> ReadOnlyAccount::recordOf(std::uint32_t number, RecordKind kind,
-                                                                      const TransactionRecord& owner) {
+                                                                       const TransactionRecord& owner) {
   if (number == 0 || number > records_->recordCount()) {
     (void)damaged(owner, "names record " + std::to_string(number) + ", which the file does not hold");
     return std::nullopt;
@@ -78,8 +78,8 @@ std::optional<std::vector<SplitLine>> ReadOnlyAccount::splitLines(const Transact
   std::uint32_t next = transaction.firstSplitRecord;
   while (lines.size() < transaction.splitCount) {
     if (next == 0) {
-      (void)damaged(transaction, "has " + std::to_string(transaction.splitCount) + " split lines, but their chain ends after " +
-                                     std::to_string(lines.size()));
+      (void)damaged(transaction, "has " + std::to_string(transaction.splitCount) +
+                                     " split lines, but their chain ends after " + std::to_string(lines.size()));
       return std::nullopt;
     }
     const auto bytes = recordOf(next, RecordKind::SplitDetail, transaction);

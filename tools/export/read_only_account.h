@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/dos.h"
+#include "platform/machine/dos.h"
 #include "reports/category_catalog.h"
 #include "storage/address_block.h"
 #include "storage/split_detail.h"

@@ -10,17 +10,12 @@ constexpr std::size_t kLargestRead = 64000;
 
 std::string whyNot(DosError error) {
   switch (error) {
-    case DosError::FileNotFound:
-      return "no such file";
+    case DosError::FileNotFound: return "no such file";
     case DosError::PathNotFound:
-    case DosError::InvalidDrive:
-      return "no such directory";
-    case DosError::SharingViolation:
-      return "in use by another program (close the account there first)";
-    case DosError::AccessDenied:
-      return "access denied";
-    default:
-      return "DOS error " + std::to_string(static_cast<int>(error));
+    case DosError::InvalidDrive: return "no such directory";
+    case DosError::SharingViolation: return "in use by another program (close the account there first)";
+    case DosError::AccessDenied: return "access denied";
+    default: return "DOS error " + std::to_string(static_cast<int>(error));
   }
 }
 
@@ -62,7 +57,8 @@ bool ReadOnlyFile::readAt(std::uint32_t offset, std::span<std::uint8_t> buffer, 
   }
   // A DOS read takes at most 64 KB.
   for (std::size_t done = 0; done < buffer.size();) {
-    const auto read = dos_->read(handle_, buffer.subspan(done, std::min<std::size_t>(kLargestRead, buffer.size() - done)));
+    const auto read =
+        dos_->read(handle_, buffer.subspan(done, std::min<std::size_t>(kLargestRead, buffer.size() - done)));
     if (!read.ok() || read.value == 0) {
       error = path_ + ": cannot be read (" + (read.ok() ? std::string("short read") : whyNot(read.error)) + ")";
       return false;

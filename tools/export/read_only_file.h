@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/dos.h"
+#include "platform/machine/dos.h"
 
 namespace kestril {
 

@@ -92,16 +92,11 @@ std::unique_ptr<RegisterOrder> readRegisterOrder(Dos& dos, std::string_view spee
 
 std::string_view rebuildReason(IndexStatus status) {
   switch (status) {
-    case IndexStatus::Current:
-      return "is current";
-    case IndexStatus::CannotOpen:
-      return "is missing";
-    case IndexStatus::CannotReadHeader:
-      return "cannot be read";
-    case IndexStatus::StampDiffers:
-      return "is out of date";
-    default:
-      return "does not agree with the data file";
+    case IndexStatus::Current: return "is current";
+    case IndexStatus::CannotOpen: return "is missing";
+    case IndexStatus::CannotReadHeader: return "cannot be read";
+    case IndexStatus::StampDiffers: return "is out of date";
+    default: return "does not agree with the data file";
   }
 }
 

@@ -1,0 +1,49 @@
+// The register's commands: Check Register for the dispatcher, and the
+// commands of the Edit, Search and Quick Entry menus that its window
+// carries out while it is the active one. Those still to come say so.
+#include "register/register_screen.h"
+#include "shell/framework/not_available.h"
+
+namespace kestril {
+
+namespace {
+
+bool checkRegisterPossible(const MenuFacts& f) { return f.accountOpen && (!f.registerOpen || f.reconcileMode); }
+
+bool checkRegister(RegisterScreen& screen, const Event&, std::string_view) {
+  if (screen.context().windows.closeAllWindows(0)) screen.open();
+  return false;
+}
+
+const CommandRow<RegisterScreen> kCommands[] = {
+    {command::CheckRegister, checkRegisterPossible, checkRegister, {}, /*closesWindows=*/true},
+};
+
+void deleteTransaction(RegisterScreen& screen, std::string_view) { screen.deleteTransaction(); }
+
+void later(RegisterScreen& screen, std::string_view work) { notAvailableYet(screen.context().windows, work); }
+
+const ScreenCommand<RegisterScreen> kScreenCommands[] = {
+    {command::DeleteTransaction, deleteTransaction},
+    {command::SplitTransaction, later, "Split Transaction"},
+    {command::Find, later, "Find"},
+    {command::FindPrevious, later, "Find Previous"},
+    {command::FindNext, later, "Find Next"},
+    {command::GoToDate, later, "Go to Date"},
+    {command::RecallTransaction, later, "Recall Transaction"},
+    {command::MemorizeTransaction, later, "Memorize Transaction"},
+    {command::RecallCategory, later, "Recall @Category"},
+    {command::MemorizeCategory, later, "Memorize @Category"},
+    {command::ExecuteGroup, later, "Execute Transaction Group"},
+    {command::SetUpGroup, later, "Set Up Transaction Group"},
+};
+
+}  // namespace
+
+std::span<const CommandRow<RegisterScreen>> RegisterScreen::commands() { return kCommands; }
+
+bool RegisterScreen::runCommand(std::int16_t id) {
+  return runScreenCommand(*this, std::span<const ScreenCommand<RegisterScreen>>(kScreenCommands), id);
+}
+
+}  // namespace kestril

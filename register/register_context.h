@@ -1,0 +1,24 @@
+#pragma once
+// What the register uses of the program: the window ring and the desktop it
+// draws on, the BIOS for its tones, the settings of transaction entry, the
+// accounts (the open one among them) and today's date.
+#include "common/packed_date.h"
+#include "platform/desktop/desktop.h"
+#include "platform/machine/bios.h"
+#include "shell/framework/window_ring.h"
+#include "storage/account_state.h"
+#include "storage/settings_block.h"
+
+namespace kestril {
+
+// REQUIRES: every part outlives the register.
+struct RegisterContext {
+  WindowRing& windows;
+  Desktop& desktop;
+  Bios& bios;
+  const SettingsBlock& settings;
+  AccountState& accounts;
+  const PackedDate& today;
+};
+
+}  // namespace kestril

@@ -1,0 +1,49 @@
+#include "shell/app/program.h"
+
+#include "shell/app/kestril_status.h"
+#include "shell/app/menu_rules.h"
+#include "shell/app/program_commands.h"
+
+namespace kestril {
+
+Program::Program(Machine& m, Desktop& d)
+    : machine(m),
+      desktop(d),
+      windows(d),
+      problems(windows),
+      files(m.dos(), problems, &m.bios()),
+      accounts(files, m.bios(), m.dos()),
+      edit(windows, [this] { updateMenuBar(*this); }),
+      accountCommands(
+          {.windows = windows,
+           .files = files,
+           .machine = m,
+           .settings = settings,
+           .accounts = accounts,
+           .today = today,
+           .floppyCount = floppyCount,
+           .programPath = programPath,
+           .showOpenAccount =
+               [this] {
+                 if (Window* shown = registerScreen.window()) {
+                   windows.activateWindow(*shown);
+                 } else if (windows.closeAllWindows(0)) {
+                   registerScreen.open();
+                 }
+               },
+           .closeWindowsBeforeAccountCloses = [this] { return registerScreen.closeWindowsBeforeAccountCloses(); },
+           .showStatus = [this] { kestril::showStatus(*this); }}),
+      registerScreen({.windows = windows,
+                      .desktop = d,
+                      .bios = m.bios(),
+                      .settings = settings,
+                      .accounts = accounts,
+                      .today = today}) {
+  accounts.account.dataFile().useCommitSwitch(settings.headerCommitsOn);
+  bindCommands(commands, *this, programCommands());
+  bindCommands(commands, accountCommands, AccountCommands::commands());
+  bindCommands(commands, registerScreen, RegisterScreen::commands());
+  bindCommands(commands, edit, EditCommands::commands());
+}
+
+}  // namespace kestril

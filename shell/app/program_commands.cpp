@@ -1,0 +1,116 @@
+#include "shell/app/program_commands.h"
+
+#include "register/register_screen.h"
+#include "shell/app/program.h"
+#include "shell/app/run_file.h"
+#include "shell/app/start_sequence.h"
+#include "shell/framework/edit_commands.h"
+#include "shell/framework/not_available.h"
+#include "storage/dialogs/account_commands.h"
+
+namespace kestril {
+
+namespace {
+
+// The desktop's help command, and the help event it becomes.
+constexpr std::uint16_t kHelpEventCode = 3;
+constexpr int kHelpEventDetail = 10;
+
+bool always(const MenuFacts&) { return true; }
+bool notBusy(const MenuFacts& f) { return !f.reportDisplayOpen; }
+bool runPossible(const MenuFacts& f) { return !f.replacementVideoDriver; }
+bool transactionScreenActive(const MenuFacts& f) { return f.registerActive || f.writeChecksActive; }
+bool findPrevious(const MenuFacts& f) { return transactionScreenActive(f) && f.findPreviousPossible; }
+bool findNext(const MenuFacts& f) { return transactionScreenActive(f) && f.findNextPossible; }
+// The Quick Entry rules see the reconcile mode only while the register is in front.
+bool groupsPossible(const MenuFacts& f) { return transactionScreenActive(f) && !(f.registerActive && f.reconcileMode); }
+bool writeChecks(const MenuFacts& f) { return f.accountOpen && !f.writeChecksOpen; }
+bool reconcile(const MenuFacts& f) { return f.accountOpen && (!f.registerOpen || !f.reconcileMode); }
+template <int Kind>
+bool report(const MenuFacts& f) {
+  return f.accountOpen && (!f.reportSetupOpen || f.reportKind != Kind);
+}
+
+bool later(Program& program, const Event&, std::string_view work) {
+  notAvailableYet(program.windows, work);
+  return false;
+}
+
+// The screens that replace every other window.
+bool afterClosingAll(Program& program, const Event& e, std::string_view work) {
+  if (!program.windows.closeAllWindows(0)) return false;
+  return later(program, e, work);
+}
+
+bool exitCommand(Program& program, const Event& e, std::string_view) {
+  exitProgram(program, e.code == keys::Esc);
+  return false;
+}
+
+bool runFile(Program& program, const Event&, std::string_view) {
+  runFileCommand(program);
+  return false;
+}
+
+bool help(Program& program, const Event&, std::string_view) {
+  program.desktop.putBackEvent({EventKind::Help, kHelpEventCode, 0, 0, 0, kHelpEventDetail});
+  return true;
+}
+
+// Printing is not built: the command says which print it stands for.
+bool print(Program& program, const Event& e, std::string_view) {
+  MenuFacts facts;
+  program.registerScreen.addFacts(facts);
+  if (facts.registerOpen)
+    return later(program, e, facts.reconcileMode ? "The reconciliation report" : "Print Register");
+  return false;
+}
+
+// The command goes to the active screen, which carries it out.
+bool toActiveScreen(Program& program, const Event& e, std::string_view) {
+  Window& active = program.windows.activeWindow();
+  if (active.commandHandler) (void)active.commandHandler(e.command);
+  return false;
+}
+
+const CommandRow<Program> kCommands[] = {
+    {command::PageSetup, always, later, "Page Setup"},
+    {command::Print, nullptr, print},
+    {command::OtherSettings, notBusy, later, "Other Settings"},
+    {command::Exit, nullptr, exitCommand, {}, /*closesWindows=*/true},
+    {command::Run, runPossible, runFile, {}, /*closesWindows=*/true},
+    {command::DeleteTransaction, transactionScreenActive, toActiveScreen},
+    {command::SplitTransaction, transactionScreenActive, toActiveScreen},
+    {command::Find, transactionScreenActive, toActiveScreen},
+    {command::FindPrevious, findPrevious, toActiveScreen},
+    {command::FindNext, findNext, toActiveScreen},
+    {command::GoToDate, transactionScreenActive, toActiveScreen},
+    {command::RecallTransaction, transactionScreenActive, toActiveScreen},
+    {command::MemorizeTransaction, transactionScreenActive, toActiveScreen},
+    {command::RecallCategory, transactionScreenActive, toActiveScreen},
+    {command::MemorizeCategory, transactionScreenActive, toActiveScreen},
+    {command::ExecuteGroup, groupsPossible, toActiveScreen},
+    {command::SetUpGroup, groupsPossible, toActiveScreen},
+    {command::WriteChecks, writeChecks, afterClosingAll, "Write Checks", /*closesWindows=*/true},
+    {command::Reconcile, reconcile, afterClosingAll, "Reconcile", /*closesWindows=*/true},
+    {command::TransactionReport, report<reportkind::Transaction>, afterClosingAll, "Transaction Report", true},
+    {command::CategoryReport, report<reportkind::Category>, afterClosingAll, "@Category Report", true},
+    {command::BudgetReport, report<reportkind::Budget>, afterClosingAll, "Budget Report", true},
+    {command::OrderSupplies, always, later, "Order Supplies"},
+    {command::Help, nullptr, help},
+};
+
+}  // namespace
+
+std::span<const CommandRow<Program>> programCommands() { return kCommands; }
+
+std::vector<CommandEnableRule> allEnableRules() {
+  std::vector<CommandEnableRule> rules;
+  addRules(rules, programCommands());
+  addRules(rules, AccountCommands::commands());
+  addRules(rules, RegisterScreen::commands());
+  addRules(rules, EditCommands::commands());
+  return rules;
+}
+
+}  // namespace kestril
