@@ -38,11 +38,29 @@ Program::Program(Machine& m, Desktop& d)
                       .bios = m.bios(),
                       .settings = settings,
                       .accounts = accounts,
-                      .today = today}) {
+                      .today = today}),
+      printEngine({.windows = windows,
+                   .files = files,
+                   .bios = m.bios(),
+                   .pageSetups = settings.pageSetups,
+                   .singleFloppy = floppyCount == 1}),
+      writeChecks({.windows = windows,
+                   .desktop = d,
+                   .bios = m.bios(),
+                   .settings = settings,
+                   .accounts = accounts,
+                   .today = today,
+                   .printEngine = printEngine,
+                   .registerPosition = [this] { return registerScreen.session().engine.rememberedRegisterPosition; },
+                   .setRegisterPosition =
+                       [this](std::size_t position) {
+                         registerScreen.session().engine.rememberedRegisterPosition = position;
+                       }}) {
   accounts.account.dataFile().useCommitSwitch(settings.headerCommitsOn);
   bindCommands(commands, *this, programCommands());
   bindCommands(commands, accountCommands, AccountCommands::commands());
   bindCommands(commands, registerScreen, RegisterScreen::commands());
+  bindCommands(commands, writeChecks, WriteChecksScreen::commands());
   bindCommands(commands, edit, EditCommands::commands());
 }
 

@@ -24,7 +24,6 @@ bool findPrevious(const MenuFacts& f) { return transactionScreenActive(f) && f.f
 bool findNext(const MenuFacts& f) { return transactionScreenActive(f) && f.findNextPossible; }
 // The Quick Entry rules see the reconcile mode only while the register is in front.
 bool groupsPossible(const MenuFacts& f) { return transactionScreenActive(f) && !(f.registerActive && f.reconcileMode); }
-bool writeChecks(const MenuFacts& f) { return f.accountOpen && !f.writeChecksOpen; }
 bool reconcile(const MenuFacts& f) { return f.accountOpen && (!f.registerOpen || !f.reconcileMode); }
 template <int Kind>
 bool report(const MenuFacts& f) {
@@ -57,9 +56,15 @@ bool help(Program& program, const Event&, std::string_view) {
   return true;
 }
 
-// Printing is not built: the command says which print it stands for.
+// The print command of the screen that is open; those not built say which
+// print they stand for.
 bool print(Program& program, const Event& e, std::string_view) {
   MenuFacts facts;
+  program.writeChecks.addFacts(facts);
+  if (facts.writeChecksOpen) {
+    program.writeChecks.printChecks();
+    return false;
+  }
   program.registerScreen.addFacts(facts);
   if (facts.registerOpen)
     return later(program, e, facts.reconcileMode ? "The reconciliation report" : "Print Register");
@@ -91,7 +96,6 @@ const CommandRow<Program> kCommands[] = {
     {command::MemorizeCategory, transactionScreenActive, toActiveScreen},
     {command::ExecuteGroup, groupsPossible, toActiveScreen},
     {command::SetUpGroup, groupsPossible, toActiveScreen},
-    {command::WriteChecks, writeChecks, afterClosingAll, "Write Checks", /*closesWindows=*/true},
     {command::Reconcile, reconcile, afterClosingAll, "Reconcile", /*closesWindows=*/true},
     {command::TransactionReport, report<reportkind::Transaction>, afterClosingAll, "Transaction Report", true},
     {command::CategoryReport, report<reportkind::Category>, afterClosingAll, "@Category Report", true},
@@ -109,6 +113,7 @@ std::vector<CommandEnableRule> allEnableRules() {
   addRules(rules, programCommands());
   addRules(rules, AccountCommands::commands());
   addRules(rules, RegisterScreen::commands());
+  addRules(rules, WriteChecksScreen::commands());
   addRules(rules, EditCommands::commands());
   return rules;
 }
