@@ -28,10 +28,7 @@ std::optional<std::size_t> numberOne(OpenAccount& account, std::size_t position,
   return outcome.position;
 }
 
-}  // namespace
-
-NumberingOutcome numberChecks(OpenAccount& account, std::int32_t first, std::size_t count,
-                              const std::function<void()>& numberedOne) {
+NumberingOutcome numberInTurn(OpenAccount& account, std::int32_t first, std::size_t count) {
   NumberingOutcome outcome;
   const PrintedChecks run{.first = first, .count = count};
   std::size_t position = 1;
@@ -45,10 +42,20 @@ NumberingOutcome numberChecks(OpenAccount& account, std::int32_t first, std::siz
     const std::optional<std::size_t> now = numberOne(account, position, run.numberOf(outcome.numbered));
     if (!now) return {NumberingEnd::Failed, outcome.numbered};
     ++outcome.numbered;
-    if (numberedOne) numberedOne();
     // Moved on: the transaction that followed it stands here now.
     if (*now <= position) ++position;
   }
+  return outcome;
+}
+
+}  // namespace
+
+NumberingOutcome numberChecks(OpenAccount& account, std::int32_t first, std::size_t count, bool& headerCommitsOn) {
+  if (count == 0) return {};
+  headerCommitsOn = false;
+  const NumberingOutcome outcome = numberInTurn(account, first, count);
+  headerCommitsOn = true;
+  (void)account.commitChange();
   return outcome;
 }
 

@@ -6,7 +6,6 @@
 // print with its block.
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 
 #include "storage/open_account.h"
 
@@ -24,8 +23,10 @@ struct NumberingOutcome {
 };
 
 // Numbers the first `count` checks to print `first`, `first` + 1, ...
-// (99,999 is followed by 0). `numberedOne` is called after each.
+// (99,999 is followed by 0). The header's periodic commit is held back
+// meanwhile (`headerCommitsOn`, the data file's commit switch, is off) and
+// made once at the end.
 [[nodiscard]] NumberingOutcome numberChecks(OpenAccount& account, std::int32_t first, std::size_t count,
-                                            const std::function<void()>& numberedOne = {});
+                                            bool& headerCommitsOn);
 
 }  // namespace kestril

@@ -126,16 +126,12 @@ class PrintRun {
     return correct < printed || stopped ? Ending::Again : Ending::Finished;
   }
 
-  // Numbers the checks that printed correctly, with the header's periodic
-  // commit held back until all are done.
+  // Numbers the checks that printed correctly.
   bool number(std::int32_t first, std::size_t count) {
     if (count == 0) return true;
     const bool progress = count > kQuietNumbering;
     if (progress) openStatusBox(c_.windows, buttonset::None, "", {"Updating register..."});
-    c_.settings.headerCommitsOn = false;
-    const NumberingOutcome outcome = numberChecks(account_, first, count);
-    c_.settings.headerCommitsOn = true;
-    (void)account_.commitChange();
+    const NumberingOutcome outcome = numberChecks(account_, first, count, c_.settings.headerCommitsOn);
     if (progress) closeStatusBox(c_.windows);
     if (outcome.end == NumberingEnd::OutOfChecks) problemBox(c_.windows, kOutOfChecks);
     return outcome.end == NumberingEnd::Done;
