@@ -162,7 +162,8 @@ std::optional<int> runSampleCheckDialog(WindowRing& ring, CheckStyle style) {
 std::size_t runChecksPrintedDialog(WindowRing& ring, const PrintedChecks& run) {
   const std::int32_t first = run.first, last = run.last();
   char printed[64];
-  if (last > first)
+  // By the count, not by the numbers: a run past 99,999 ends at a lower number.
+  if (run.count > 1)
     std::snprintf(printed, sizeof printed, "Checks #%ld to #%ld printed.", static_cast<long>(first),
                   static_cast<long>(last));
   else
