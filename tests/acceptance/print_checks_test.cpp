@@ -115,5 +115,25 @@ TEST_F(CheckWriter, APrinterThatIsNotReadyNumbersNothing) {
   EXPECT_EQ(addressMessagesOnDisk(kestrilFolder(profile) / "HOME.KCH"), std::vector<std::string>{"Msg Alpha"});
 }
 
+TEST_F(CheckWriter, APrinterThatRunsOutOfPaperMidRunNumbersOnlyWhatPrinted) {
+  // A check of these is about 280 bytes: the paper ends in the second.
+  std::string ini = readFile(profile / "machine.ini");
+  setMachineKey(ini, "paper_bytes", "400");
+  writeFile(profile / "machine.ini", ini);
+  // Cancel in "Printer not ready."; one check printed, all right; the dialog again.
+  const RunResult r =
+      run(checksFor({"Alpha", "Beta", "Gamma"}) + kPrint + "key Esc\nsnap\nkey Enter\nsnap\nkey Esc\n" + kToRegister);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  ASSERT_EQ(r.screens.size(), 3u) << r.output;
+  EXPECT_NE(lineWith(r.screens[0], "Check #1001 printed."), "") << r.output;
+  // The check that did not print whole used up no number.
+  EXPECT_NE(lineWith(r.screens[1], "Starting check number:       1002"), "") << r.output;
+  EXPECT_NE(lineWith(r.screens[2], "│1001 │Alpha"), "") << r.lastScreen();
+  EXPECT_NE(lineWith(r.screens[2], "│*****│Beta"), "") << r.lastScreen();
+  EXPECT_NE(lineWith(r.screens[2], "│*****│Gamma"), "") << r.lastScreen();
+  const std::vector<std::string> kept = {"Msg Beta", "Msg Gamma"};
+  EXPECT_EQ(addressMessagesOnDisk(kestrilFolder(profile) / "HOME.KCH"), kept);
+}
+
 }  // namespace
 }  // namespace kestril::test
