@@ -169,7 +169,7 @@ std::size_t runChecksPrintedDialog(WindowRing& ring, const PrintedChecks& run) {
   else
     std::snprintf(printed, sizeof printed, "Check #%ld printed.", static_cast<long>(first));
   const std::string heading = printed;
-  constexpr int kColumns = 50;
+  constexpr int kColumns = 56;
   for (;;) {
     const std::vector<FieldSpec> table = {
         label((kColumns - static_cast<int>(heading.size())) / 2, 0, heading),
@@ -179,7 +179,7 @@ std::size_t runChecksPrintedDialog(WindowRing& ring, const PrintedChecks& run) {
         label(2, 6, "First incorrectly printed check:"),
         numberSpec(ring, cellRect(36, 6, kNumberWidth), "", first),
         {.kind = ControlKind::PushButton,
-         .rect = cellRect(21, 8, 8),
+         .rect = cellRect(24, 8, 8),
          .text = "OK",
          .answer = kAnswerOk,
          .isDefault = true},
@@ -187,7 +187,7 @@ std::size_t runChecksPrintedDialog(WindowRing& ring, const PrintedChecks& run) {
     Window* window = nullptr;
     const Event ending = runAndKeep(ring, window,
                                     {.owner = &window,
-                                     .rect = {1400, 1100, kColumns * kUnitsPerColumn, 2200},
+                                     .rect = {1100, 1100, kColumns * kUnitsPerColumn, 2200},
                                      .title = "Did checks print OK?",
                                      .flags = windowflag::SaveScreen,
                                      .helpNumber = help::kDidChecksPrint,
