@@ -42,6 +42,17 @@ TEST_F(CheckWriter, WhatIsTypedOnTheBlankCheckWaitsWhileOtherChecksShow) {
   EXPECT_NE(lineWith(r.screens[3], "ORDER OF  Draft payee"), "") << r.output;
 }
 
+TEST_F(CheckWriter, TheScrollBarStepsAmongTheChecksToPrint) {
+  // Its arrows at the right edge: up from the blank check, then down again.
+  const RunResult r =
+      run(checksFor({"Alpha", "Beta"}) + "click 78 3\nsnap\nclick 78 3\nsnap\nclick 78 17\nsnap\nkey Esc\n");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  ASSERT_EQ(r.screens.size(), 3u) << r.output;
+  EXPECT_NE(lineWith(r.screens[0], "ORDER OF  Beta"), "") << r.output;
+  EXPECT_NE(lineWith(r.screens[1], "ORDER OF  Alpha"), "") << r.output;
+  EXPECT_NE(lineWith(r.screens[2], "ORDER OF  Beta"), "") << r.output;
+}
+
 TEST_F(CheckWriter, AChangedCheckAsksBeforeAnotherShowsAndADeletedOneIsGone) {
   const RunResult r = run(checksFor({"Alpha", "Beta"}) + "key PgUp\nkey PgUp\ntype Alfa\nkey PgDn\nsnap\nkey Alt+Y\n" +
                           "key Ctrl+D\nsnap\nkey Alt+Y\nsnap\n" + kToRegister);
@@ -63,6 +74,16 @@ TEST_F(CheckWriter, AnApostropheCopiesThePayeeIntoTheAddressCutTo31) {
   ASSERT_EQ(r.exitCode, 0) << r.output;
   ASSERT_EQ(r.screens.size(), 1u) << r.output;
   EXPECT_NE(lineWith(r.screens[0], "│" + payee.substr(0, 31) + " │"), "") << r.output;
+}
+
+TEST_F(CheckWriter, TabFromAnEmptyAddressGoesToTheMemo) {
+  // Address line 1 to the message (shown), the message to line 2, line 2 to the memo.
+  const RunResult r =
+      run("key Ctrl+W\ntype Grocer\nkey Tab\ntype 100\nkey Tab\nkey Tab\nkey Tab\nkey Tab\n"
+          "type Food\nsnap\nkey Esc\n");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  ASSERT_EQ(r.screens.size(), 1u) << r.output;
+  EXPECT_NE(lineWith(r.screens[0], "MEMO Food"), "") << r.output;
 }
 
 TEST_F(CheckWriter, TheMessageLineShowsWithTheOptionOrForACheckThatHasOne) {
