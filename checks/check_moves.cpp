@@ -9,6 +9,7 @@
 #include "register/fields/field_access.h"
 #include "register/fields/signal_tones.h"
 #include "register/rules/register_positions.h"
+#include "register/rules/split_storage.h"
 #include "shell/framework/button_sets.h"
 #include "shell/framework/form_focus.h"
 #include "shell/framework/form_run.h"
@@ -31,26 +32,29 @@ constexpr std::string_view kCouldNotDelete = "Could not delete item.";
 void remember(WriteChecksSession& s, const Form& form) {
   s.loadedTexts = checkFormTexts(form);
   s.loadedValues = s.values;
+  s.loadedSplit = s.split.descriptor;
 }
 
 bool changed(WriteChecksSession& s, const Form& form) {
-  return checkFormTexts(form) != s.loadedTexts || s.values != s.loadedValues;
+  return checkFormTexts(form) != s.loadedTexts || s.values != s.loadedValues || s.split.descriptor != s.loadedSplit;
 }
 
 void setAsideBlankCheck(WriteChecksSession& s, const Form& form) {
-  s.blankCheck = WriteChecksSession::SetAside{checkFormTexts(form), s.values};
+  s.blankCheck = WriteChecksSession::SetAside{checkFormTexts(form), s.values, s.split};
 }
 
 // The blank check as set aside, or an empty one dated `date`.
 void loadBlankCheck(WriteChecksSession& s, Form& form, PackedDate date) {
   if (!s.blankCheck) {
     s.values = {.date = date};
+    s.split = {};
     fillCheckForm(form, s.values);
     setAsideBlankCheck(s, form);
   }
   for (int field = 0; field < checkfield::Count; ++field)
     setFieldText(form.field(field), s.blankCheck->texts[static_cast<std::size_t>(field)]);
   s.values = s.blankCheck->values;
+  s.split = s.blankCheck->split;
   s.stored.reset();
 }
 
@@ -71,22 +75,49 @@ void clearBlankCheck(WriteChecksSession& s, Form& form) {
   loadBlankCheck(s, form, date);
 }
 
+// The check's split chain as it is recorded with `check`: written anew
+// when its lines changed; as stored when they were never read and the
+// amount stays. Nothing after a failure (told).
+std::optional<SplitWrite> storeSplit(WriteChecksSession& s, const CheckValues& check) {
+  const bool isNew = s.onBlankCheck();
+  if (!isNew && !s.split.linesHeld() && s.stored->values.amount == check.amount)
+    return SplitWrite{.lineCount = check.splitCount, .firstRecord = check.firstSplitRecord};
+  const SplitStoring storing = store_split(s.account(), s.split, -check.amount);
+  if (storing.end != SplitStoreEnd::Stored) return std::nullopt;
+  return storing.write;
+}
+
+bool categoryAgreed(WriteChecksSession& s, Form& form, const CheckValues& check) {
+  const SharedCheckCommands& shared = s.context.shared;
+  if (!shared.categoryRequired) return true;
+  const auto recall = [&] {
+    if (shared.recallCategory) shared.recallCategory(form, checkfield::Memo);
+  };
+  return shared.categoryRequired(check.memo, s.split, recall);
+}
+
 [[nodiscard]] bool recordShown(WriteChecksSession& s, Window& window) {
   WindowRing& ring = s.context.windows;
   Form& form = *window.form;
   if (!validateForm(ring, window)) return false;
-  const CheckValues check = checkFormValues(form, s.values);
   const bool isNew = s.onBlankCheck();
-  if (isNew && s.context.shared.categoryRequired &&
-      !s.context.shared.categoryRequired(check.memo, {check.splitCount, check.firstSplitRecord, check.amount}))
-    return false;
-  const ChangeOutcome outcome =
-      isNew ? recordNewCheck(s.account(), check) : changeCheck(s.account(), s.position, *s.stored, check);
+  if (isNew && !categoryAgreed(s, form, checkFormValues(form, s.values))) return false;
+  CheckValues check = checkFormValues(form, s.values);
+  const std::optional<SplitWrite> split = storeSplit(s, check);
+  if (split) {
+    check.splitCount = split->lineCount;
+    check.firstSplitRecord = split->firstRecord;
+  }
+  const ChangeOutcome outcome = !split  ? ChangeOutcome{}
+                                : isNew ? recordNewCheck(s.account(), check)
+                                        : changeCheck(s.account(), s.position, *s.stored, check);
   s.context.desktop.discardEvent();
   if (!outcome.done()) {
+    if (split) split_not_recorded(s.account(), *split);
     problemBox(ring, kCouldNotRecord);
     return false;
   }
+  split_recorded(s.account(), s.split, *split);
   soundSignal(s.context.bios, s.options, Signal::RisingPair);
   if (isNew) {
     s.position = s.count() + 1;
@@ -114,6 +145,9 @@ bool loadCheckAt(WriteChecksSession& s, Form& form, std::size_t position) {
     }
     s.position = position;
     s.values = check->values;
+    s.split = {.descriptor = {.lineCount = check->values.splitCount,
+                              .firstRecord = check->values.firstSplitRecord,
+                              .storedLines = check->values.splitCount}};
     fillCheckForm(form, s.values);
     s.stored = std::move(check);
   }

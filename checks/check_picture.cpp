@@ -51,7 +51,7 @@ class Painter {
     desktop_.drawFrame(at({50, 50, right - 50, bottom - 50}), /*thin=*/true);
     for (const Label& label : kLabels) text(label);
     if (messageFieldShown(form)) text(kMessageLabel, attr::Highlight);
-    if (s_.values.splitCount != 0) text(kSplitMarker, attr::Highlight);
+    if (s_.split.descriptor.lineCount != 0) text(kSplitMarker, attr::Highlight);
     // A line lies along the bottom of the text line above it.
     for (const Line& line : kLines)
       desktop_.setUnderline(at({line.x, line.y - kUnitsPerRow, line.length, kUnitsPerRow}), true);

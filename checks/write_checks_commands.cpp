@@ -7,6 +7,9 @@
 #include "checks/check_moves.h"
 #include "checks/write_checks_screen.h"
 #include "register/fields/field_access.h"
+#include "register/rules/register_positions.h"
+#include "register/rules/split_storage.h"
+#include "shell/framework/form_focus.h"
 #include "shell/framework/not_available.h"
 
 namespace kestril {
@@ -35,7 +38,7 @@ void find(WriteChecksScreen& screen, std::string_view work) {
 }
 
 void split(WriteChecksScreen& screen, std::string_view work) {
-  if (!screen.context().shared.splitCheck) return later(screen, work);
+  if (!screen.context().shared.editSplit) return later(screen, work);
   screen.splitTransaction();
 }
 
@@ -76,40 +79,50 @@ void WriteChecksScreen::deleteTransaction() {
   if (window_ && session_) deleteCheck(*session_, *window_);
 }
 
+// The editor is in total mode when it is opened from the amount while its
+// text is still untouched: the lines then set the check's amount.
 void WriteChecksScreen::splitTransaction() {
   if (!window_ || !session_) return;
   WriteChecksSession& s = *session_;
-  CheckSplit split{
-      .lineCount = s.values.splitCount, .firstRecord = s.values.firstSplitRecord, .amount = s.values.amount};
-  if (!context_.shared.splitCheck(split)) return;
-  s.values.splitCount = split.lineCount;
-  s.values.firstSplitRecord = split.firstRecord;
-  if (split.amount != s.values.amount) {
-    s.values.amount = split.amount;
-    CheckValues shown = checkFormValues(*window_->form, s.values);
-    fillCheckForm(*window_->form, shown);
-  }
+  Form& form = *window_->form;
+  const bool totalMode = form.current == checkfield::Amount && form.currentField().control.untouched;
+  Field& field = form.currentField();
+  if (!totalMode && field.validator && !field.validator(form, field)) return;
+  if (!s.split.linesHeld() && !load_split(s.account(), s.split)) return;
+  const auto showAmount = [&](Amount transactionAmount) {
+    s.values.amount = -transactionAmount;
+    fillCheckForm(form, checkFormValues(form, s.values));
+    context_.windows.drawField(*window_, checkfield::Amount);
+    context_.windows.drawField(*window_, checkfield::Words);
+  };
+  const std::optional<EditedSplit> edited = context_.shared.editSplit(
+      {.table = s.split, .transactionAmount = -s.values.amount, .totalMode = totalMode, .totalChanged = showAmount});
+  if (!edited) return;
+  s.split = edited->table;
+  s.split.descriptor.source = s.onBlankCheck() ? SplitSource::ChecksNewLine : SplitSource::Loaded;
+  if (totalMode) showAmount(edited->transactionAmount);
   context_.windows.activateWindow(*window_);
 }
-
+// A search lands on a check to print, or Go to Date on any transaction:
+// the screen shows the first check to print from there.
 void WriteChecksScreen::find(std::int16_t command) {
   if (!window_ || !session_) return;
-  const std::optional<std::size_t> found = context_.shared.find(command, session_->position);
-  if (found && *found != session_->position) (void)moveToCheck(*session_, *window_, *found);
+  WriteChecksSession& s = *session_;
+  if (!leaveCheck(s, *window_)) return;
+  const std::optional<std::size_t> found = context_.shared.find(command, s.position);
+  const std::size_t position = found ? toPrintStep(s.account().index(), +1, *found - 1) : s.position;
+  (void)showCheck(s, *window_, position);
 }
 
 void WriteChecksScreen::recallCategory() {
   if (window_) context_.shared.recallCategory(*window_->form, checkfield::Memo);
 }
 
-// The cursor goes to the memo while the category is memorized, and back
-// where it was when nothing was memorized.
+// The cursor goes to the memo first.
 void WriteChecksScreen::memorizeCategory() {
   if (!window_) return;
-  Form& form = *window_->form;
-  const int field = form.current;
-  focusField(context_.windows, form, checkfield::Memo);
-  if (!context_.shared.memorizeCategory()) focusField(context_.windows, form, field);
+  focusField(context_.windows, *window_->form, checkfield::Memo);
+  context_.shared.memorizeCategory();
 }
 
 }  // namespace kestril

@@ -14,6 +14,7 @@
 #include "common/packed_date.h"
 #include "platform/desktop/desktop.h"
 #include "platform/machine/bios.h"
+#include "register/rules/split_table.h"
 #include "reports/print/print_engine.h"
 #include "shell/framework/window.h"
 #include "shell/framework/window_ring.h"
@@ -22,11 +23,20 @@
 
 namespace kestril {
 
-// A check's split as the split editor changes it.
-struct CheckSplit {
-  std::uint16_t lineCount = 0;
-  RecordNumber firstRecord = 0;
-  Amount amount = 0;  // the check's amount (the editor's total mode sets it)
+// What the split editor hands back once it was accepted.
+struct EditedSplit {
+  SplitTable table;
+  Amount transactionAmount = 0;  // negative: a check is a payment
+};
+
+// The split editor opened on a check: its lines (held), the transaction's
+// amount and whether the lines set it (total mode), told to the form as
+// they do.
+struct CheckSplitOpening {
+  const SplitTable& table;
+  Amount transactionAmount = 0;
+  bool totalMode = false;
+  std::function<void(Amount)> totalChanged;
 };
 
 // The register's commands as they act on a check. Each is empty until the
@@ -35,18 +45,20 @@ struct SharedCheckCommands {
   // The memo's rule as the field is left: its @Category check.
   FieldValidator memoRule;
   // Before a new check is recorded: the @Category requirement for `memo`
-  // and the split's memos. False returns to editing.
-  std::function<bool(std::string_view memo, const CheckSplit& split)> categoryRequired;
+  // and the split's lines; `recall` recalls a category into the memo.
+  // False returns to editing.
+  std::function<bool(std::string_view memo, const SplitTable& split, const std::function<void()>& recall)>
+      categoryRequired;
   // Recall @Category into field `memo` of the form.
   std::function<void(Form& form, int memo)> recallCategory;
-  // Memorize @Category; false when nothing was memorized.
-  std::function<bool()> memorizeCategory;
-  // Split Transaction on the check: true when the split (or the amount) changed.
-  std::function<bool(CheckSplit& split)> splitCheck;
-  // Find, Find Previous, Find Next and Go to Date from register position
-  // `position`: where the search landed, nothing when it found nothing.
+  std::function<void()> memorizeCategory;
+  // Split Transaction on the check; nothing unless the editor was accepted.
+  std::function<std::optional<EditedSplit>(const CheckSplitOpening& opening)> editSplit;
+  // Find, Find Previous, Find Next and Go to Date among the checks to
+  // print, from register position `position`: where the search landed,
+  // nothing when it found nothing or was cancelled.
   std::function<std::optional<std::size_t>(std::int16_t command, std::size_t position)> find;
-  // Whether Find Previous and Find Next can step.
+  // Whether Find Previous and Find Next have a Find to repeat.
   std::function<bool()> findPossible;
 };
 

@@ -25,13 +25,16 @@ struct WriteChecksSession {
   std::size_t position = 1;           // the register position shown; N + 1 for the blank check
   std::size_t scrollRange = 0;        // the checks to print
   std::size_t scrollValue = 0;        // of the current one among them; the range on the blank check
-  CheckValues values;                 // the date, amount and split as the form holds them
+  CheckValues values;                 // the date and amount as the form holds them
+  SplitTable split;                   // the check's split lines
   std::optional<StoredCheck> stored;  // the check shown, unless it is the blank one
   std::vector<std::string> loadedTexts;
   CheckValues loadedValues;
+  SplitDescriptor loadedSplit;
   struct SetAside {
     std::vector<std::string> texts;
     CheckValues values;
+    SplitTable split;
   };
   std::optional<SetAside> blankCheck;  // what was typed on the blank check
   bool abandoned = false;              // a recovery closes the window without leaving the check

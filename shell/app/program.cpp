@@ -3,6 +3,7 @@
 #include "shell/app/kestril_status.h"
 #include "shell/app/menu_rules.h"
 #include "shell/app/program_commands.h"
+#include "shell/app/shared_check_commands.h"
 
 namespace kestril {
 
@@ -44,18 +45,18 @@ Program::Program(Machine& m, Desktop& d)
                    .bios = m.bios(),
                    .pageSetups = settings.pageSetups,
                    .singleFloppy = floppyCount == 1}),
-      writeChecks({.windows = windows,
-                   .desktop = d,
-                   .bios = m.bios(),
-                   .settings = settings,
-                   .accounts = accounts,
-                   .today = today,
-                   .printEngine = printEngine,
-                   .registerPosition = [this] { return registerScreen.session().engine.rememberedRegisterPosition; },
-                   .setRegisterPosition =
-                       [this](std::size_t position) {
-                         registerScreen.session().engine.rememberedRegisterPosition = position;
-                       }}) {
+      writeChecks(
+          {.windows = windows,
+           .desktop = d,
+           .bios = m.bios(),
+           .settings = settings,
+           .accounts = accounts,
+           .today = today,
+           .printEngine = printEngine,
+           .registerPosition = [this] { return registerScreen.session().engine.rememberedRegisterPosition; },
+           .setRegisterPosition =
+               [this](std::size_t position) { registerScreen.session().engine.rememberedRegisterPosition = position; },
+           .shared = sharedCheckCommands(registerScreen, settings)}) {
   accounts.account.dataFile().useCommitSwitch(settings.headerCommitsOn);
   bindCommands(commands, *this, programCommands());
   bindCommands(commands, accountCommands, AccountCommands::commands());

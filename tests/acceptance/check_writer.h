@@ -31,6 +31,12 @@ inline std::string checksFor(const std::vector<std::string>& payees) {
   return script;
 }
 
+// Ctrl+W, a payee and an amount, then Tab on through the empty address
+// (address line 1, the message, line 2) to the memo.
+inline std::string checkUpToMemo(const std::string& payee, const std::string& amount) {
+  return "key Ctrl+W\ntype " + payee + "\nkey Tab\ntype " + amount + "\nkey Tab\nkey Tab\nkey Tab\nkey Tab\n";
+}
+
 // The messages of the address blocks in a data file.
 inline std::vector<std::string> addressMessagesOnDisk(const std::filesystem::path& dataFile) {
   constexpr std::size_t kRecord = 96, kKind = 91, kMessageWidth = 24;

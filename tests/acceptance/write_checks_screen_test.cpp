@@ -78,9 +78,7 @@ TEST_F(CheckWriter, AnApostropheCopiesThePayeeIntoTheAddressCutTo31) {
 
 TEST_F(CheckWriter, TabFromAnEmptyAddressGoesToTheMemo) {
   // Address line 1 to the message (shown), the message to line 2, line 2 to the memo.
-  const RunResult r =
-      run("key Ctrl+W\ntype Grocer\nkey Tab\ntype 100\nkey Tab\nkey Tab\nkey Tab\nkey Tab\n"
-          "type Food\nsnap\nkey Esc\n");
+  const RunResult r = run(checkUpToMemo("Grocer", "100") + "type Food\nsnap\nkey Esc\n");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   ASSERT_EQ(r.screens.size(), 1u) << r.output;
   EXPECT_NE(lineWith(r.screens[0], "MEMO Food"), "") << r.output;
