@@ -30,7 +30,7 @@ bool print_strips_of(PrintEngine& engine, const ReportGrid& grid, GridText& text
 }  // namespace
 
 void print_report(ReportServices services, ShownReport& shown) {
-  PrintEngine& engine = services.print_engine();
+  PrintEngine& engine = services.printEngine;
   const int setup = engine.print_to_dialog(false, help::kPrintTo, 0);
   if (setup == kPrintToCancelled) return;
   engine.end_job(true);

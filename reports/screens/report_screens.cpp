@@ -46,7 +46,7 @@ std::span<const CommandRow<ReportScreens>> ReportScreens::commands() { return kC
 ReportServices ReportScreens::services() {
   const std::string& path = context_.accounts.basePath;
   return {.windows = context_.windows,
-          .files = context_.files,
+          .printEngine = context_.printEngine,
           .bios = context_.machine.bios(),
           .account = context_.accounts.account,
           .list = context_.accounts.memorizedList.list(),
@@ -54,8 +54,7 @@ ReportServices ReportScreens::services() {
           .state = state_,
           .accountName = path.substr(path.find_last_of("\\:") + 1),
           .today = context_.today,
-          .freeMemoryKb = context_.machine.profile().freeMemoryKb,
-          .singleFloppy = context_.floppyCount == 1};
+          .freeMemoryKb = context_.machine.profile().freeMemoryKb};
 }
 
 void ReportScreens::openSetup(ReportKind kind) {

@@ -7,11 +7,11 @@
 
 #include "common/packed_date.h"
 #include "platform/machine/machine.h"
+#include "reports/print/print_engine.h"
 #include "reports/screens/report_services.h"
 #include "shell/framework/commands.h"
 #include "shell/framework/window_ring.h"
 #include "storage/account_state.h"
-#include "storage/checked_file.h"
 #include "storage/settings_block.h"
 
 namespace kestril {
@@ -19,12 +19,11 @@ namespace kestril {
 // What the reports use of the program. REQUIRES: every part outlives them.
 struct ReportContext {
   WindowRing& windows;
-  CheckedFileAccess& files;
+  PrintEngine& printEngine;  // the program's
   Machine& machine;
   SettingsBlock& settings;
   AccountState& accounts;
   const PackedDate& today;
-  const int& floppyCount;
 };
 
 class ReportScreens {

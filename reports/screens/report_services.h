@@ -1,8 +1,8 @@
 #pragma once
 // What the report screens work with, handed to them by the program: the
 // windows, the machine's clock and speaker, the open account with its
-// memorized list, the settings, and what the reports keep for the whole
-// run (their options and the print engine).
+// memorized list, the settings, the program's print engine, and what the
+// reports keep for the whole run (their options and windows).
 #include <memory>
 #include <string>
 
@@ -10,7 +10,6 @@
 #include "reports/print/print_engine.h"
 #include "reports/report_options.h"
 #include "shell/framework/window_ring.h"
-#include "storage/checked_file.h"
 #include "storage/memorized_list.h"
 #include "storage/open_account.h"
 #include "storage/settings_block.h"
@@ -26,13 +25,12 @@ struct ReportsState {
   Window* setup = nullptr;                    // the setup dialog while it is open
   Window* display = nullptr;                  // the report window while it is open
   ReportKind kind = ReportKind::Transaction;  // the setup dialog's
-  std::unique_ptr<PrintEngine> printEngine;   // made at the first printout
   std::shared_ptr<ShownReport> shown;         // while the report window is open
 };
 
 struct ReportServices {
   WindowRing& windows;
-  CheckedFileAccess& files;
+  PrintEngine& printEngine;  // the program's, for every printout
   Bios& bios;
   OpenAccount& account;
   MemorizedList* list = nullptr;  // the open account's; none while it has none
@@ -41,9 +39,6 @@ struct ReportServices {
   std::string accountName;
   PackedDate today = 0;
   int freeMemoryKb = 0;
-  bool singleFloppy = false;  // a print file on drive B: is refused
-
-  [[nodiscard]] PrintEngine& print_engine();
 };
 
 }  // namespace kestril

@@ -72,9 +72,9 @@ MenuFacts gatherMenuFacts(Program& program) {
   facts.replacementVideoDriver = program.replacementVideoDriver;
   program.accountCommands.addFacts(facts);
   program.registerScreen.addFacts(facts);
+  program.writeChecks.addFacts(facts);
   program.reports.addFacts(facts);
   program.edit.addFacts(facts);
-  // Write Checks is not built: its screen is never open.
   return facts;
 }
 

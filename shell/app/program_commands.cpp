@@ -26,17 +26,10 @@ bool findPrevious(const MenuFacts& f) { return transactionScreenActive(f) && f.f
 bool findNext(const MenuFacts& f) { return transactionScreenActive(f) && f.findNextPossible; }
 // The Quick Entry rules see the reconcile mode only while the register is in front.
 bool groupsPossible(const MenuFacts& f) { return transactionScreenActive(f) && !(f.registerActive && f.reconcileMode); }
-bool writeChecks(const MenuFacts& f) { return f.accountOpen && !f.writeChecksOpen; }
 
 bool later(Program& program, const Event&, std::string_view work) {
   notAvailableYet(program.windows, work);
   return false;
-}
-
-// The screens that replace every other window.
-bool afterClosingAll(Program& program, const Event& e, std::string_view work) {
-  if (!program.windows.closeAllWindows(0)) return false;
-  return later(program, e, work);
 }
 
 bool exitCommand(Program& program, const Event& e, std::string_view) {
@@ -54,11 +47,16 @@ bool help(Program& program, const Event&, std::string_view) {
   return true;
 }
 
-// The File menu's print entry: the report shown; while the register is
-// open, the reconciliation report while it reconciles, Print Register
-// otherwise.
+// The print command of the screen that is open: Print Checks on the
+// write-checks screen, the report shown, and on the register the
+// reconciliation report while it reconciles, Print Register otherwise.
 bool print(Program& program, const Event&, std::string_view) {
   MenuFacts facts;
+  program.writeChecks.addFacts(facts);
+  if (facts.writeChecksOpen) {
+    program.writeChecks.printChecks();
+    return false;
+  }
   RegisterScreen& screen = program.registerScreen;
   screen.addFacts(facts);
   program.reports.addFacts(facts);
@@ -71,14 +69,9 @@ bool print(Program& program, const Event&, std::string_view) {
     screen.printReconciliationReport();
     return false;
   }
-  PrintEngine engine({.windows = program.windows,
-                      .files = program.files,
-                      .bios = program.machine.bios(),
-                      .pageSetups = program.settings.pageSetups,
-                      .singleFloppy = program.floppyCount == 1});
   const std::string name = screen.accountName();
   (void)print_register({.windows = program.windows,
-                        .engine = engine,
+                        .engine = program.printEngine,
                         .account = program.accounts.account,
                         .pageSetups = program.settings.pageSetups,
                         .accountName = name,
@@ -112,7 +105,6 @@ const CommandRow<Program> kCommands[] = {
     {command::MemorizeCategory, transactionScreenActive, toActiveScreen},
     {command::ExecuteGroup, groupsPossible, toActiveScreen},
     {command::SetUpGroup, groupsPossible, toActiveScreen},
-    {command::WriteChecks, writeChecks, afterClosingAll, "Write Checks", /*closesWindows=*/true},
     {command::OrderSupplies, always, later, "Order Supplies"},
     {command::Help, nullptr, help},
 };
@@ -126,6 +118,7 @@ std::vector<CommandEnableRule> allEnableRules() {
   addRules(rules, programCommands());
   addRules(rules, AccountCommands::commands());
   addRules(rules, RegisterScreen::commands());
+  addRules(rules, WriteChecksScreen::commands());
   addRules(rules, ReportScreens::commands());
   addRules(rules, EditCommands::commands());
   return rules;

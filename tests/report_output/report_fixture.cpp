@@ -19,11 +19,13 @@ ReportTest::ReportTest()
   for (int i = 0; i < kPageSetupCount; ++i) settings.pageSetups[static_cast<std::size_t>(i)] = defaultPageSetup(i + 1);
   settings.beepOnRecord = false;
   machine->profile().printerSettings = PrinterSettings{"PLAIN", 0, false, 0};
+  printEngine = std::make_unique<PrintEngine>(
+      PrintServices{.windows = *ring, .files = *files, .bios = machine->bios(), .pageSetups = settings.pageSetups});
 }
 
 ReportTest::~ReportTest() {
   shown.reset();
-  state.printEngine.reset();
+  printEngine.reset();
   account->closeAccountFiles();
 }
 
@@ -61,7 +63,7 @@ void ReportTest::record(PackedDate date, const std::string& payee, Amount amount
 
 ReportServices ReportTest::services() {
   return {.windows = *ring,
-          .files = *files,
+          .printEngine = *printEngine,
           .bios = machine->bios(),
           .account = *account,
           .list = store->list(),

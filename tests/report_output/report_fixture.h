@@ -58,6 +58,7 @@ class ReportTest : public CheckedFileTest {
   std::unique_ptr<MemorizedListStore> store;
   std::unique_ptr<OpenAccount> account;
   SettingsBlock settings = defaultSettings();
+  std::unique_ptr<PrintEngine> printEngine;  // the program's, as the program makes it
   ReportsState state;
   std::shared_ptr<ShownReport> shown;
   int printouts = 0;
