@@ -11,6 +11,7 @@
 #include "register/fields/field_access.h"
 #include "shell/framework/form_run.h"
 #include "shell/framework/help_numbers.h"
+#include "shell/framework/button_sets.h"
 #include "shell/framework/message_box.h"
 #include "storage/memorized_list_entries.h"
 
@@ -19,7 +20,7 @@ namespace kestril {
 namespace {
 
 constexpr int kListField = 0;
-constexpr int kListColumns = 69;
+constexpr int kListColumns = 73;
 constexpr int kListRows = 12;  // the heading and ten lines
 constexpr int kClientColumns = kListColumns + 2;
 // The entry chosen is shown with up to seven entries above it.
@@ -135,7 +136,7 @@ void openListWindow(ListWindow& shown, const std::string& title, int helpNumber,
     form.field(kListField).list->formCharacters = " +=-_";
   }
   shown.context.windows.createWindow({.owner = &shown.window,
-                                      .rect = {350, 700, columnToUnits(kClientColumns), rowToUnits(buttonRow + 2)},
+                                      .rect = {150, 700, columnToUnits(kClientColumns), rowToUnits(buttonRow + 2)},
                                       .title = title,
                                       .flags = windowflag::SaveScreen,
                                       .events = [&shown](Window&, Event& e) { return shown.onEvent(e); },

@@ -1,6 +1,7 @@
 // The register's commands: Check Register for the dispatcher, and the
 // commands of the Edit, Search and Quick Entry menus that its window
 // carries out while it is the active one. Those still to come say so.
+#include "register/memorize_recall.h"
 #include "register/register_screen.h"
 #include "shell/framework/not_available.h"
 
@@ -21,6 +22,18 @@ const CommandRow<RegisterScreen> kCommands[] = {
 
 void deleteTransaction(RegisterScreen& screen, std::string_view) { screen.deleteTransaction(); }
 
+// A command on the active register's line that works with the open
+// account's memorized list.
+template <void (*work)(RegisterSession&, Window&, MemorizedContext&)>
+void onMemorizedList(RegisterScreen& screen, std::string_view) {
+  Window* window = screen.window();
+  MemorizedList* list = screen.context().accounts.memorizedList.list();
+  if (!window || !list) return;
+  RegisterSession& s = screen.session();
+  MemorizedContext context{.windows = screen.context().windows, .bios = screen.context().bios, .options = s.options, .list = *list};
+  work(s, *window, context);
+}
+
 void later(RegisterScreen& screen, std::string_view work) { notAvailableYet(screen.context().windows, work); }
 
 const ScreenCommand<RegisterScreen> kScreenCommands[] = {
@@ -30,8 +43,8 @@ const ScreenCommand<RegisterScreen> kScreenCommands[] = {
     {command::FindPrevious, later, "Find Previous"},
     {command::FindNext, later, "Find Next"},
     {command::GoToDate, later, "Go to Date"},
-    {command::RecallTransaction, later, "Recall Transaction"},
-    {command::MemorizeTransaction, later, "Memorize Transaction"},
+    {command::RecallTransaction, onMemorizedList<recall_transaction>},
+    {command::MemorizeTransaction, onMemorizedList<memorize_transaction>},
     {command::RecallCategory, later, "Recall @Category"},
     {command::MemorizeCategory, later, "Memorize @Category"},
     {command::ExecuteGroup, later, "Execute Transaction Group"},

@@ -21,13 +21,6 @@ void setDateTexts(Form& form, PackedDate date) {
   setFieldText(form.field(linefield::Year), full_year_text(date));
 }
 
-void setAmountTexts(Form& form, Amount amount) {
-  setFieldText(form.field(linefield::Deposit), amountColumnText(amount, false));
-  setFieldText(form.field(linefield::Payment), amountColumnText(amount, true));
-  updateCommaSlots(form.field(linefield::Payment));
-  updateCommaSlots(form.field(linefield::Deposit));
-}
-
 // Every edit field but the date's two parts.
 void clearAllButDate(Form& form) {
   for (int field = 0; field < linefield::EditFieldCount; ++field)
@@ -47,6 +40,7 @@ RegisterEngine::RegisterEngine(OpenAccount& account, WindowRing& ring, Bios& bio
 bool RegisterEngine::load_transaction(Form& form, RegisterLine& line, std::size_t position) {
   reconciledItem_ = false;
   clearedChangeDue_ = false;
+  recalledLink.reset();
   if (position > count()) {
     loadNewLine(form, line);
   } else {
@@ -86,7 +80,7 @@ void RegisterEngine::fillFromRecord(Form& form, RegisterLine& line, const Transa
   const char mark = cleared_status_mark(cleared);
   setFieldText(form.field(linefield::Cleared), mark == ' ' ? "" : std::string(1, mark));
   reconciledItem_ = cleared == ClearedStatus::Reconciled;
-  setAmountTexts(form, record.amount);
+  setLineAmountTexts(form, record.amount);
   line = {.date = record.date,
           .checkValue = check_number_value(record.checkNumber),
           .amount = record.amount,
@@ -113,6 +107,7 @@ void RegisterEngine::restore_line_image(Form& form, RegisterLine& line) {
 }
 
 void RegisterEngine::clear_line(Form& form, RegisterLine& line) {
+  recalledLink.reset();
   clearAllButDate(form);
   line = {.date = line.date};
   setFocus(form, linefield::MonthDay);

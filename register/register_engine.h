@@ -20,6 +20,7 @@
 #include "register/line_image.h"
 #include "register/recording_status.h"
 #include "register/register_line.h"
+#include "storage/memorized_list_entries.h"
 #include "storage/open_account.h"
 #include "storage/transaction_changes.h"
 
@@ -90,6 +91,10 @@ class RegisterEngine {
   // The cleared-item warning is due (the confirmations reset it).
   [[nodiscard]] bool& clearedChangeDue() { return clearedChangeDue_; }
   [[nodiscard]] bool reconciledItem() const { return reconciledItem_; }
+
+  // The memorized transaction the line was recalled from or memorized as;
+  // loading a transaction or clearing the line forgets it.
+  std::optional<MemorizedEntry> recalledLink;
 
   // The position the register shows when it opens again, and the one of
   // the write-checks screen (moved down by an insertion at or before it).

@@ -5,6 +5,7 @@
 
 #include "common/edit_mask.h"
 #include "register/fields/amount_keys.h"
+#include "register/fields/amount_mask.h"
 #include "register/fields/amount_validators.h"
 #include "register/fields/check_number_field.h"
 #include "register/fields/date_fields.h"
@@ -115,6 +116,13 @@ KeyHandler makeClearedKeyHandler(WindowRing& ring) {
       default: return !keys::isPrintable(event.code);
     }
   };
+}
+
+void setLineAmountTexts(Form& form, Amount amount) {
+  setFieldText(form.field(linefield::Deposit), amountColumnText(amount, false));
+  setFieldText(form.field(linefield::Payment), amountColumnText(amount, true));
+  updateCommaSlots(form.field(linefield::Payment));
+  updateCommaSlots(form.field(linefield::Deposit));
 }
 
 ClearedStatus lineClearedStatus(const Form& form) {

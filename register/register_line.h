@@ -77,6 +77,10 @@ void placeLineFields(Form& form, int top);
 // blank, "-", Backspace and Del empty it; other keys are ignored.
 [[nodiscard]] KeyHandler makeClearedKeyHandler(WindowRing& ring);
 
+// The payment and deposit fields show `amount` (its magnitude in the
+// column of its sign), their comma slots fitted.
+void setLineAmountTexts(Form& form, Amount amount);
+
 // The cleared status the field shows.
 [[nodiscard]] ClearedStatus lineClearedStatus(const Form& form);
 

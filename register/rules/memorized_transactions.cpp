@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/names.h"
 #include "common/padding.h"
 
 namespace kestril {
@@ -82,6 +83,22 @@ CheckRecall recall_into_check(const MemorizedEntry& entry) {
   else if (entry.amount >= 0)
     recall.focus = RecallFocus::Amount;
   return recall;
+}
+
+std::optional<ListPosition> find_linked_entry(const MemorizedList& list, const MemorizedEntry& link) {
+  const auto unattached = [](MemorizedEntry entry) {
+    entry.group = 0;
+    entry.scratch = 0;
+    return entry;
+  };
+  const MemorizedEntry wanted = unattached(link);
+  for (auto p = list.findListEntry(link.description, EntryKind::Memorized).position; p;
+       p = list.stepListEntry(*p, 1, EntryKind::Memorized)) {
+    const MemorizedEntry entry = MemorizedEntry::decode(list.entryAt(*p));
+    if (unattached(entry) == wanted) return p;
+    if (compare_names(entry.description, link.description) != 0) break;
+  }
+  return std::nullopt;
 }
 
 std::string_view memorized_type_letters(MemorizedType type) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/amount.h"
+#include "storage/memorized_list.h"
 #include "storage/memorized_list_entries.h"
 
 namespace kestril {
@@ -73,6 +74,11 @@ struct CheckRecall {
   RecallFocus focus = RecallFocus::Unchanged;  // Payee or Amount when left empty
 };
 [[nodiscard]] CheckRecall recall_into_check(const MemorizedEntry& entry);
+
+// The form's recalled link: the entry it was recalled from or memorized
+// as. The entry at its place in the list, whatever group it is in now;
+// none once that entry was deleted.
+[[nodiscard]] std::optional<ListPosition> find_linked_entry(const MemorizedList& list, const MemorizedEntry& link);
 
 // The type's three letters ("Chk", "Pmt", "Dep"), blanks for none, and
 // its printed word ("Check", "Payment", "Deposit", nothing for none).

@@ -1,0 +1,127 @@
+#include "register/memorize_recall.h"
+
+#include "common/padding.h"
+#include "register/fields/field_access.h"
+#include "register/fields/signal_tones.h"
+#include "register/memorized_list_window.h"
+#include "register/rules/memorized_transactions.h"
+#include "shell/framework/form_run.h"
+#include "shell/framework/button_sets.h"
+#include "shell/framework/message_box.h"
+
+namespace kestril {
+
+namespace {
+
+enum class LinkedChoice : std::uint8_t { Replace, Add, Cancel };
+
+LinkedChoice askReplaceOrAdd(WindowRing& ring) {
+  customButtons(ring, {"Replace", "Add", "Cancel"});
+  const std::uint16_t answer =
+      messageBox(ring, buttonset::OkCancel, "Transaction Already Memorized", {"Replace existing transaction,", "or Add a new one?"});
+  const keys::KeyCode key = ring.messages().lastKey;
+  if (key == keys::alt('A')) return LinkedChoice::Add;
+  if (answer == kAnswerOk || key == keys::alt('R')) return LinkedChoice::Replace;
+  return LinkedChoice::Cancel;
+}
+
+// Inserts `entry`, in place of the entry at `replaced` when given (whose
+// group it takes over); the list is as it was when it does not fit.
+std::optional<ListPosition> storeEntry(MemorizedList& list, MemorizedEntry entry, std::optional<ListPosition> replaced) {
+  if (!replaced) return list.insertListEntry(entry.encode());
+  const std::vector<std::uint8_t> old(list.entryAt(*replaced).begin(), list.entryAt(*replaced).end());
+  entry.group = MemorizedEntry::decode(old).group;
+  list.removeListEntry(*replaced);
+  std::optional<ListPosition> stored = list.insertListEntry(entry.encode());
+  if (!stored) {
+    (void)list.insertListEntry(old);
+    entry.group = 0;
+  }
+  if (entry.group >= 1 && entry.group <= kGroupCount) {
+    TransactionGroup group = list.group(entry.group);
+    ++group.size;
+    list.setGroup(entry.group, group);
+  }
+  return stored;
+}
+
+std::optional<MemorizedEntry> lineEntry(const Form& form, const RegisterLine& line) {
+  const auto text = [&form](int field) -> std::string_view { return form.field(field).control.text; };
+  return build_memorized_entry(LineToMemorize{.checkNumber = text(linefield::Num),
+                                              .payee = text(linefield::Payee),
+                                              .memo = text(linefield::Memo),
+                                              .amount = line.amount,
+                                              .cleared = !without_trailing_blanks(text(linefield::Cleared)).empty()});
+}
+
+void setText(WindowRing& ring, Form& form, int field, std::string text) {
+  setFieldText(form.field(field), std::move(text));
+  redrawField(ring, form, field);
+}
+
+}  // namespace
+
+void memorize_transaction(RegisterSession& s, Window& window, MemorizedContext& context) {
+  WindowRing& ring = context.windows;
+  Form& form = *window.form;
+  if (!validateForm(ring, window)) return;
+  const std::optional<MemorizedEntry> entry = lineEntry(form, s.line);
+  if (!entry) {
+    (void)messageBox(ring, buttonset::Ok, "Transaction Empty",
+                     {"Fill in the fields you want to memorize.", "Then press Ctrl+M to memorize."});
+    return;
+  }
+  if (context.options.requestConfirmation &&
+      messageBox(ring, buttonset::OkCancel, "", {"The marked information is", "about to be memorized."}) != kAnswerOk)
+    return;
+  std::optional<ListPosition> replaced;
+  if (s.engine.recalledLink) {
+    if (const std::optional<ListPosition> linked = find_linked_entry(context.list, *s.engine.recalledLink)) {
+      const LinkedChoice choice = askReplaceOrAdd(ring);
+      if (choice == LinkedChoice::Cancel) return;
+      if (choice == LinkedChoice::Replace) replaced = linked;
+    }
+  }
+  s.engine.status().show(StatusWord::Memorizing);
+  const std::optional<ListPosition> stored = storeEntry(context.list, *entry, replaced);
+  s.engine.status().close();
+  if (!stored) {
+    (void)messageBox(ring, buttonset::Ok, "List Full", {"Memorized list is full."});
+    return;
+  }
+  s.engine.recalledLink = MemorizedEntry::decode(context.list.entryAt(*stored));
+  soundSignal(context.bios, context.options, Signal::ThreeTones);
+}
+
+void recall_transaction(RegisterSession& s, Window& window, MemorizedContext& context) {
+  const std::string startName = window.form->field(linefield::Payee).control.text;
+  const std::optional<ListPosition> chosen = recall_from_list(context, startName);
+  if (!chosen) return;
+  const MemorizedEntry entry = MemorizedEntry::decode(context.list.entryAt(*chosen));
+  apply_memorized_entry(s, window, entry);
+  s.engine.recalledLink = entry;
+}
+
+void apply_memorized_entry(RegisterSession& s, Window& window, const MemorizedEntry& entry) {
+  WindowRing& ring = s.context.windows;
+  Form& form = *window.form;
+  const LineRecall recall = recall_into_line(entry, /*reconciling=*/false);
+  if (recall.payee) setText(ring, form, linefield::Payee, *recall.payee);
+  if (recall.amount) {
+    s.line.amount = *recall.amount;
+    setLineAmountTexts(form, *recall.amount);
+    redrawField(ring, form, linefield::Payment);
+    redrawField(ring, form, linefield::Deposit);
+  }
+  if (recall.cleared) setText(ring, form, linefield::Cleared, "*");
+  if (recall.memo) setText(ring, form, linefield::Memo, *recall.memo);
+  switch (recall.focus) {
+    case RecallFocus::Payee: focusField(ring, form, linefield::Payee); break;
+    case RecallFocus::Amount: focusField(ring, form, linefield::Payment); break;
+    case RecallFocus::Cleared: focusField(ring, form, linefield::Cleared); break;
+    case RecallFocus::Memo: focusField(ring, form, linefield::Memo); break;
+    case RecallFocus::Unchanged: break;
+  }
+}
+
+}  // namespace kestril
