@@ -1,6 +1,8 @@
 // The register's commands: Check Register for the dispatcher, and the
 // commands of the Edit, Search and Quick Entry menus that its window
 // carries out while it is the active one. Those still to come say so.
+#include "register/group_dialogs.h"
+#include "register/group_execution.h"
 #include "register/memorize_recall.h"
 #include "register/register_screen.h"
 #include "shell/framework/not_available.h"
@@ -34,6 +36,8 @@ void onMemorizedList(RegisterScreen& screen, std::string_view) {
   work(s, *window, context);
 }
 
+void setUpGroups(RegisterSession& s, Window&, MemorizedContext& context) { setup_groups(context, s.context.today); }
+
 void later(RegisterScreen& screen, std::string_view work) { notAvailableYet(screen.context().windows, work); }
 
 const ScreenCommand<RegisterScreen> kScreenCommands[] = {
@@ -47,8 +51,8 @@ const ScreenCommand<RegisterScreen> kScreenCommands[] = {
     {command::MemorizeTransaction, onMemorizedList<memorize_transaction>},
     {command::RecallCategory, later, "Recall @Category"},
     {command::MemorizeCategory, later, "Memorize @Category"},
-    {command::ExecuteGroup, later, "Execute Transaction Group"},
-    {command::SetUpGroup, later, "Set Up Transaction Group"},
+    {command::ExecuteGroup, onMemorizedList<execute_group>},
+    {command::SetUpGroup, onMemorizedList<setUpGroups>},
 };
 
 }  // namespace

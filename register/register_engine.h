@@ -57,6 +57,8 @@ class RegisterEngine {
   // at once. The caller shows "Could not record item." after a failure,
   // which leaves the stored state as it was.
   [[nodiscard]] RecordOutcome record_transaction(const TransactionValues& values, std::size_t position, bool changed);
+  // "Memory Full": the account can take no more transactions.
+  void memoryFull();
   // False (nothing deleted) after a failure the user has been told of.
   [[nodiscard]] bool delete_transaction(std::size_t position);
 
@@ -118,7 +120,6 @@ class RegisterEngine {
   [[nodiscard]] RecordOutcome recordChange(const TransactionValues& values, std::size_t position);
   // `position` is where the transaction was before recording.
   void finishRecord(const RecordOutcome& outcome, bool changed, std::size_t position);
-  void memoryFull();
 
   OpenAccount& account_;
   WindowRing& ring_;
