@@ -22,7 +22,7 @@ namespace kestril {
 namespace {
 
 constexpr int kGroupListField = 0;
-constexpr int kGroupListColumns = 64;
+constexpr int kGroupListColumns = 68;
 constexpr int kGroupListRows = 11;  // the heading and nine lines
 constexpr keys::KeyCode kDeleteKey = keys::alt('D');
 
@@ -117,7 +117,9 @@ Form describeForm(DescribeDialog& dialog, const TransactionGroup& group, const P
     table.push_back({.kind = ControlKind::RadioButton,
                      .rect = cellRect(4 + value / 3 * kFrequencyColumnWidth, 4 + value % 3, kFrequencyColumnWidth - 1),
                      .text = std::string(frequency_name(static_cast<GroupFrequency>(value))),
-                     .keyHandler = [&dialog, value](Form&, Field&, Event&) {
+                     .keyHandler = [&dialog, value](Form&, Field&, Event& event) {
+                       // Pressed: the space bar or a click; other keys only pass.
+                       if (!event.isKey(keys::Space) && event.kind == EventKind::Key) return true;
                        dialog.choose(value);
                        return true;
                      }});
@@ -128,9 +130,13 @@ Form describeForm(DescribeDialog& dialog, const TransactionGroup& group, const P
                    .mask = std::string(editmask::kFullDate),
                    .validator = groupDateValidator(dialog, makeFullDateValidator(dialog.context.windows, entry)),
                    .keyHandler = makeFullDateKeyHandler(entry)});
+  table.push_back({.kind = ControlKind::PushButton,
+                   .rect = cellRect(16, 10, 8),
+                   .text = "OK",
+                   .answer = kAnswerOk,
+                   .isDefault = true});
   table.push_back(
-      {.kind = ControlKind::PushButton, .rect = cellRect(16, 10, 8), .text = "OK", .answer = kAnswerOk, .isDefault = true});
-  table.push_back({.kind = ControlKind::PushButton, .rect = cellRect(36, 10, 10), .text = "Cancel", .answer = kAnswerCancel});
+      {.kind = ControlKind::PushButton, .rect = cellRect(36, 10, 10), .text = "Cancel", .answer = kAnswerCancel});
   Form form = buildForm(table);
   const auto frequency = static_cast<int>(group.defined ? group.frequency : GroupFrequency::None);
   form.field(kFirstFrequencyField + (frequency < kFrequencyCount ? frequency : 0)).control.checked = true;
@@ -141,12 +147,13 @@ Form describeForm(DescribeDialog& dialog, const TransactionGroup& group, const P
 bool describeGroup(MemorizedContext& context, int number, const PackedDate& today) {
   const TransactionGroup group = context.list.group(number);
   DescribeDialog dialog{.context = context, .date = group.defined ? group.nextDate : PackedDate{0}};
-  context.windows.createWindow({.owner = &dialog.window,
-                                .rect = {columnToUnits(7), rowToUnits(5), columnToUnits(kDescribeColumns), rowToUnits(12)},
-                                .title = std::string("Describe Group ") + static_cast<char>('0' + number),
-                                .flags = windowflag::SaveScreen,
-                                .helpNumber = help::kDescribeGroup,
-                                .form = describeForm(dialog, group, today)});
+  context.windows.createWindow(
+      {.owner = &dialog.window,
+       .rect = {columnToUnits(7), rowToUnits(5), columnToUnits(kDescribeColumns), rowToUnits(12)},
+       .title = std::string("Describe Group ") + static_cast<char>('0' + number),
+       .flags = windowflag::SaveScreen,
+       .helpNumber = help::kDescribeGroup,
+       .form = describeForm(dialog, group, today)});
   const Event ending = runDialog(context.windows);
   const bool described = dialog.window && ending.isKey(keys::Enter);
   if (described) {
@@ -171,7 +178,7 @@ std::optional<int> choose_group(MemorizedContext& context, GroupListPurpose purp
   GroupList shown{context};
   context.windows.createWindow(
       {.owner = &shown.window,
-       .rect = {columnToUnits(6), rowToUnits(5), columnToUnits(kGroupListColumns + 2), rowToUnits(kGroupListRows + 3)},
+       .rect = {columnToUnits(4), rowToUnits(5), columnToUnits(kGroupListColumns + 2), rowToUnits(kGroupListRows + 3)},
        .title = modify ? "Select Transaction Group to Modify" : "Select Transaction Group to Execute",
        .flags = windowflag::SaveScreen,
        .helpNumber = modify ? help::kSelectGroupToModify : help::kSelectGroupToExecute,
@@ -207,16 +214,21 @@ std::optional<PackedDate> ask_date(MemorizedContext& context, std::string_view t
        .mask = std::string(editmask::kFullDate),
        .validator = makeFullDateValidator(context.windows, entry),
        .keyHandler = makeFullDateKeyHandler(entry)},
-      {.kind = ControlKind::PushButton, .rect = cellRect(5, 3, 8), .text = "OK", .answer = kAnswerOk, .isDefault = true},
+      {.kind = ControlKind::PushButton,
+       .rect = cellRect(5, 3, 8),
+       .text = "OK",
+       .answer = kAnswerOk,
+       .isDefault = true},
       {.kind = ControlKind::PushButton, .rect = cellRect(19, 3, 10), .text = "Cancel", .answer = kAnswerCancel},
   };
   Window* window = nullptr;
-  context.windows.createWindow({.owner = &window,
-                                .rect = {columnToUnits(24), rowToUnits(8), columnToUnits(labelColumns + 14), rowToUnits(5)},
-                                .title = std::string(title),
-                                .flags = windowflag::SaveScreen,
-                                .helpNumber = helpNumber,
-                                .form = buildForm(table)});
+  context.windows.createWindow(
+      {.owner = &window,
+       .rect = {columnToUnits(24), rowToUnits(8), columnToUnits(labelColumns + 14), rowToUnits(5)},
+       .title = std::string(title),
+       .flags = windowflag::SaveScreen,
+       .helpNumber = helpNumber,
+       .form = buildForm(table)});
   const Event ending = runDialog(context.windows);
   const bool confirmed = window && ending.isKey(keys::Enter) && entered != 0;
   (void)context.windows.closeWindow(&window);

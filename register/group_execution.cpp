@@ -25,10 +25,10 @@ namespace {
 constexpr std::size_t kReviewRowOfFirst = 4;
 
 void tellGroupEmpty(WindowRing& ring) {
-  (void)messageBox(ring, buttonset::Ok, "Group Empty",
-                   {"No memorized transactions have been assigned", "to this group.",
-                    "To assign transactions, press OK, then select",
-                    "\"Set up transaction group\" from the Quick Entry", "menu."});
+  (void)messageBox(
+      ring, buttonset::Ok, "Group Empty",
+      {"No memorized transactions have been assigned", "to this group.",
+       "To assign transactions, press OK, then select", "\"Set up transaction group\" from the Quick Entry", "menu."});
 }
 
 void tellStopped(WindowRing& ring, std::size_t entered, std::size_t members) {
@@ -122,8 +122,9 @@ void execute_group(RegisterSession& s, Window& window, MemorizedContext& context
   }
   const PackedDate today = s.context.today;
   const std::optional<PackedDate> date =
-      ask_date(context, "Transaction Group Date", "Date of transactions:",
-               is_valid_packed_date(group.nextDate) ? group.nextDate : today, today, help::kTransactionGroupDate);
+      ask_date(context, "Transaction Group Date",
+               "Date of transactions:", is_valid_packed_date(group.nextDate) ? group.nextDate : today, today,
+               help::kTransactionGroupDate);
   if (!date || !leaveCurrentLine(s, window, LeaveTrigger::Move).proceed) return;
 
   std::vector<MemorizedEntry> entries;

@@ -5,8 +5,8 @@
 #include "register/fields/signal_tones.h"
 #include "register/memorized_list_window.h"
 #include "register/rules/memorized_transactions.h"
-#include "shell/framework/form_run.h"
 #include "shell/framework/button_sets.h"
+#include "shell/framework/form_run.h"
 #include "shell/framework/message_box.h"
 
 namespace kestril {
@@ -17,8 +17,8 @@ enum class LinkedChoice : std::uint8_t { Replace, Add, Cancel };
 
 LinkedChoice askReplaceOrAdd(WindowRing& ring) {
   customButtons(ring, {"Replace", "Add", "Cancel"});
-  const std::uint16_t answer =
-      messageBox(ring, buttonset::OkCancel, "Transaction Already Memorized", {"Replace existing transaction,", "or Add a new one?"});
+  const std::uint16_t answer = messageBox(ring, buttonset::OkCancel, "Transaction Already Memorized",
+                                          {"Replace existing transaction,", "or Add a new one?"});
   const keys::KeyCode key = ring.messages().lastKey;
   if (key == keys::alt('A')) return LinkedChoice::Add;
   if (answer == kAnswerOk || key == keys::alt('R')) return LinkedChoice::Replace;
@@ -27,7 +27,8 @@ LinkedChoice askReplaceOrAdd(WindowRing& ring) {
 
 // Inserts `entry`, in place of the entry at `replaced` when given (whose
 // group it takes over); the list is as it was when it does not fit.
-std::optional<ListPosition> storeEntry(MemorizedList& list, MemorizedEntry entry, std::optional<ListPosition> replaced) {
+std::optional<ListPosition> storeEntry(MemorizedList& list, MemorizedEntry entry,
+                                       std::optional<ListPosition> replaced) {
   if (!replaced) return list.insertListEntry(entry.encode());
   const std::vector<std::uint8_t> old(list.entryAt(*replaced).begin(), list.entryAt(*replaced).end());
   entry.group = MemorizedEntry::decode(old).group;

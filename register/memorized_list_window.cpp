@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "common/padding.h"
+#include "register/fields/field_access.h"
 #include "register/fields/signal_tones.h"
 #include "register/rules/memorized_transactions.h"
 #include "register/rules/transaction_groups.h"
+#include "shell/framework/button_sets.h"
 #include "shell/framework/field_table.h"
-#include "register/fields/field_access.h"
 #include "shell/framework/form_run.h"
 #include "shell/framework/help_numbers.h"
-#include "shell/framework/button_sets.h"
 #include "shell/framework/message_box.h"
 #include "storage/memorized_list_entries.h"
 
@@ -129,10 +129,9 @@ void openListWindow(ListWindow& shown, const std::string& title, int helpNumber,
   const int buttonRow = kListRows + (assigning ? 2 : 1);
   Form form = buildListForm(shown, buttonRow);
   if (assigning) {
-    form.fields.insert(form.fields.begin() + 1,
-                       makeField({.kind = ControlKind::StaticText,
-                                  .rect = cellRect(2, kListRows, kListColumns - 2),
-                                  .text = std::string(kAssignHint)}));
+    form.fields.insert(form.fields.begin() + 1, makeField({.kind = ControlKind::StaticText,
+                                                           .rect = cellRect(2, kListRows, kListColumns - 2),
+                                                           .text = std::string(kAssignHint)}));
     form.field(kListField).list->formCharacters = " +=-_";
   }
   shown.context.windows.createWindow({.owner = &shown.window,
@@ -170,7 +169,9 @@ ListEnd runListWindow(ListWindow& shown) {
   return ListEnd::Cancelled;
 }
 
-void tellEmpty(MemorizedContext& context) { (void)messageBox(context.windows, buttonset::Ok, "", {std::string(kMemorizedListEmpty)}); }
+void tellEmpty(MemorizedContext& context) {
+  (void)messageBox(context.windows, buttonset::Ok, "", {std::string(kMemorizedListEmpty)});
+}
 
 }  // namespace
 

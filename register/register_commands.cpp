@@ -32,7 +32,8 @@ void onMemorizedList(RegisterScreen& screen, std::string_view) {
   MemorizedList* list = screen.context().accounts.memorizedList.list();
   if (!window || !list) return;
   RegisterSession& s = screen.session();
-  MemorizedContext context{.windows = screen.context().windows, .bios = screen.context().bios, .options = s.options, .list = *list};
+  MemorizedContext context{
+      .windows = screen.context().windows, .bios = screen.context().bios, .options = s.options, .list = *list};
   work(s, *window, context);
 }
 

@@ -21,8 +21,7 @@ std::vector<MemorizedSplitLine> trimmed_splits(std::span<const MemorizedSplitLin
 }
 
 bool holds_nothing(const MemorizedEntry& entry) {
-  return entry.description.empty() && entry.memo.empty() && entry.amount == 0 && !entry.cleared &&
-         entry.splits.empty();
+  return entry.description.empty() && entry.memo.empty() && entry.amount == 0 && !entry.cleared && entry.splits.empty();
 }
 
 MemorizedType type_of_line(const LineToMemorize& line) {

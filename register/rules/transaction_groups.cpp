@@ -97,9 +97,8 @@ void delete_group(MemorizedList& list, int number) {
 }
 
 void open_assignment(MemorizedList& list) {
-  for_each_memorized(list, [&](ListPosition p) {
-    list.setMemorizedScratch(p, static_cast<std::uint8_t>(member_group(list, p)));
-  });
+  for_each_memorized(
+      list, [&](ListPosition p) { list.setMemorizedScratch(p, static_cast<std::uint8_t>(member_group(list, p))); });
   recount_sizes(list);
 }
 

@@ -20,10 +20,9 @@ TEST(RegisterCommands, CommandsStillToComeSayTheyAreNotAvailableYet) {
       {"key Ctrl+F\n", "Find is not available yet."},
       {"key Ctrl+G\n", "Go to Date is not available yet."},
       {"key Ctrl+S\n", "Split Transaction is not available yet."},
-      {"key Ctrl+T\n", "Recall Transaction is not available yet."},
-      // Quick Entry / Execute Transaction Group...
-      {"key F10\nkey Right\nkey Right\nkey Right\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\n",
-       "Execute Transaction Group is not available yet."},
+      // Quick Entry / Recall @Category...
+      {"key F10\nkey Right\nkey Right\nkey Right\nkey Down\nkey Down\nkey Enter\n",
+       "Recall @Category is not available yet."},
   };
   std::string script = kSetUpHome + "key Ctrl+R\n";
   for (const auto& c : cases) script += std::string(c.keys) + "snap\nkey Enter\n";

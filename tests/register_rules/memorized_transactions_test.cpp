@@ -22,7 +22,8 @@ TEST(BuildMemorizedEntry, TheLinesTypeComesFromItsAmountAndNumber) {
       {"*****", 5000, MemorizedType::Deposit}, {"", 0, MemorizedType::None},
   };
   for (const auto& c : cases) {
-    const auto entry = build_memorized_entry(LineToMemorize{.checkNumber = c.number, .payee = "Rent  ", .amount = c.amount});
+    const auto entry =
+        build_memorized_entry(LineToMemorize{.checkNumber = c.number, .payee = "Rent  ", .amount = c.amount});
     ASSERT_TRUE(entry) << c.number;
     EXPECT_EQ(entry->type, c.type) << c.number << " " << c.amount;
     EXPECT_EQ(entry->amount, c.amount);
@@ -56,7 +57,8 @@ TEST(BuildMemorizedEntry, EntriesRoundTripThroughTheList) {
   for (int i = 0; i < 16; ++i) sixteen.push_back({0, -100 * (i + 1), "@Food line " + std::to_string(i) + "  "});
   const std::vector<MemorizedEntry> entries = {
       *build_memorized_entry(LineToMemorize{.checkNumber = "*****", .payee = "Landlord", .amount = -90000}),
-      *build_memorized_entry(LineToMemorize{.payee = "Grocer", .memo = "@Food weekly", .amount = -4000, .cleared = true}),
+      *build_memorized_entry(
+          LineToMemorize{.payee = "Grocer", .memo = "@Food weekly", .amount = -4000, .cleared = true}),
       *build_memorized_entry(LineToMemorize{.payee = "Employer", .memo = "@Salary", .amount = 250000}),
       *build_memorized_entry(LineToMemorize{.payee = "Market", .amount = -13600, .splits = sixteen}),
       *build_memorized_entry(CheckToMemorize{.payee = "Power Co",
@@ -72,19 +74,21 @@ TEST(BuildMemorizedEntry, EntriesRoundTripThroughTheList) {
     ASSERT_TRUE(found.position) << entry.description;
     EXPECT_EQ(MemorizedEntry::decode(list.entryAt(*found.position)), entry) << entry.description;
   }
-  EXPECT_EQ(MemorizedEntry::decode(list.entryAt(*list.findListEntry("Market", EntryKind::Memorized).position)).splits[15].memo,
+  EXPECT_EQ(MemorizedEntry::decode(list.entryAt(*list.findListEntry("Market", EntryKind::Memorized).position))
+                .splits[15]
+                .memo,
             "@Food line 15");
 }
 
 TEST(BuildMemorizedEntry, TheLargestEntryStaysWithinTheLimit) {
   std::vector<MemorizedSplitLine> lines(16, {0, -999999999, std::string(40, 'm')});
-  const auto entry = build_memorized_entry(CheckToMemorize{.payee = std::string(60, 'p'),
-                                                           .memo = std::string(60, 'm'),
-                                                           .checkAmount = 999999999,
-                                                           .address = {std::string(40, 'a'), std::string(40, 'b'),
-                                                                       std::string(40, 'c'), std::string(40, 'd'),
-                                                                       std::string(40, 'e'), std::string(40, 'f')},
-                                                           .splits = lines});
+  const auto entry = build_memorized_entry(
+      CheckToMemorize{.payee = std::string(60, 'p'),
+                      .memo = std::string(60, 'm'),
+                      .checkAmount = 999999999,
+                      .address = {std::string(40, 'a'), std::string(40, 'b'), std::string(40, 'c'),
+                                  std::string(40, 'd'), std::string(40, 'e'), std::string(40, 'f')},
+                      .splits = lines});
   ASSERT_TRUE(entry);
   EXPECT_LE(entry->encode().size(), kLargestMemorizedEntry);
 }

@@ -108,8 +108,11 @@ TEST_F(Groups, AdvancingStoresTheNextDateOrKeepsThePastLastOne) {
 }
 
 TEST(GroupListLine, ShowsSizeFrequencyAndDateInTheirColumns) {
-  const TransactionGroup bills{.name = "Monthly bills", .size = 3, .frequency = GroupFrequency::Monthly,
-                               .defined = true, .nextDate = make_packed_date(2027, 1, 4)};
+  const TransactionGroup bills{.name = "Monthly bills",
+                               .size = 3,
+                               .frequency = GroupFrequency::Monthly,
+                               .defined = true,
+                               .nextDate = make_packed_date(2027, 1, 4)};
   EXPECT_EQ(group_list_line(bills, 2), "2 Monthly bills           3 Monthly          1/ 4/27 (Monday)");
   EXPECT_EQ(group_list_line(TransactionGroup::unused(), 9), "9 <unused>            ");
   TransactionGroup big = bills;
