@@ -18,7 +18,8 @@ struct MemorizedContext {
   Bios& bios;
   const EntryOptions& options;
   MemorizedList& list;
-  // "Print" in the list: prints the memorized transaction list.
+  // "Print" in the list: prints the memorized transaction list (while
+  // there is none, the list says it is not available yet).
   std::function<void()> printList;
 };
 
