@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/acceptance/account_check.h"
+#include "tests/acceptance/home_account.h"
 #include "tests/acceptance/memorized_scripts.h"
 #include "tests/acceptance/screen_lines.h"
 
@@ -92,6 +94,39 @@ TEST(TransactionGroups, AnEmptyGroupIsNotExecuted) {
   for (const char* text : {"Group Empty", "No memorized transactions have been assigned",
                            "\"Set up transaction group\" from the Quick Entry"})
     EXPECT_NE(lineWith(run.screens[0], text), "") << text << "\n" << run.output;
+}
+
+}  // namespace
+}  // namespace kestril::test
+
+namespace kestril::test {
+namespace {
+
+// What the default machine admits for HOME with an empty memorized list
+// (machine_limit_test.cpp); the three memorized transactions and the group
+// take some index entries' worth of that memory: filled up to this many
+// fewer, it has room for one transaction more.
+constexpr std::size_t kMostRecords = 35'029;
+constexpr std::size_t kRoomForOne = 12;
+
+using FullRegister = HomeAccountTest;
+
+TEST_F(FullRegister, AGroupExecutedIntoAFillingRegisterStopsAndSaysHowManyWereEntered) {
+  const RunResult made = runHeadless(profile, threeMembers() + billsGroup() + "key Esc\n" + kExitByMenu);
+  ASSERT_EQ(made.exitCode, 0) << made.output;
+  appendTransactions(std::vector<DiskTransaction>(kMostRecords - kRoomForOne, {"Filler", -1}));
+  // OK to the rebuild and to the reminder of the check to print.
+  const RunResult run =
+      runHeadless(profile, "key Enter\nkey Enter\n" + kExecuteGroup + "key Down\nkey Enter\nkey Enter\n" +
+                               "snap\nkey Enter\nsnap\nkey Enter\nsnap\nkey Esc\n" + kExitByMenu);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(run.screens.size(), 3u) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[0], "Memory Full")) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[1], "Could not record item.")) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[1], "1 of the group's 3 transactions were entered.")) << run.output;
+  const std::string kml = readFile(homeFile("KML"));
+  EXPECT_EQ(wordAt(kml, kml::group(2) + kml::kGroupNextDate), packedDate(2027, 1, 4)) << "the date is kept";
+  EXPECT_EQ(accountProblems(profile), std::vector<std::string>{});
 }
 
 }  // namespace
