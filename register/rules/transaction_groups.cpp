@@ -15,7 +15,6 @@ constexpr std::array<std::string_view, kFrequencyCount> kFrequencyNames = {
     "None", "Weekly", "Every two weeks", "Twice a month", "Monthly", "Quarterly", "Twice a year", "Annually"};
 
 // Columns (from 0) of the parts of a group's line.
-constexpr std::size_t kNameColumn = 2;
 constexpr std::size_t kSizeEnd = 27;
 constexpr std::size_t kFrequencyColumn = 28;
 constexpr std::size_t kDateColumn = 44;
