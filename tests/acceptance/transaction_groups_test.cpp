@@ -84,6 +84,23 @@ TEST(TransactionGroups, EscInTheAssignmentListLeavesEveryMembershipAsItWas) {
   EXPECT_EQ(wordAt(kml, kml::group(3) + kml::kGroupSize), 0);
 }
 
+TEST(TransactionGroups, AMemberReplacedByMemorizingItAgainStaysInItsGroup) {
+  TempFolder folder;
+  const auto profile = folder.path() / "machine";
+  // Landlord recalled onto the new line (no number: a payment now), memorized again with Replace.
+  const std::string script = threeMembers() + billsGroup() + "key Ctrl+T\ntype L\nkey Enter\nkey Ctrl+M\nkey Enter\n" +
+                             "key Alt+R\n" + kSetUpGroup + "key Down\nkey Enter\nkey Enter\nsnap\nkey Esc\n" +
+                             kExitByMenu + "key Alt+N\n";
+  const RunResult run = runHeadless(profile, script);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(run.screens.size(), 1u) << run.output;
+  EXPECT_NE(lineWith(run.screens[0], "Landlord").find("900.00 Pmt 2"), std::string::npos) << run.output;
+  int landlords = 0;
+  for (const std::string& line : run.screens[0]) landlords += line.find("Landlord") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(landlords, 1) << run.output;
+  EXPECT_EQ(wordAt(homeFile(profile, "KML"), kml::group(2) + kml::kGroupSize), 3);
+}
+
 TEST(TransactionGroups, AnEmptyGroupIsNotExecuted) {
   TempFolder folder;
   const auto profile = folder.path() / "machine";
