@@ -42,6 +42,18 @@ TEST_F(Groups, DescribingSetsTheDaysAndTheGroupDueDate) {
   EXPECT_EQ(list.groupDueDate(), d(2027, 1, 5));
 }
 
+TEST_F(Groups, NamesKeepTwentyCharactersOfAnyKind) {
+  const std::string odd =
+      "<Rent & \"Co\"> \x81\xfe"
+      "100%";  // 20 characters
+  ASSERT_EQ(odd.size(), kGroupNameWidth);
+  describe_group(list, 1, odd, GroupFrequency::Weekly, d(2027, 3, 1));
+  EXPECT_EQ(list.group(1).name, odd);
+  describe_group(list, 2, odd + "longer", GroupFrequency::Weekly, d(2027, 3, 1));
+  EXPECT_EQ(list.group(2).name, odd);
+  EXPECT_EQ(group_list_line(list.group(1), 1).substr(2, kGroupNameWidth), odd);
+}
+
 TEST_F(Groups, CancellingTheAssignmentListRestoresEveryMembership) {
   describe_group(list, 1, "One", GroupFrequency::Monthly, d(2027, 1, 1));
   describe_group(list, 2, "Two", GroupFrequency::Monthly, d(2027, 1, 2));
