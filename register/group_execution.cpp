@@ -100,52 +100,65 @@ void showForReview(RegisterSession& s, Window& window, std::size_t first) {
   const bool fromTop = first <= kReviewRowOfFirst;
   s.top = fromTop ? 0 : first - (kReviewRowOfFirst - 1);
   showPosition(s, window, first);
-  s.context.windows.messages().pendingHelpNumber = help::kTransactionGroupEntered;
-  const std::vector<std::string> lines = {
-      fromTop ? "Review the transactions above.  If needed," : "Review the transactions below.  If needed,",
-      "enter dollar amounts and other changes."};
-  (void)messageBoxAt(s.context.windows, buttonset::Ok, kCentred, rowToUnits(fromTop ? 15 : 2),
-                     "Transaction Group Entered", lines);
+  tell_group_entered(s.context.windows, fromTop, rowToUnits(fromTop ? 15 : 2));
 }
 
 }  // namespace
 
-void execute_group(RegisterSession& s, Window& window, MemorizedContext& context) {
-  WindowRing& ring = context.windows;
+std::optional<GroupRun> choose_group_run(MemorizedContext& context, const PackedDate& today) {
   const std::optional<int> number = choose_group(context, GroupListPurpose::Execute);
-  if (!number) return;
+  if (!number) return std::nullopt;
   const TransactionGroup group = context.list.group(*number);
-  const std::vector<ListPosition> members = group_members(context.list, *number);
-  if (!group.defined || members.empty()) {
-    tellGroupEmpty(ring);
-    return;
+  if (!group.defined || group_members(context.list, *number).empty()) {
+    tellGroupEmpty(context.windows);
+    return std::nullopt;
   }
-  const PackedDate today = s.context.today;
   const std::optional<PackedDate> date =
       ask_date(context, "Transaction Group Date",
                "Date of transactions:", is_valid_packed_date(group.nextDate) ? group.nextDate : today, today,
                help::kTransactionGroupDate);
-  if (!date || !leaveCurrentLine(s, window, LeaveTrigger::Move).proceed) return;
+  if (!date) return std::nullopt;
+  return GroupRun{*number, *date};
+}
 
+GroupEntered enter_group(RegisterEngine& engine, MemorizedContext& context, const GroupRun& run) {
   std::vector<MemorizedEntry> entries;
-  for (ListPosition p : members) entries.push_back(MemorizedEntry::decode(context.list.entryAt(p)));
-  std::size_t entered = 0;
-  std::size_t lowest = 0;
+  for (ListPosition p : group_members(context.list, run.number))
+    entries.push_back(MemorizedEntry::decode(context.list.entryAt(p)));
+  GroupEntered result{.members = entries.size()};
   for (const MemorizedEntry& entry : entries) {
-    const std::optional<std::size_t> position = recordMember(s.engine, entry, *date);
+    const std::optional<std::size_t> position = recordMember(engine, entry, run.date);
     if (!position) break;
     // One recorded at or before the lowest moves that one down.
-    lowest = entered == 0 ? *position : std::min(lowest, *position);
-    ++entered;
+    result.lowest = result.entered == 0 ? *position : std::min(result.lowest, *position);
+    ++result.entered;
   }
-  const bool committed = s.engine.account().commitChange();
-  if (entered < entries.size() || !committed) {
-    tellStopped(ring, entered, entries.size());
-    if (entered > 0) showPosition(s, window, lowest);
-    return;
+  const bool committed = engine.account().commitChange();
+  if (result.entered < result.members || !committed) {
+    tellStopped(context.windows, result.entered, result.members);
+    return result;
   }
-  if (advance_stored_group(context.list, *number) == GroupAdvance::PastLastDate) tellDateKept(ring);
-  showForReview(s, window, lowest);
+  result.complete = true;
+  if (advance_stored_group(context.list, run.number) == GroupAdvance::PastLastDate) tellDateKept(context.windows);
+  return result;
+}
+
+void tell_group_entered(WindowRing& ring, bool above, int y) {
+  ring.messages().pendingHelpNumber = help::kTransactionGroupEntered;
+  const std::vector<std::string> lines = {
+      above ? "Review the transactions above.  If needed," : "Review the transactions below.  If needed,",
+      "enter dollar amounts and other changes."};
+  (void)messageBoxAt(ring, buttonset::Ok, kCentred, y, "Transaction Group Entered", lines);
+}
+
+void execute_group(RegisterSession& s, Window& window, MemorizedContext& context) {
+  const std::optional<GroupRun> run = choose_group_run(context, s.context.today);
+  if (!run || !leaveCurrentLine(s, window, LeaveTrigger::Move).proceed) return;
+  const GroupEntered entered = enter_group(s.engine, context, *run);
+  if (entered.complete)
+    showForReview(s, window, entered.lowest);
+  else if (entered.entered > 0)
+    showPosition(s, window, entered.lowest);
 }
 
 }  // namespace kestril

@@ -62,11 +62,9 @@ void setText(WindowRing& ring, Form& form, int field, std::string text) {
 
 }  // namespace
 
-void memorize_transaction(RegisterSession& s, Window& window, MemorizedContext& context) {
+void memorize_entry(MemorizedContext& context, RecordingStatus& status, const std::optional<MemorizedEntry>& entry,
+                    std::optional<MemorizedEntry>& link) {
   WindowRing& ring = context.windows;
-  Form& form = *window.form;
-  if (!validateForm(ring, window)) return;
-  const std::optional<MemorizedEntry> entry = lineEntry(form, s.line);
   if (!entry) {
     (void)messageBox(ring, buttonset::Ok, "Transaction Empty",
                      {"Fill in the fields you want to memorize.", "Then press Ctrl+M to memorize."});
@@ -76,22 +74,27 @@ void memorize_transaction(RegisterSession& s, Window& window, MemorizedContext& 
       messageBox(ring, buttonset::OkCancel, "", {"The marked information is", "about to be memorized."}) != kAnswerOk)
     return;
   std::optional<ListPosition> replaced;
-  if (s.engine.recalledLink) {
-    if (const std::optional<ListPosition> linked = find_linked_entry(context.list, *s.engine.recalledLink)) {
+  if (link) {
+    if (const std::optional<ListPosition> linked = find_linked_entry(context.list, *link)) {
       const LinkedChoice choice = askReplaceOrAdd(ring);
       if (choice == LinkedChoice::Cancel) return;
       if (choice == LinkedChoice::Replace) replaced = linked;
     }
   }
-  s.engine.status().show(StatusWord::Memorizing);
+  status.show(StatusWord::Memorizing);
   const std::optional<ListPosition> stored = storeEntry(context.list, *entry, replaced);
-  s.engine.status().close();
+  status.close();
   if (!stored) {
     (void)messageBox(ring, buttonset::Ok, "List Full", {"Memorized list is full."});
     return;
   }
-  s.engine.recalledLink = MemorizedEntry::decode(context.list.entryAt(*stored));
+  link = MemorizedEntry::decode(context.list.entryAt(*stored));
   soundSignal(context.bios, context.options, Signal::ThreeTones);
+}
+
+void memorize_transaction(RegisterSession& s, Window& window, MemorizedContext& context) {
+  if (!validateForm(context.windows, window)) return;
+  memorize_entry(context, s.engine.status(), lineEntry(*window.form, s.line), s.engine.recalledLink);
 }
 
 void recall_transaction(RegisterSession& s, Window& window, MemorizedContext& context) {

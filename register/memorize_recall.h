@@ -1,11 +1,22 @@
 #pragma once
 // Memorize Transaction (Ctrl+M) and Recall Transaction (Ctrl+T) on the
 // register line.
+#include <optional>
+
 #include "register/memorized_context.h"
+#include "register/recording_status.h"
 #include "register/register_session.h"
 #include "shell/framework/window.h"
 
 namespace kestril {
+
+// Stores an entry built from a form (none: it held nothing):
+// "Transaction Empty" for none, the confirmation, Replace or Add when the
+// form's recalled `link` is still in the list, "MEMORIZING" on `status`,
+// "Memorized list is full." when it does not fit. The stored entry becomes
+// the link.
+void memorize_entry(MemorizedContext& context, RecordingStatus& status, const std::optional<MemorizedEntry>& entry,
+                    std::optional<MemorizedEntry>& link);
 
 // Stores the line as a memorized transaction: "Transaction Empty" when it
 // holds nothing, the confirmation, Replace or Add when the line has a
