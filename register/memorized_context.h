@@ -18,8 +18,7 @@ struct MemorizedContext {
   Bios& bios;
   const EntryOptions& options;
   MemorizedList& list;
-  // "Print" in the list: prints the memorized transaction list (while
-  // there is none, the list says it is not available yet).
+  // "Print" in the list: prints the memorized transaction list.
   std::function<void()> printList;
 };
 

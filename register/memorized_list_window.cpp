@@ -13,7 +13,6 @@
 #include "shell/framework/form_run.h"
 #include "shell/framework/help_numbers.h"
 #include "shell/framework/message_box.h"
-#include "shell/framework/not_available.h"
 #include "storage/memorized_list_entries.h"
 
 namespace kestril {
@@ -160,10 +159,7 @@ ListEnd runListWindow(ListWindow& shown) {
       shown.deleteCurrent();
       if (shown.positions.empty()) return ListEnd::Emptied;
     } else if (ending.isKey(kPrintKey)) {
-      if (shown.context.printList)
-        shown.context.printList();
-      else
-        notAvailableYet(shown.context.windows, "Printing the memorized transaction list");
+      shown.context.printList();
     } else if (ending.isKey(keys::Enter)) {
       return ListEnd::Chosen;
     } else if (ending.isKey(keys::Esc) || ending.kind == EventKind::None) {

@@ -4,6 +4,7 @@
 #include "register/group_dialogs.h"
 #include "register/group_execution.h"
 #include "register/memorize_recall.h"
+#include "register/memorized_printout.h"
 #include "register/register_screen.h"
 #include "shell/framework/not_available.h"
 
@@ -32,8 +33,15 @@ void onMemorizedList(RegisterScreen& screen, std::string_view) {
   MemorizedList* list = screen.context().accounts.memorizedList.list();
   if (!window || !list) return;
   RegisterSession& s = screen.session();
-  MemorizedContext context{
-      .windows = screen.context().windows, .bios = screen.context().bios, .options = s.options, .list = *list};
+  RegisterContext& program = screen.context();
+  MemorizedContext context{.windows = program.windows,
+                           .bios = program.bios,
+                           .options = s.options,
+                           .list = *list,
+                           .printList = [&program, list] {
+                             print_memorized_list(program.printEngine, *list, openAccountName(program.accounts),
+                                                  program.today);
+                           }};
   work(s, *window, context);
 }
 

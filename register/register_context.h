@@ -1,10 +1,11 @@
 #pragma once
 // What the register uses of the program: the window ring and the desktop it
 // draws on, the BIOS for its tones, the settings of transaction entry, the
-// accounts (the open one among them) and today's date.
+// accounts (the open one among them), today's date and the print engine.
 #include "common/packed_date.h"
 #include "platform/desktop/desktop.h"
 #include "platform/machine/bios.h"
+#include "reports/print/print_engine.h"
 #include "shell/framework/window_ring.h"
 #include "storage/account_state.h"
 #include "storage/settings_block.h"
@@ -19,6 +20,7 @@ struct RegisterContext {
   const SettingsBlock& settings;
   AccountState& accounts;
   const PackedDate& today;
+  PrintEngine& printEngine;
 };
 
 }  // namespace kestril

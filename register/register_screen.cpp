@@ -27,8 +27,7 @@ constexpr std::string_view kCouldNotDelete = "Could not delete item.";
 constexpr Rect kRegisterRect = {38, 332, kClientWidth, lineY(kClientLines)};
 
 std::string windowTitle(const AccountState& accounts) {
-  const std::string& path = accounts.basePath;
-  const std::string name = accounts.account.isOpen() ? path.substr(path.find_last_of("\\:") + 1) : "";
+  const std::string name = openAccountName(accounts);
   return name.empty() ? std::string(kNoAccountTitle) : name;
 }
 
@@ -46,6 +45,11 @@ bool closeRegister(RegisterSession& s, Window& window, int argument) {
 }
 
 }  // namespace
+
+std::string openAccountName(const AccountState& accounts) {
+  const std::string& path = accounts.basePath;
+  return accounts.account.isOpen() ? path.substr(path.find_last_of("\\:") + 1) : "";
+}
 
 RegisterSession& RegisterScreen::session() {
   if (!session_ || context_.accounts.accountChanged) {

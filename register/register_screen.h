@@ -6,12 +6,17 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 
 #include "register/register_context.h"
 #include "register/register_session.h"
 #include "shell/framework/commands.h"
 
 namespace kestril {
+
+// The open account's name (its base path without directory), empty when
+// none is open.
+[[nodiscard]] std::string openAccountName(const AccountState& accounts);
 
 class RegisterScreen {
  public:

@@ -38,7 +38,13 @@ Program::Program(Machine& m, Desktop& d)
                       .bios = m.bios(),
                       .settings = settings,
                       .accounts = accounts,
-                      .today = today}) {
+                      .today = today,
+                      .printEngine = printEngine}),
+      printEngine({.windows = windows,
+                   .files = files,
+                   .bios = m.bios(),
+                   .pageSetups = settings.pageSetups,
+                   .singleFloppy = floppyCount == 1}) {
   accounts.account.dataFile().useCommitSwitch(settings.headerCommitsOn);
   bindCommands(commands, *this, programCommands());
   bindCommands(commands, accountCommands, AccountCommands::commands());

@@ -83,6 +83,23 @@ TEST(MemorizedTransactions, ARecalledLineAsksReplaceOrAddAndAnEmptyLineIsRefused
   EXPECT_EQ(landlords, 2) << run.output;
 }
 
+TEST(MemorizedTransactions, PrintListsEachEntryWithItsMemo) {
+  TempFolder folder;
+  const auto profile = folder.path() / "machine";
+  // Print To: the File button, then the file's name.
+  const std::string print = "key Alt+P\nkey Tab\nkey Tab\nkey Space\nkey Tab\ntype C:\\MEM.TXT\nkey Enter\n";
+  const RunResult run = runHeadless(profile, memorizeAll() + "key Ctrl+T\n" + print + "key Esc\n" + kLeave);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string printed = readFile(profile / "C" / "MEM.TXT");
+  for (const char* text :
+       {"Memorized Transaction List", "Payee/Memo                                Clr  Type             Amount",
+        "Employer                                       Deposit        2,500.00\r\n     salary\r\n",
+        "Grocer                                    *    Payment           40.00\r\n     weekly\r\n",
+        "Landlord                                       Check            900.00"})
+    EXPECT_NE(printed.find(text), std::string::npos) << text << "\n" << printed;
+  EXPECT_LT(printed.find("annual"), printed.find("weekly")) << printed;
+}
+
 TEST(MemorizedTransactions, DeletingTheLastEntryClosesTheListAsEmpty) {
   TempFolder folder;
   const auto profile = folder.path() / "machine";
