@@ -73,7 +73,7 @@ std::optional<std::size_t> recordMember(RegisterEngine& engine, const MemorizedE
                            .checkNumber = check ? std::string(kCheckToPrintNumber) : std::string(),
                            .payee = entry.description,
                            .memo = entry.memo,
-                           .cleared = !check && entry.cleared ? decode_cleared_status("*") : ClearedStatus::NotCleared};
+                           .cleared = !check && entry.cleared ? ClearedStatus::Cleared : ClearedStatus::NotCleared};
   if (!lines.empty()) {
     const std::optional<RecordNumber> first = account.writeSplitLines(lines);
     if (!first) return std::nullopt;
