@@ -201,41 +201,6 @@ std::optional<int> choose_group(MemorizedContext& context, GroupListPurpose purp
   return chosen;
 }
 
-std::optional<PackedDate> ask_date(MemorizedContext& context, std::string_view title, std::string_view label,
-                                   PackedDate shown, const PackedDate& today, int helpNumber) {
-  PackedDate entered = 0;
-  const DateEntry entry{today, entered};
-  const int labelColumns = static_cast<int>(label.size()) + 1;
-  const std::vector<FieldSpec> table = {
-      {.kind = ControlKind::StaticText, .rect = cellRect(2, 1, labelColumns), .text = std::string(label)},
-      {.kind = ControlKind::EditField,
-       .rect = cellRect(3 + labelColumns, 1, 8),
-       .text = date_to_field_text(shown),
-       .mask = std::string(editmask::kFullDate),
-       .validator = makeFullDateValidator(context.windows, entry),
-       .keyHandler = makeFullDateKeyHandler(entry)},
-      {.kind = ControlKind::PushButton,
-       .rect = cellRect(5, 3, 8),
-       .text = "OK",
-       .answer = kAnswerOk,
-       .isDefault = true},
-      {.kind = ControlKind::PushButton, .rect = cellRect(19, 3, 10), .text = "Cancel", .answer = kAnswerCancel},
-  };
-  Window* window = nullptr;
-  context.windows.createWindow(
-      {.owner = &window,
-       .rect = {columnToUnits(24), rowToUnits(8), columnToUnits(labelColumns + 14), rowToUnits(5)},
-       .title = std::string(title),
-       .flags = windowflag::SaveScreen,
-       .helpNumber = helpNumber,
-       .form = buildForm(table)});
-  const Event ending = runDialog(context.windows);
-  const bool confirmed = window && ending.isKey(keys::Enter) && entered != 0;
-  (void)context.windows.closeWindow(&window);
-  if (!confirmed) return std::nullopt;
-  return entered;
-}
-
 void setup_groups(MemorizedContext& context, const PackedDate& today) {
   const std::optional<int> number = choose_group(context, GroupListPurpose::Modify);
   if (!number || !describeGroup(context, *number, today)) return;

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "common/packed_date.h"
-#include "register/memorized_context.h"
+#include "register/category_context.h"
 
 namespace kestril {
 
@@ -15,12 +15,6 @@ enum class GroupListPurpose : std::uint8_t { Modify, Execute };
 // chosen group after asking) or "... to Execute": the group chosen with
 // OK, none for Cancel.
 [[nodiscard]] std::optional<int> choose_group(MemorizedContext& context, GroupListPurpose purpose);
-
-// A dialog with one full date field: the date entered (today when the
-// field is left empty would not be valid, so never 0), none for Esc.
-[[nodiscard]] std::optional<PackedDate> ask_date(MemorizedContext& context, std::string_view title,
-                                                 std::string_view label, PackedDate shown, const PackedDate& today,
-                                                 int helpNumber);
 
 // Choose a group, describe it in "Describe Group N", then assign
 // memorized transactions to it; a group left without members, name and

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "common/padding.h"
+#include "register/date_dialog.h"
 #include "register/fields/check_number_field.h"
 #include "register/group_dialogs.h"
 #include "register/leave_line.h"
 #include "register/register_view.h"
+#include "register/rules/memorized_transactions.h"
 #include "register/rules/transaction_groups.h"
 #include "shell/framework/button_sets.h"
 #include "shell/framework/help_numbers.h"
@@ -47,13 +49,6 @@ AddressBlock addressBlockOf(const std::array<std::string, MemorizedEntry::kAddre
   return {.message = texts[1], .lines = {texts[0], texts[2], texts[3], texts[4], texts[5]}};
 }
 
-std::vector<SplitLine> splitLinesOf(const MemorizedEntry& entry) {
-  std::vector<SplitLine> lines;
-  for (const MemorizedSplitLine& line : entry.splits)
-    lines.push_back({line.state, line.amount, blank_padded(line.memo, splitfield::kMemoWidth)});
-  return lines;
-}
-
 // Records one member as a new transaction on `date`: its split chain and
 // address block first, released again when the transaction could not be
 // recorded. The position it went to, none after a failure the user was
@@ -61,7 +56,7 @@ std::vector<SplitLine> splitLinesOf(const MemorizedEntry& entry) {
 std::optional<std::size_t> recordMember(RegisterEngine& engine, const MemorizedEntry& entry, PackedDate date) {
   OpenAccount& account = engine.account();
   const bool check = entry.type == MemorizedType::Check;
-  const std::vector<SplitLine> lines = splitLinesOf(entry);
+  const std::vector<SplitLine> lines = stored_split_lines(entry.splits);
   const bool addressed = check && entry.address;
   const std::size_t sideRecords = splitRecordCount(lines.size()) + (addressed ? kAddressBlockRecords : 0);
   if (!account.roomForTransaction(static_cast<std::uint32_t>(1 + sideRecords))) {
@@ -114,9 +109,8 @@ std::optional<GroupRun> choose_group_run(MemorizedContext& context, const Packed
     return std::nullopt;
   }
   const std::optional<PackedDate> date =
-      ask_date(context, "Transaction Group Date",
-               "Date of transactions:", is_valid_packed_date(group.nextDate) ? group.nextDate : today, today,
-               help::kTransactionGroupDate);
+      run_date_dialog(context.windows, today, is_valid_packed_date(group.nextDate) ? group.nextDate : today,
+                      {"Transaction Group Date", "Date of transactions:", help::kTransactionGroupDate});
   if (!date) return std::nullopt;
   return GroupRun{*number, *date};
 }

@@ -3,7 +3,7 @@
 // transaction of a group entered on one date, for the user to review.
 #include <optional>
 
-#include "register/memorized_context.h"
+#include "register/category_context.h"
 #include "register/register_engine.h"
 #include "register/register_session.h"
 #include "shell/framework/window.h"

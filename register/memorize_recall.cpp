@@ -1,10 +1,14 @@
 #include "register/memorize_recall.h"
 
+#include <algorithm>
+
 #include "common/padding.h"
 #include "register/fields/field_access.h"
 #include "register/fields/signal_tones.h"
 #include "register/memorized_list_window.h"
+#include "register/register_view.h"
 #include "register/rules/memorized_transactions.h"
+#include "register/rules/split_storage.h"
 #include "shell/framework/button_sets.h"
 #include "shell/framework/form_run.h"
 #include "shell/framework/message_box.h"
@@ -46,13 +50,33 @@ std::optional<ListPosition> storeEntry(MemorizedList& list, MemorizedEntry entry
   return stored;
 }
 
-std::optional<MemorizedEntry> lineEntry(const Form& form, const RegisterLine& line) {
+// The line's entry, its split lines read first when they are only in the
+// account file; none when there is nothing to memorize or the lines could
+// not be read (the user has been told).
+std::optional<std::optional<MemorizedEntry>> lineEntry(RegisterSession& s, const Form& form) {
+  SplitTable& split = s.line.split;
+  if (!split.linesHeld() && !load_split(s.engine.account(), split)) return std::nullopt;
+  const std::vector<MemorizedSplitLine> lines = memorized_split_lines(split.usedLines());
   const auto text = [&form](int field) -> std::string_view { return form.field(field).control.text; };
   return build_memorized_entry(LineToMemorize{.checkNumber = text(linefield::Num),
                                               .payee = text(linefield::Payee),
                                               .memo = text(linefield::Memo),
-                                              .amount = line.amount,
-                                              .cleared = !without_trailing_blanks(text(linefield::Cleared)).empty()});
+                                              .amount = s.line.amount,
+                                              .cleared = !without_trailing_blanks(text(linefield::Cleared)).empty(),
+                                              .splits = lines});
+}
+
+// The entry's split lines become the line's, to be stored when it is recorded.
+void takeSplitLines(RegisterSession& s, const Form& form, const std::vector<MemorizedSplitLine>& lines) {
+  SplitTable& table = s.line.split;
+  const std::vector<SplitLine> stored = stored_split_lines(lines);
+  table.lines = {};
+  std::copy(stored.begin(), stored.end(), table.lines.begin());
+  const bool isNew = s.current() > s.engine.count();
+  table.descriptor.lineCount = static_cast<std::uint16_t>(stored.size());
+  table.descriptor.changed = true;
+  table.descriptor.source = isNew ? SplitSource::RegisterNewLine : SplitSource::Loaded;
+  if (isNew) s.engine.keepNewLine(form, s.line);
 }
 
 void setText(WindowRing& ring, Form& form, int field, std::string text) {
@@ -94,7 +118,8 @@ void memorize_entry(MemorizedContext& context, RecordingStatus& status, const st
 
 void memorize_transaction(RegisterSession& s, Window& window, MemorizedContext& context) {
   if (!validateForm(context.windows, window)) return;
-  memorize_entry(context, s.engine.status(), lineEntry(*window.form, s.line), s.engine.recalledLink);
+  const std::optional<std::optional<MemorizedEntry>> entry = lineEntry(s, *window.form);
+  if (entry) memorize_entry(context, s.engine.status(), *entry, s.engine.recalledLink);
 }
 
 void recall_transaction(RegisterSession& s, Window& window, MemorizedContext& context) {
@@ -113,12 +138,16 @@ void apply_memorized_entry(RegisterSession& s, Window& window, const MemorizedEn
   if (recall.payee) setText(ring, form, linefield::Payee, *recall.payee);
   if (recall.amount) {
     s.line.amount = *recall.amount;
-    setLineAmountTexts(form, *recall.amount);
+    setAmountTexts(form, *recall.amount);
     redrawField(ring, form, linefield::Payment);
     redrawField(ring, form, linefield::Deposit);
   }
   if (recall.cleared) setText(ring, form, linefield::Cleared, "*");
   if (recall.memo) setText(ring, form, linefield::Memo, *recall.memo);
+  if (!recall.splits.empty()) {
+    takeSplitLines(s, form, recall.splits);
+    redrawRegister(s, window);
+  }
   switch (recall.focus) {
     case RecallFocus::Payee: focusField(ring, form, linefield::Payee); break;
     case RecallFocus::Amount: focusField(ring, form, linefield::Payment); break;

@@ -3,7 +3,7 @@
 // register line.
 #include <optional>
 
-#include "register/memorized_context.h"
+#include "register/category_context.h"
 #include "register/recording_status.h"
 #include "register/register_session.h"
 #include "shell/framework/window.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "register/memorized_context.h"
+#include "register/category_context.h"
 
 namespace kestril {
 

@@ -84,6 +84,19 @@ CheckRecall recall_into_check(const MemorizedEntry& entry) {
   return recall;
 }
 
+std::vector<MemorizedSplitLine> memorized_split_lines(std::span<const SplitLine> lines) {
+  std::vector<MemorizedSplitLine> memorized;
+  for (const SplitLine& line : lines) memorized.push_back({line.editorByte, line.amount, trimmed(line.memo)});
+  return memorized;
+}
+
+std::vector<SplitLine> stored_split_lines(std::span<const MemorizedSplitLine> lines) {
+  std::vector<SplitLine> stored;
+  for (const MemorizedSplitLine& line : lines)
+    stored.push_back({line.state, line.amount, blank_padded(line.memo, splitfield::kMemoWidth)});
+  return stored;
+}
+
 std::optional<ListPosition> find_linked_entry(const MemorizedList& list, const MemorizedEntry& link) {
   const auto unattached = [](MemorizedEntry entry) {
     entry.group = 0;

@@ -12,6 +12,7 @@
 #include "common/amount.h"
 #include "storage/memorized_list.h"
 #include "storage/memorized_list_entries.h"
+#include "storage/split_detail.h"
 
 namespace kestril {
 
@@ -74,6 +75,11 @@ struct CheckRecall {
   RecallFocus focus = RecallFocus::Unchanged;  // Payee or Amount when left empty
 };
 [[nodiscard]] CheckRecall recall_into_check(const MemorizedEntry& entry);
+
+// Split lines as the account file keeps them (memos blank padded) and as
+// a memorized transaction keeps them (memos trimmed).
+[[nodiscard]] std::vector<MemorizedSplitLine> memorized_split_lines(std::span<const SplitLine> lines);
+[[nodiscard]] std::vector<SplitLine> stored_split_lines(std::span<const MemorizedSplitLine> lines);
 
 // The form's recalled link: the entry it was recalled from or memorized
 // as. The entry at its place in the list, whatever group it is in now;

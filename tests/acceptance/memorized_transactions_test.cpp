@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/acceptance/account_records.h"
 #include "tests/acceptance/memorized_scripts.h"
 #include "tests/acceptance/screen_lines.h"
 
@@ -98,6 +99,28 @@ TEST(MemorizedTransactions, PrintListsEachEntryWithItsMemo) {
         "Landlord                                       Check            900.00"})
     EXPECT_NE(printed.find(text), std::string::npos) << text << "\n" << printed;
   EXPECT_LT(printed.find("annual"), printed.find("weekly")) << printed;
+}
+
+TEST(MemorizedTransactions, ARecalledSplitBringsItsLinesAndIsRecordedWithThem) {
+  TempFolder folder;
+  const auto profile = folder.path() / "machine";
+  // Market 100.00 split into Groceries 60.00 and Fuel 40.00, memorized and recorded;
+  // recalled onto the new line, recorded, then its split editor opened.
+  const std::string split =
+      "key Ctrl+R\nkey Tab\nkey Tab\ntype Market\nkey Tab\ntype 10000\nkey Shift+Tab\n"
+      "key Ctrl+S\ntype Groceries\nkey Tab\ntype 6000\nkey Tab\ntype Fuel\nkey Tab\ntype 4000\nkey Enter\n";
+  const std::string script = kSetUpHome + split + "key Ctrl+M\nkey Enter\nkey Enter\nkey Ctrl+T\nsnap\nkey Enter\n" +
+                             "snap\nkey Enter\nkey Up\nkey Ctrl+S\nsnap\nkey Esc\nkey Esc\n" + kExitByMenu;
+  const RunResult run = runHeadless(profile, script);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(run.screens.size(), 3u) << run.output;
+  EXPECT_NE(lineWith(run.screens[0], "Market                 S").find("100.00 Pmt"), std::string::npos) << run.output;
+  int splits = 0;
+  for (const std::string& line : run.screens[1]) splits += line.find("SPLIT") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(splits, 2) << "the recorded split and the recalled one\n" << run.output;
+  EXPECT_NE(lineWith(run.screens[2], "Groceries").find("60.00"), std::string::npos) << run.output;
+  EXPECT_NE(lineWith(run.screens[2], "Fuel").find("40.00"), std::string::npos) << run.output;
+  EXPECT_EQ(transactionsOnDisk(kestrilFolder(profile) / "HOME.KCH").size(), 3u);
 }
 
 TEST(MemorizedTransactions, DeletingTheLastEntryClosesTheListAsEmpty) {
