@@ -134,7 +134,7 @@ void recall_transaction(RegisterSession& s, Window& window, MemorizedContext& co
 void apply_memorized_entry(RegisterSession& s, Window& window, const MemorizedEntry& entry) {
   WindowRing& ring = s.context.windows;
   Form& form = *window.form;
-  const LineRecall recall = recall_into_line(entry, /*reconciling=*/false);
+  const LineRecall recall = recall_into_line(entry, /*reconciling=*/s.reconcile != nullptr);
   if (recall.payee) setText(ring, form, linefield::Payee, *recall.payee);
   if (recall.amount) {
     s.line.amount = *recall.amount;

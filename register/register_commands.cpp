@@ -1,4 +1,4 @@
-// The register's commands: Check Register for the dispatcher, and the
+// The register's commands: Check Register and Reconcile for the dispatcher, and the
 // commands of the Edit, Search and Quick Entry menus that its window
 // carries out while it is the active one.
 #include "register/category_dialogs.h"
@@ -22,8 +22,16 @@ bool checkRegister(RegisterScreen& screen, const Event&, std::string_view) {
   return false;
 }
 
+bool reconcilePossible(const MenuFacts& f) { return f.accountOpen && (!f.registerOpen || !f.reconcileMode); }
+
+bool reconcile(RegisterScreen& screen, const Event&, std::string_view) {
+  if (screen.context().windows.closeAllWindows(0)) screen.openReconcile();
+  return false;
+}
+
 const CommandRow<RegisterScreen> kCommands[] = {
     {command::CheckRegister, checkRegisterPossible, checkRegister, {}, /*closesWindows=*/true},
+    {command::Reconcile, reconcilePossible, reconcile, {}, /*closesWindows=*/true},
 };
 
 void deleteTransaction(RegisterScreen& screen, std::string_view) { screen.deleteTransaction(); }
@@ -41,9 +49,9 @@ void onMemorizedList(RegisterScreen& screen, std::string_view) {
                            .bios = program.bios,
                            .options = s.options,
                            .list = *list,
-                           .printList = [&program, list] {
-                             print_memorized_list(program.printEngine, *list, openAccountName(program.accounts),
-                                                  program.today);
+                           .printList = [&screen, &program, list] {
+                             PrintEngine engine(printServices(program));
+                             print_memorized_list(engine, *list, screen.accountName(), program.today);
                            }};
   work(s, *window, context);
 }

@@ -39,12 +39,9 @@ Program::Program(Machine& m, Desktop& d)
                       .settings = settings,
                       .accounts = accounts,
                       .today = today,
-                      .printEngine = printEngine}),
-      printEngine({.windows = windows,
-                   .files = files,
-                   .bios = m.bios(),
-                   .pageSetups = settings.pageSetups,
-                   .singleFloppy = floppyCount == 1}) {
+                      .files = files,
+                      .headerCommitsOn = settings.headerCommitsOn,
+                      .floppyCount = floppyCount}) {
   accounts.account.dataFile().useCommitSwitch(settings.headerCommitsOn);
   bindCommands(commands, *this, programCommands());
   bindCommands(commands, accountCommands, AccountCommands::commands());

@@ -14,7 +14,7 @@
 #include "platform/desktop/menu_bar.h"
 #include "platform/machine/machine.h"
 #include "register/register_screen.h"
-#include "reports/print/print_engine.h"
+#include "reports/print_register.h"
 #include "shell/framework/edit_commands.h"
 #include "shell/framework/help_index.h"
 #include "shell/framework/problem_boxes.h"
@@ -75,7 +75,7 @@ struct Program {
   EditCommands edit;
   AccountCommands accountCommands;
   RegisterScreen registerScreen;
-  PrintEngine printEngine;  // every printout, one job at a time
+  PrintRegisterChoices printRegisterChoices;  // kept for the run
   std::vector<BoundCommand> commands;
 
   char programDrive() const { return programPath.empty() ? 'C' : programPath[0]; }
