@@ -3,6 +3,7 @@
 #include "shell/app/kestril_status.h"
 #include "shell/app/menu_rules.h"
 #include "shell/app/program_commands.h"
+#include "shell/app/shared_check_commands.h"
 
 namespace kestril {
 
@@ -41,11 +42,29 @@ Program::Program(Machine& m, Desktop& d)
                       .today = today,
                       .files = files,
                       .headerCommitsOn = settings.headerCommitsOn,
-                      .floppyCount = floppyCount}) {
+                      .floppyCount = floppyCount}),
+      printEngine({.windows = windows,
+                   .files = files,
+                   .bios = m.bios(),
+                   .pageSetups = settings.pageSetups,
+                   .singleFloppy = floppyCount == 1}),
+      writeChecks(
+          {.windows = windows,
+           .desktop = d,
+           .bios = m.bios(),
+           .settings = settings,
+           .accounts = accounts,
+           .today = today,
+           .printEngine = printEngine,
+           .registerPosition = [this] { return registerScreen.session().engine.rememberedRegisterPosition; },
+           .setRegisterPosition =
+               [this](std::size_t position) { registerScreen.session().engine.rememberedRegisterPosition = position; },
+           .shared = sharedCheckCommands(registerScreen, settings)}) {
   accounts.account.dataFile().useCommitSwitch(settings.headerCommitsOn);
   bindCommands(commands, *this, programCommands());
   bindCommands(commands, accountCommands, AccountCommands::commands());
   bindCommands(commands, registerScreen, RegisterScreen::commands());
+  bindCommands(commands, writeChecks, WriteChecksScreen::commands());
   bindCommands(commands, edit, EditCommands::commands());
 }
 

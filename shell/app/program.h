@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "checks/write_checks_screen.h"
 #include "common/packed_date.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/menu_bar.h"
 #include "platform/machine/machine.h"
 #include "register/register_screen.h"
+#include "reports/print/print_engine.h"
 #include "reports/print_register.h"
 #include "shell/framework/edit_commands.h"
 #include "shell/framework/help_index.h"
@@ -76,6 +78,8 @@ struct Program {
   AccountCommands accountCommands;
   RegisterScreen registerScreen;
   PrintRegisterChoices printRegisterChoices;  // kept for the run
+  PrintEngine printEngine;                    // every printout, one job at a time
+  WriteChecksScreen writeChecks;
   std::vector<BoundCommand> commands;
 
   char programDrive() const { return programPath.empty() ? 'C' : programPath[0]; }
