@@ -123,6 +123,26 @@ TEST(MemorizedTransactions, ARecalledSplitBringsItsLinesAndIsRecordedWithThem) {
   EXPECT_EQ(transactionsOnDisk(kestrilFolder(profile) / "HOME.KCH").size(), 3u);
 }
 
+TEST(MemorizedTransactions, ACheckIsMemorizedWithItsAddressAndRecalledOntoTheBlankCheck) {
+  TempFolder folder;
+  const auto profile = folder.path() / "machine";
+  // Written, memorized and recorded; then recalled onto the blank check.
+  const std::string script = kSetUpHome +
+                             "key Ctrl+W\ntype Landlord\nkey Tab\ntype 90000\nkey Tab\ntype Landlord Ltd\nkey Tab\n"
+                             "type Main St 4\nkey Ctrl+M\nkey Enter\nkey Enter\nsnap\nkey Ctrl+T\nkey Enter\nsnap\n" +
+                             kExitByMenu + "key Alt+N\n";
+  const RunResult run = runHeadless(profile, script);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(run.screens.size(), 2u) << run.output;
+  EXPECT_EQ(lineWith(run.screens[0], "Landlord Ltd"), "") << "the blank check\n" << run.output;
+  EXPECT_NE(lineWith(run.screens[1], "ORDER OF  Landlord").find("900.00"), std::string::npos) << run.output;
+  EXPECT_NE(lineWith(run.screens[1], "Nine Hundred and 00/100"), "") << run.output;
+  EXPECT_NE(lineWith(run.screens[1], "Landlord Ltd"), "") << run.output;
+  EXPECT_NE(lineWith(run.screens[1], "Main St 4"), "") << run.output;
+  EXPECT_NE(usedImage(homeFile(profile, "KML")).find(std::string("Landlord Ltd\0\0Main St 4\0", 24)),
+            std::string::npos);
+}
+
 TEST(MemorizedTransactions, DeletingTheLastEntryClosesTheListAsEmpty) {
   TempFolder folder;
   const auto profile = folder.path() / "machine";
