@@ -60,8 +60,6 @@ struct Selection {
   }
 };
 
-bool marks_key(keys::KeyCode key) { return key == keys::Space || key == '-' || key == '_' || key == '+' || key == '='; }
-
 }  // namespace
 
 bool select_categories(ReportServices services) {
@@ -86,7 +84,7 @@ bool select_categories(ReportServices services) {
                                  .events = [&selection](Window&, Event& event) { return selection.on_event(event); },
                                  .helpNumber = help::kSelectCategoriesToInclude,
                                  .form = buildForm(table)});
-  selection.list().handsOn = marks_key;
+  selection.list().formCharacters = " -_+=";  // they mark the current line
   (void)moveCurrentLine(services.windows.desktop(), selection.list(), 0);
   const Event ending = runDialog(services.windows);
   const bool go_on = selection.window && !ending.isKey(keys::Esc);
