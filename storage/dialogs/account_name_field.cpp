@@ -4,8 +4,9 @@
 
 namespace kestril {
 
-FieldValidator makeAccountNameValidator(AccountContext& context, FileNameEntry& entry) {
-  const FileNameRules rules{.extensionAllowed = false, .singleFloppy = context.floppyCount == 1};
+FieldValidator makeAccountNameValidator(AccountContext& context, FileNameEntry& entry, bool placeWithoutName) {
+  const FileNameRules rules{
+      .extensionAllowed = false, .singleFloppy = context.floppyCount == 1, .placeWithoutName = placeWithoutName};
   FieldValidator check = makeFileNameValidator(context.windows, rules, entry);
   return [check, &entry](Form& form, Field& field) {
     entry.emptyAllowedOnce = true;

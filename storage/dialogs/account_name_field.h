@@ -8,8 +8,10 @@ namespace kestril {
 
 struct AccountContext;
 
-// The file-name rules, except that an empty name is left to the dialog.
+// The file-name rules, except that an empty name is left to the dialog;
+// with `placeWithoutName` a drive or directory alone is accepted too.
 // REQUIRES: `entry` outlives the form.
-[[nodiscard]] FieldValidator makeAccountNameValidator(AccountContext& context, FileNameEntry& entry);
+[[nodiscard]] FieldValidator makeAccountNameValidator(AccountContext& context, FileNameEntry& entry,
+                                                      bool placeWithoutName = false);
 
 }  // namespace kestril

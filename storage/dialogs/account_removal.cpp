@@ -107,6 +107,11 @@ bool renameAccount(AccountContext& context, const std::string& name) {
   const std::optional<std::string> newName = askNewName(context, name);
   if (!newName || newName->empty()) return false;
   if (*newName == name) return true;
+  // The files stay in their directory: the new text is a name only.
+  if (newName->find_first_of(":\\") != std::string::npos) {
+    (void)messageBox(context.windows, 0, "Invalid Name", {"Please enter a name without", "a drive or directory."});
+    return false;
+  }
   const bool wasOpen = isOpenAccount(context, name);
   if (wasOpen) {
     updateOpenAccountEntry(context);

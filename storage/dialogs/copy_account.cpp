@@ -53,7 +53,7 @@ Form buildCopyForm(AccountContext& context, CopyValues& values) {
       {.kind = ControlKind::EditField,
        .rect = cellRect(41, 5, kNameWidth),
        .width = kNameWidth,
-       .validator = makeAccountNameValidator(context, values.target)},
+       .validator = makeAccountNameValidator(context, values.target, /*placeWithoutName=*/true)},
       {.kind = ControlKind::PushButton,
        .rect = cellRect(12, 7, 8),
        .text = "OK",
@@ -91,8 +91,16 @@ enum class Decision : std::uint8_t { Go, DialogAgain, End };
 class CopyCommand {
  public:
   explicit CopyCommand(AccountContext& context)
-      : context_(context), savedDirectory_(context.settings.dataDirectory) {}
-  ~CopyCommand() { restoreDataDirectory(); }
+      : context_(context),
+        savedDirectory_(context.settings.dataDirectory),
+        savedList_(context.accounts.list),
+        savedListChanged_(context.accounts.directoryChanged) {}
+  // The data directory, and the list of it that the command was given.
+  ~CopyCommand() {
+    restoreDataDirectory();
+    context_.accounts.list = savedList_;
+    context_.accounts.directoryChanged = savedListChanged_;
+  }
   CopyCommand(const CopyCommand&) = delete;
   CopyCommand& operator=(const CopyCommand&) = delete;
 
@@ -118,6 +126,8 @@ class CopyCommand {
 
   AccountContext& context_;
   const std::string savedDirectory_;
+  const AccountList savedList_;
+  const bool savedListChanged_;
 };
 
 Decision CopyCommand::checkDates(const CopyRange& range) {
@@ -264,8 +274,7 @@ bool CopyCommand::run() {
     if (makeRoom(joinPath(target.directory, target.name), target.disks) == Decision::End) break;
     const bool copied = copy(range, target);
     restoreDataDirectory();
-    // The list is the data directory's again.
-    if (ensureCopyDisk(context_.files, target.disks, CopyDisk::Source)) readDirectory(context_.accounts, context_.settings);
+    (void)ensureCopyDisk(context_.files, target.disks, CopyDisk::Source);
     if (copied)
       (void)messageBox(context_.windows, 0, "", {"\tAccount copied successfully.\t"});
     else
