@@ -3,6 +3,9 @@
 #include "shell/app/kestril_status.h"
 #include "shell/app/menu_rules.h"
 #include "shell/app/program_commands.h"
+#include "shell/app/start_sequence.h"
+#include "shell/framework/button_sets.h"
+#include "shell/framework/message_box.h"
 
 namespace kestril {
 
@@ -38,12 +41,31 @@ Program::Program(Machine& m, Desktop& d)
                       .bios = m.bios(),
                       .settings = settings,
                       .accounts = accounts,
-                      .today = today}) {
+                      .today = today}),
+      settingsCommands({.windows = windows,
+                        .settings = settings,
+                        .printEngine = [this]() -> PrintEngine& { return printEngine(); },
+                        .files = files,
+                        .floppyCount = floppyCount,
+                        .programOnFloppy = programOnFloppy,
+                        .waitForProgramDisk =
+                            [this] {
+                              (void)messageBox(windows, buttonset::Ok, "", {diskPrompts[0]});
+                              (void)waitForProgramDisk(*this, false);
+                            }}) {
   accounts.account.dataFile().useCommitSwitch(settings.headerCommitsOn);
   bindCommands(commands, *this, programCommands());
   bindCommands(commands, accountCommands, AccountCommands::commands());
   bindCommands(commands, registerScreen, RegisterScreen::commands());
   bindCommands(commands, edit, EditCommands::commands());
+  bindCommands(commands, settingsCommands, SettingsCommands::commands());
+}
+
+PrintEngine& Program::printEngine() {
+  if (!printEngine_)
+    printEngine_ = std::make_unique<PrintEngine>(
+        PrintServices{windows, files, machine.bios(), settings.pageSetups, floppyCount == 1});
+  return *printEngine_;
 }
 
 }  // namespace kestril

@@ -14,6 +14,8 @@
 #include "platform/desktop/menu_bar.h"
 #include "platform/machine/machine.h"
 #include "register/register_screen.h"
+#include "reports/print/print_engine.h"
+#include "reports/settings_commands.h"
 #include "shell/framework/edit_commands.h"
 #include "shell/framework/help_index.h"
 #include "shell/framework/problem_boxes.h"
@@ -74,9 +76,14 @@ struct Program {
   EditCommands edit;
   AccountCommands accountCommands;
   RegisterScreen registerScreen;
+  SettingsCommands settingsCommands;
   std::vector<BoundCommand> commands;
 
+  // Every printout goes through it; made at the first one.
+  [[nodiscard]] PrintEngine& printEngine();
+
   char programDrive() const { return programPath.empty() ? 'C' : programPath[0]; }
+  std::unique_ptr<PrintEngine> printEngine_;
   [[nodiscard]] HelpSource helpSource() { return {windows, files, help, programDirectory, diskPrompts[0]}; }
 };
 

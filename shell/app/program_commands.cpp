@@ -16,8 +16,6 @@ namespace {
 constexpr std::uint16_t kHelpEventCode = 3;
 constexpr int kHelpEventDetail = 10;
 
-bool always(const MenuFacts&) { return true; }
-bool notBusy(const MenuFacts& f) { return !f.reportDisplayOpen; }
 bool runPossible(const MenuFacts& f) { return !f.replacementVideoDriver; }
 bool transactionScreenActive(const MenuFacts& f) { return f.registerActive || f.writeChecksActive; }
 bool findPrevious(const MenuFacts& f) { return transactionScreenActive(f) && f.findPreviousPossible; }
@@ -74,9 +72,7 @@ bool toActiveScreen(Program& program, const Event& e, std::string_view) {
 }
 
 const CommandRow<Program> kCommands[] = {
-    {command::PageSetup, always, later, "Page Setup"},
     {command::Print, nullptr, print},
-    {command::OtherSettings, notBusy, later, "Other Settings"},
     {command::Exit, nullptr, exitCommand, {}, /*closesWindows=*/true},
     {command::Run, runPossible, runFile, {}, /*closesWindows=*/true},
     {command::DeleteTransaction, transactionScreenActive, toActiveScreen},
@@ -96,7 +92,6 @@ const CommandRow<Program> kCommands[] = {
     {command::TransactionReport, report<reportkind::Transaction>, afterClosingAll, "Transaction Report", true},
     {command::CategoryReport, report<reportkind::Category>, afterClosingAll, "@Category Report", true},
     {command::BudgetReport, report<reportkind::Budget>, afterClosingAll, "Budget Report", true},
-    {command::OrderSupplies, always, later, "Order Supplies"},
     {command::Help, nullptr, help},
 };
 
@@ -110,6 +105,7 @@ std::vector<CommandEnableRule> allEnableRules() {
   addRules(rules, AccountCommands::commands());
   addRules(rules, RegisterScreen::commands());
   addRules(rules, EditCommands::commands());
+  addRules(rules, SettingsCommands::commands());
   return rules;
 }
 

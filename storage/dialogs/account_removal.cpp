@@ -76,7 +76,7 @@ std::optional<std::string> askNewName(AccountContext& context, const std::string
                                 .rect = {2300, 1500, columnToUnits(32), rowToUnits(6)},
                                 .title = "Enter New Account Name",
                                 .flags = windowflag::SaveScreen,
-                                .helpNumber = help::kRenameAccount,
+                                .helpNumber = help::kEnterNewAccountName,
                                 .form = buildRenameForm(context, entry, name)});
   const Event ending = runDialog(context.windows);
   const bool accepted = window && ending.isKey(keys::Enter);
