@@ -14,6 +14,7 @@ class NobodyBackend : public Backend {
   std::optional<Event> pollEvent() override { return std::nullopt; }
   void present(const ScreenBuffer&) override {}
   void bell() override {}
+  void pause(int) override {}
   void consoleWrite(std::string_view) override {}
   void suspend() override {}
 };

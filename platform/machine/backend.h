@@ -25,6 +25,9 @@ class Backend {
   virtual std::optional<Event> pollEvent() = 0;
   virtual void present(const ScreenBuffer& screen) = 0;
   virtual void bell() = 0;
+  // Lets the given time pass, as the speaker's tones and the quiet between
+  // them take. A person's terminal waits; a test's backend does not.
+  virtual void pause(int milliseconds) = 0;
   // Text-mode programs write code page 437 text to the console.
   virtual void consoleWrite(std::string_view cp437Text) = 0;
   // Raw console output: consoleWrite passes the code page 437 bytes on

@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* kConfigurationMemoryFile = "nvram.bin";
 constexpr std::uint32_t kTicksPerDay = 0x1800B0;  // the BIOS counts 1,573,040 ticks a day
+constexpr int kMillisecondsPerTick = 55;
 
 constexpr std::uint32_t linear(std::uint16_t segment, std::uint16_t offset) {
   return static_cast<std::uint32_t>(segment) * 16 + offset;
@@ -100,6 +101,10 @@ void Bios::writeConfigurationMemory(int address, std::uint8_t value) {
 
 void Bios::tone(int frequencyHz, int milliseconds) {
   if (frequencyHz > 0 && milliseconds > 0) machine_.backend().bell();
+}
+
+void Bios::waitTicks(int ticks) {
+  if (ticks > 0) machine_.backend().pause(ticks * kMillisecondsPerTick);
 }
 
 VideoState& Bios::video() { return video_; }

@@ -91,6 +91,8 @@ class Bios {
 
   // The speaker through timer channel 2; a terminal may ring its bell.
   void tone(int frequencyHz, int milliseconds);
+  // Lets `ticks` clock ticks (55 ms each) pass on the machine's backend.
+  void waitTicks(int ticks);
 
   VideoState& video();
   // Interrupt 10h. Function 0Fh reads the mode. Function 00h sets one:

@@ -1,10 +1,12 @@
 // The critical-error protocol and the fault plan.
+#include <utility>
+
 #include "platform/machine/dos_impl.h"
 #include "platform/machine/machine.h"
 
 namespace kestril {
 
-std::optional<CriticalCode> Dos::Impl::faultFor(char letter, Access access, bool failingWrite) const {
+std::optional<CriticalCode> Dos::Impl::faultFor(char letter, Access access) const {
   const DriveProfile* info = drive(letter);
   if (!info) return std::nullopt;
   auto planned = [letter](const std::map<char, bool>& faults) {
@@ -16,7 +18,6 @@ std::optional<CriticalCode> Dos::Impl::faultFor(char letter, Access access, bool
   if (access == Access::Change && (writeProtected(letter) || planned(faults.writeProtected)))
     return CriticalCode::WriteProtected;
   if (access == Access::Read && planned(faults.unreadable)) return CriticalCode::DataError;
-  if (failingWrite && faults.failWriteNumber == 1u) return CriticalCode::WriteFault;
   return std::nullopt;
 }
 
@@ -33,24 +34,25 @@ DosStatus Dos::Impl::ask(const CriticalError& error, const std::function<std::op
 
 DosStatus Dos::Impl::guard(char letter, Access access) {
   return ask(CriticalError{CriticalCode::GeneralFailure, letter - 'A', access == Access::Change, false, 0},
-             [=, this] { return faultFor(letter, access, false); });
+             [=, this] { return faultFor(letter, access); });
 }
 
 DosStatus Dos::Impl::guardFileWrite(char letter) {
   ++faults.writesSeen;
   auto& number = faults.failWriteNumber;
-  const bool failing = number == 1u;
-  if (number && *number > 1) --*number;
-  // The failing write spends the plan, however it ends.
-  struct Spend {
-    std::optional<std::uint64_t>& number;
-    bool failing;
-    ~Spend() {
-      if (failing && number == 1u) number.reset();
-    }
-  } spend{number, failing};
+  // The planned write fault strikes once, at the write it names; the plan
+  // is spent then, so Retry writes.
+  bool failing = number == 1u;
+  if (failing)
+    number.reset();
+  else if (number)
+    --*number;
   return ask(CriticalError{CriticalCode::WriteFault, letter - 'A', true, false, 0},
-             [=, this] { return faultFor(letter, Access::Change, failing); });
+             [=, this]() mutable -> std::optional<CriticalCode> {
+               if (auto code = faultFor(letter, Access::Change)) return code;
+               if (!std::exchange(failing, false)) return std::nullopt;
+               return CriticalCode::WriteFault;
+             });
 }
 
 DosStatus Dos::Impl::printByte(int port, std::uint8_t byte) {

@@ -114,7 +114,7 @@ struct Dos::Impl {
   // share mode on the same file, whose locks it then does not see; else
   // `fd` itself.
   int sharingView(int fd) const;
-  std::optional<CriticalCode> faultFor(char drive, Access access, bool failingWrite) const;
+  std::optional<CriticalCode> faultFor(char drive, Access access) const;
   DosStatus ask(const CriticalError& error, const std::function<std::optional<CriticalCode>()>& fault);
 };
 

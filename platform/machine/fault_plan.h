@@ -19,7 +19,8 @@ struct FaultPlan {
   std::map<char, bool> unreadable;          // drive letter -> reads fail with a data error
   // Fail the k-th write from now (1-based) with a write fault; counts every
   // write of file data (write and truncate). The number counts down as
-  // writes pass and is cleared by the write that fails.
+  // writes pass and is cleared by the write that fails; a Retry of that
+  // write succeeds.
   std::optional<std::uint64_t> failWriteNumber;
   // Let this many more writes through, then cut the power at the next one:
   // it writes nothing and throws PowerCut. Counts every change of a file

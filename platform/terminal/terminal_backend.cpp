@@ -1,6 +1,7 @@
 // The terminal backend (ncursesw); its contract is in platform/machine/backend.h.
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -142,6 +144,8 @@ class TerminalBackend final : public Backend {
   void bell() override {
     if (active_) beep();
   }
+
+  void pause(int milliseconds) override { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
   void consoleWrite(std::string_view cp437Text) override {
     suspend();

@@ -1,9 +1,7 @@
 #include "register/fields/signal_tones.h"
 
 #include <array>
-#include <chrono>
 #include <span>
-#include <thread>
 
 namespace kestril {
 
@@ -11,7 +9,6 @@ namespace {
 
 // Timer channel 2 counts this clock down by the divisor of each tone.
 constexpr int kTimerClockHz = 1193182;
-constexpr std::chrono::milliseconds kTick{55};
 constexpr int kToneMs = 55;
 constexpr int kQuietTicks = 2;
 
@@ -32,12 +29,12 @@ std::span<const int> divisorsOf(Signal signal) {
 
 void soundSignal(Bios& bios, const EntryOptions& options, Signal signal) {
   if (!options.beepOnRecord) {
-    if (signal == Signal::ThreeTones) std::this_thread::sleep_for(kQuietTicks * kTick);
+    if (signal == Signal::ThreeTones) bios.waitTicks(kQuietTicks);
     return;
   }
   for (const int divisor : divisorsOf(signal)) {
     bios.tone(kTimerClockHz / divisor, kToneMs);
-    std::this_thread::sleep_for(2 * kTick);  // the tone and the silent tick after it
+    bios.waitTicks(2);  // the tone and the silent tick after it
   }
 }
 

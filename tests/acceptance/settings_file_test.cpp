@@ -117,6 +117,18 @@ TEST_F(Settings, AWriteFaultAtExitLeavesTheOldFileAndTheNextStartKeepsItsSetting
   EXPECT_FALSE(fs::exists(temporary)) << "the next write's temporary file took the place of K.CNF";
 }
 
+TEST_F(Settings, RetryAfterAWriteFaultAtExitWritesTheSettings) {
+  writeCnf(firstRunCnf());
+  ASSERT_TRUE(makeAccount(profile, "HOME", 5));
+  planFaults("fail_write_number = 2\n");
+  const RunResult retried = run(kLaterRunAndLeave + "snap\nkey Enter\n", "2027-01-04");
+  EXPECT_EQ(retried.exitCode, 0) << retried.output;
+  ASSERT_EQ(retried.screens.size(), 1u) << retried.output;
+  EXPECT_TRUE(screenContains(retried.screens[0], "Disk unreadable or not formatted.")) << retried.output;
+  EXPECT_EQ(cnfWord(readCnf(), cnf::kLastRunDate), packedDate(2027, 1, 4));
+  EXPECT_FALSE(fs::exists(cnfPath().parent_path() / "K.CN$"));
+}
+
 // A profile whose floppy drive A: holds the program disk.
 class FloppySettings : public SettingsProfile {
  protected:

@@ -24,6 +24,7 @@ class ScriptedBackend : public Backend {
   ScreenBuffer lastPresented;
   std::string console;
   int bells = 0;
+  int pausedMilliseconds = 0;  // the time the program let pass, not waited
 
   void pushKey(keys::KeyCode key) { events.push_back(Event::key(key)); }
   void pushText(const std::string& text) {
@@ -55,6 +56,7 @@ class ScriptedBackend : public Backend {
   }
   void present(const ScreenBuffer& screen) override { lastPresented = screen; }
   void bell() override { ++bells; }
+  void pause(int milliseconds) override { pausedMilliseconds += milliseconds; }
   void consoleWrite(std::string_view text) override { console += text; }
   void suspend() override {}
 

@@ -1,5 +1,7 @@
+#include <chrono>
 #include <cstdio>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 #include "platform/machine/backend.h"
@@ -48,6 +50,7 @@ class ConsoleBackend final : public Backend {
   std::optional<Event> pollEvent() override { return std::nullopt; }
   void present(const ScreenBuffer&) override {}
   void bell() override { writeStandardOutput("\a"); }
+  void pause(int milliseconds) override { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
   void consoleWrite(std::string_view cp437Text) override { writeConsole(cp437Text, consoleRaw_); }
   void setConsoleRaw(bool raw) override { consoleRaw_ = raw; }
   void suspend() override { std::fflush(stdout); }

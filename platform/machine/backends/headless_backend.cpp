@@ -55,6 +55,7 @@ class HeadlessBackend final : public Backend {
   std::optional<Event> pollEvent() override { return std::nullopt; }
   void present(const ScreenBuffer&) override {}
   void bell() override {}
+  void pause(int) override {}
   void consoleWrite(std::string_view cp437Text) override { writeConsole(cp437Text, consoleRaw_); }
   void setConsoleRaw(bool raw) override { consoleRaw_ = raw; }
   void suspend() override { std::fflush(stdout); }
