@@ -14,8 +14,8 @@ namespace kestril {
 
 namespace {
 
-// A switch: its check box, its label's two lines and where the second
-// line starts.
+// A switch: its check box with the first line of its label, the second
+// line and where that starts.
 struct SwitchItem {
   bool SettingsBlock::*value;
   int y;
@@ -42,8 +42,8 @@ Form buildOtherSettingsForm(WindowRing& ring, const SettingsBlock& settings, int
   for (std::size_t i = 0; i < kSwitches.size(); ++i) {
     const SwitchItem& item = kSwitches[i];
     boxes[i] = static_cast<int>(table.size());
-    table.push_back({.kind = ControlKind::CheckBox, .rect = placedAt(300, item.y, 4)});
-    table.push_back({.kind = ControlKind::StaticText, .rect = placedAt(700, item.y, 38), .text = item.first});
+    // The box's "[ ] " takes the four columns up to its label.
+    table.push_back({.kind = ControlKind::CheckBox, .rect = placedAt(300, item.y, 42), .text = item.first});
     if (*item.second)
       table.push_back(
           {.kind = ControlKind::StaticText, .rect = placedAt(item.secondX, item.y + kLineHeight, 38), .text = item.second});

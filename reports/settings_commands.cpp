@@ -20,7 +20,7 @@ bool pageSetup(SettingsCommands& feature, const Event&, std::string_view) {
 
 bool otherSettings(SettingsCommands& feature, const Event&, std::string_view) {
   SettingsContext& context = feature.context();
-  (void)other_settings(context.windows, context.settings);
+  if (other_settings(context.windows, context.settings)) context.settingsChanged();
   return false;
 }
 

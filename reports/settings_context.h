@@ -22,6 +22,9 @@ struct SettingsContext {
   const bool& programOnFloppy;
   // The first disk prompt, then waits (without giving up) for the program disk.
   std::function<void()> waitForProgramDisk;
+  // After Other Settings changed something: the screens that use the
+  // settings follow them.
+  std::function<void()> settingsChanged;
 };
 
 }  // namespace kestril

@@ -52,7 +52,8 @@ Program::Program(Machine& m, Desktop& d)
                             [this] {
                               (void)messageBox(windows, buttonset::Ok, "", {diskPrompts[0]});
                               (void)waitForProgramDisk(*this, false);
-                            }}) {
+                            },
+                        .settingsChanged = [this] { registerScreen.followSettings(); }}) {
   accounts.account.dataFile().useCommitSwitch(settings.headerCommitsOn);
   bindCommands(commands, *this, programCommands());
   bindCommands(commands, accountCommands, AccountCommands::commands());
