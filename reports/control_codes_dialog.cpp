@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "shell/framework/button_sets.h"
 #include "reports/dialog_layout.h"
+#include "shell/framework/button_sets.h"
 #include "shell/framework/field_table.h"
 #include "shell/framework/form_run.h"
 #include "shell/framework/message_box.h"
@@ -27,10 +27,20 @@ bool askToSendCodes(WindowRing& ring) {
 void edit_control_codes(WindowRing& ring, PageSetup& setup, bool& sendCodes) {
   const std::vector<FieldSpec> table = {
       {.kind = ControlKind::StaticText, .rect = placedAt(50, 220, 16), .text = "Before printing:"},
-      {.kind = ControlKind::EditField, .rect = placedAt(1700, 220, kCodesColumns), .text = setup.startCodes, .width = kCodesColumns},
+      {.kind = ControlKind::EditField,
+       .rect = placedAt(1700, 220, kCodesColumns),
+       .text = setup.startCodes,
+       .width = kCodesColumns},
       {.kind = ControlKind::StaticText, .rect = placedAt(50, 550, 16), .text = "After printing:"},
-      {.kind = ControlKind::EditField, .rect = placedAt(1700, 550, kCodesColumns), .text = setup.endCodes, .width = kCodesColumns},
-      {.kind = ControlKind::PushButton, .rect = placedAt(2900, 990, 8), .text = "OK", .answer = kAnswerOk, .isDefault = true},
+      {.kind = ControlKind::EditField,
+       .rect = placedAt(1700, 550, kCodesColumns),
+       .text = setup.endCodes,
+       .width = kCodesColumns},
+      {.kind = ControlKind::PushButton,
+       .rect = placedAt(2900, 990, 8),
+       .text = "OK",
+       .answer = kAnswerOk,
+       .isDefault = true},
       {.kind = ControlKind::PushButton, .rect = placedAt(4000, 990, 10), .text = "Cancel", .answer = kAnswerCancel},
   };
   Window* window = nullptr;

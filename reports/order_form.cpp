@@ -28,8 +28,8 @@ std::optional<std::vector<std::uint8_t>> readOrderFormFile(CheckedFileAccess& fi
   if (!files.checkedOpenMode(path, OpenMode::Read, file, true)) return std::nullopt;
   std::uint32_t size = 0;
   std::vector<std::uint8_t> bytes;
-  bool read = files.checkedSeek(file, 0, SeekOrigin::End, true, &size) &&
-              files.checkedSeek(file, 0, SeekOrigin::Start, true);
+  bool read =
+      files.checkedSeek(file, 0, SeekOrigin::End, true, &size) && files.checkedSeek(file, 0, SeekOrigin::Start, true);
   if (read) {
     bytes.resize(size);
     read = files.checkedReadLarge(file, bytes, true);

@@ -45,11 +45,13 @@ Form buildOtherSettingsForm(WindowRing& ring, const SettingsBlock& settings, int
     // The box's "[ ] " takes the four columns up to its label.
     table.push_back({.kind = ControlKind::CheckBox, .rect = placedAt(300, item.y, 42), .text = item.first});
     if (*item.second)
-      table.push_back(
-          {.kind = ControlKind::StaticText, .rect = placedAt(item.secondX, item.y + kLineHeight, 38), .text = item.second});
+      table.push_back({.kind = ControlKind::StaticText,
+                       .rect = placedAt(item.secondX, item.y + kLineHeight, 38),
+                       .text = item.second});
   }
-  table.push_back(
-      {.kind = ControlKind::StaticText, .rect = placedAt(300, 2200, 40), .text = "Days in advance to remind of postdated"});
+  table.push_back({.kind = ControlKind::StaticText,
+                   .rect = placedAt(300, 2200, 40),
+                   .text = "Days in advance to remind of postdated"});
   table.push_back(
       {.kind = ControlKind::StaticText, .rect = placedAt(600, 2420, 36), .text = "checks and scheduled groups (0-30)"});
   table.push_back({.kind = ControlKind::EditField,
@@ -65,7 +67,8 @@ Form buildOtherSettingsForm(WindowRing& ring, const SettingsBlock& settings, int
   table.push_back(
       {.kind = ControlKind::PushButton, .rect = placedAt(2600, 2750, 10), .text = "Cancel", .answer = kAnswerCancel});
   Form form = buildForm(table);
-  for (std::size_t i = 0; i < kSwitches.size(); ++i) form.field(boxes[i]).control.checked = settings.*kSwitches[i].value;
+  for (std::size_t i = 0; i < kSwitches.size(); ++i)
+    form.field(boxes[i]).control.checked = settings.*kSwitches[i].value;
   return form;
 }
 

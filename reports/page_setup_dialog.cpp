@@ -101,19 +101,25 @@ Form buildPageSetupForm(WindowRing& ring, const PageSetup& setup, std::string& n
   table.push_back(
       {.kind = ControlKind::StaticText, .rect = placedAt(kLabelX, 2530, 21), .text = "Characters per inch:"});
   for (int i = 0; i < static_cast<int>(kPitches.size()); ++i)
-    table.push_back({.kind = ControlKind::RadioButton,
-                     .rect = placedAt(kPitchLabelX[static_cast<std::size_t>(i)] - 300, 2860, 4 + static_cast<int>(std::string_view(kPitches[static_cast<std::size_t>(i)]).size())),
-                     .text = kPitches[static_cast<std::size_t>(i)],
-                     .keyHandler = pitchChooser(ring, i)});
-  table.push_back(
-      {.kind = ControlKind::PushButton, .rect = placedAt(100, kButtonY, 12), .text = "Edit Codes", .hotKey = kEditCodesKey});
+    table.push_back(
+        {.kind = ControlKind::RadioButton,
+         .rect = placedAt(kPitchLabelX[static_cast<std::size_t>(i)] - 300, 2860,
+                          4 + static_cast<int>(std::string_view(kPitches[static_cast<std::size_t>(i)]).size())),
+         .text = kPitches[static_cast<std::size_t>(i)],
+         .keyHandler = pitchChooser(ring, i)});
+  table.push_back({.kind = ControlKind::PushButton,
+                   .rect = placedAt(100, kButtonY, 12),
+                   .text = "Edit Codes",
+                   .hotKey = kEditCodesKey});
   table.push_back({.kind = ControlKind::PushButton,
                    .rect = placedAt(1500, kButtonY, 8),
                    .text = "OK",
                    .answer = kAnswerOk,
                    .isDefault = true});
-  table.push_back(
-      {.kind = ControlKind::PushButton, .rect = placedAt(2500, kButtonY, 10), .text = "Cancel", .answer = kAnswerCancel});
+  table.push_back({.kind = ControlKind::PushButton,
+                   .rect = placedAt(2500, kButtonY, 10),
+                   .text = "Cancel",
+                   .answer = kAnswerCancel});
   Form form = buildForm(table);
   assert(form.fieldCount() == CancelButton + 1);
   form.field(PauseBox).control.checked = setup.pauseBetweenPages;
@@ -177,9 +183,14 @@ bool choose_page_setup(WindowRing& ring, SettingsBlock& settings) {
       {.kind = ControlKind::Program,
        .rect = {300, 220, 1800, rowToUnits(8)},
        .lineCount = kPageSetupCount,
-       .formatLine = [&settings](int index,
-                                 std::string& text) { text = settings.pageSetups[static_cast<std::size_t>(index)].name; }},
-      {.kind = ControlKind::PushButton, .rect = placedAt(200, 2200, 8), .text = "OK", .answer = kAnswerOk, .isDefault = true},
+       .formatLine = [&settings](
+                         int index,
+                         std::string& text) { text = settings.pageSetups[static_cast<std::size_t>(index)].name; }},
+      {.kind = ControlKind::PushButton,
+       .rect = placedAt(200, 2200, 8),
+       .text = "OK",
+       .answer = kAnswerOk,
+       .isDefault = true},
       {.kind = ControlKind::PushButton, .rect = placedAt(1400, 2200, 10), .text = "Cancel", .answer = kAnswerCancel},
   };
   ring.createWindow({.owner = &window,

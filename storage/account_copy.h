@@ -65,8 +65,8 @@ void emptyCopyCache(OpenAccount& account);
 // in date order with each one's address block and split records just
 // before it. Polls for Esc between transactions.
 struct RangeCopyResult {
-  std::uint32_t records = 0;          // the data file's records, its header counted
-  PackedDate firstCheckToPrint = 0;   // 0 when none was copied
+  std::uint32_t records = 0;         // the data file's records, its header counted
+  PackedDate firstCheckToPrint = 0;  // 0 when none was copied
 };
 [[nodiscard]] std::optional<RangeCopyResult> copyAccountRange(AccountCopy& copy, const CopyRange& range,
                                                               const CopyOpening& opening,
@@ -74,7 +74,6 @@ struct RangeCopyResult {
 
 // Copies one file through memory of the cache's size, writing `stamp`
 // (when not 0) over its first 4 bytes. A target left incomplete is deleted.
-[[nodiscard]] bool copyFile(AccountCopy& copy, const std::string& source, const std::string& target,
-                            ChangeStamp stamp);
+[[nodiscard]] bool copyFile(AccountCopy& copy, const std::string& source, const std::string& target, ChangeStamp stamp);
 
 }  // namespace kestril

@@ -12,8 +12,9 @@ std::string pathOf(std::string_view base, std::string_view extension) {
 
 // Names the file by its old name, then its new one.
 void tellUndoFailed(ProblemReport& problems, const std::string& oldPath, const std::string& newPath) {
-  (void)problems.ask({"Renaming Error",
-                      {"Unable to undo rename from file:", oldPath, "to file:", newPath, "", "Use DOS rename to recover."}});
+  (void)problems.ask(
+      {"Renaming Error",
+       {"Unable to undo rename from file:", oldPath, "to file:", newPath, "", "Use DOS rename to recover."}});
 }
 
 }  // namespace

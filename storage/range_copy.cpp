@@ -50,7 +50,8 @@ class RangeCopier {
     if (!record) return false;
     auto flags = static_cast<TransactionFlags>(entry.recordFlags() & kCopiedFlagBits);
     if (!copyAddress(*record) || !copySplits(*record, flags)) return false;
-    if (!append(kEntryTag, encodeIndexEntry({static_cast<std::uint16_t>(next_), entry.entryAmount, entry.entryDate, flags})))
+    if (!append(kEntryTag,
+                encodeIndexEntry({static_cast<std::uint16_t>(next_), entry.entryAmount, entry.entryDate, flags})))
       return false;
     record->flags = flags;
     record->recordNumber = next_++;
@@ -137,9 +138,9 @@ class RangeCopier {
   std::string indexPath_, dataPath_;
   std::span<std::uint8_t> buffer_;
   std::size_t used_ = 0;
-  RecordNumber next_;              // the number the next copied record gets
-  std::uint32_t entryPosition_;    // where the next flushed entry goes in the speedup file
-  std::uint32_t recordPosition_;   // where the next flushed record goes in the data file
+  RecordNumber next_;             // the number the next copied record gets
+  std::uint32_t entryPosition_;   // where the next flushed entry goes in the speedup file
+  std::uint32_t recordPosition_;  // where the next flushed record goes in the data file
 };
 
 // Lends the copy buffer for as long as it lives.
@@ -174,8 +175,8 @@ std::optional<RangeCopyResult> copyTakenTransactions(AccountCopy& copy, const Co
 
 }  // namespace
 
-std::optional<RangeCopyResult> copyAccountRange(AccountCopy& copy, const CopyRange& range,
-                                                const CopyOpening& opening, const std::string& targetBase) {
+std::optional<RangeCopyResult> copyAccountRange(AccountCopy& copy, const CopyRange& range, const CopyOpening& opening,
+                                                const std::string& targetBase) {
   CheckedFileAccess& files = copy.files;
   files.problems().openProgress("Copying account...");
   const NewAccount account{.basePath = targetBase,

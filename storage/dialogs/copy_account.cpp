@@ -152,8 +152,8 @@ Decision CopyCommand::chooseTarget(const std::string& typed, CopyTarget& target)
   const std::string typedDirectory = afterDrive(split.directory);
   target.name = split.name.empty() ? openName() : split.name;
   const bool samePlace =
-      drive == dataDrive && (typedDirectory.empty() || names_equal(withoutEndSlash(typedDirectory),
-                                                                    withoutEndSlash(afterDrive(data))));
+      drive == dataDrive &&
+      (typedDirectory.empty() || names_equal(withoutEndSlash(typedDirectory), withoutEndSlash(afterDrive(data))));
   const bool sameName = names_equal(target.name, openName());
   target.directory = data;
   if (samePlace && !sameName) return Decision::Go;
@@ -226,7 +226,8 @@ bool CopyCommand::copy(const CopyRange& range, CopyTarget& target) {
 
 bool CopyCommand::copyAndRecord(AccountCopy& copy, const CopyRange& range, const CopyTarget& target) {
   const std::string targetBase = joinPath(target.directory, target.name);
-  if (rangeCoversAccount(account().index(), range)) return copyWholeAccount(copy, context_.accounts.basePath, targetBase);
+  if (rangeCoversAccount(account().index(), range))
+    return copyWholeAccount(copy, context_.accounts.basePath, targetBase);
   const CopyOpening opening = copyOpening(account().index(), range, context_.today);
   const std::optional<RangeCopyResult> result = copyAccountRange(copy, range, opening, targetBase);
   if (!result) return false;
@@ -262,9 +263,8 @@ bool CopyCommand::run() {
   while (window) {
     const Event ending = runDialog(context_.windows);
     if (!window || !ending.isKey(keys::Enter)) break;
-    const CopyRange range{.from = values.from,
-                          .to = values.to,
-                          .alsoPriorUncleared = window->form->field(kAlsoField).control.checked};
+    const CopyRange range{
+        .from = values.from, .to = values.to, .alsoPriorUncleared = window->form->field(kAlsoField).control.checked};
     if (checkDates(range) == Decision::DialogAgain) continue;
     CopyTarget target;
     const Decision chosen = chooseTarget(values.target.name, target);

@@ -114,7 +114,8 @@ TEST(SettingsAndCopy, AnAccountCopiedToDriveAOpensFromThere) {
   EXPECT_TRUE(screenContains(run.screens[2], "Opening Balance")) << run.lastScreen();
   EXPECT_TRUE(screenContains(run.screens[2], "$123.45")) << run.lastScreen();
   const auto disk = profile / "disks" / "BACKUP";
-  for (const char* file : {"HOME.KCH", "HOME.KIX", "HOME.KML"}) EXPECT_TRUE(std::filesystem::exists(disk / file)) << file;
+  for (const char* file : {"HOME.KCH", "HOME.KIX", "HOME.KML"})
+    EXPECT_TRUE(std::filesystem::exists(disk / file)) << file;
   EXPECT_EQ(readFile(disk / "HOME.KCH").substr(4), readFile(kestrilFolder(profile) / "HOME.KCH").substr(4));
   EXPECT_EQ(readFile(kestrilFolder(profile) / "K.CNF").substr(9, 4), std::string("A:\\") + '\0');
 }

@@ -59,7 +59,8 @@ TEST_F(CopyAccountTest, ANewNameInTheDataDirectoryGetsAWholeCopyAndNoEntry) {
   copy();
   EXPECT_TRUE(someWaitShowed("Copy Current Account"));
   EXPECT_TRUE(someWaitShowed("Account copied successfully."));
-  for (const char* extension : {".KCH", ".KIX", ".KML"}) EXPECT_TRUE(exists(std::string("C:\\DATA\\BACKUP") + extension));
+  for (const char* extension : {".KCH", ".KIX", ".KML"})
+    EXPECT_TRUE(exists(std::string("C:\\DATA\\BACKUP") + extension));
   EXPECT_EQ(directoryOnDisk().size(), 1u);
   EXPECT_TRUE(program->accounts.account.isOpen());
   EXPECT_EQ(program->accounts.basePath, "C:\\DATA\\HOME");
@@ -120,8 +121,8 @@ TEST_F(CopyAccountTest, AnExistingAccountIsOverwrittenOnlyAfterYes) {
 TEST_F(CopyAccountTest, ARangeCopyElsewhereGetsAnEntryInItsDirectory) {
   ASSERT_TRUE(machine->dos().makeDirectory("C:\\ARC").ok());
   openHome();
-  backend->pushText("010126");  // From: the opening balance is carried
-  typeTarget("C:\\ARC\\NEWYR");  // the field's twelve characters
+  backend->pushText("010126");    // From: the opening balance is carried
+  typeTarget("C:\\ARC\\NEWYR");   // the field's twelve characters
   backend->pushKey(keys::Enter);  // the result
   copy();
   EXPECT_TRUE(someWaitShowed("Account copied successfully."));

@@ -1,12 +1,13 @@
 // Order Supplies: the box that explains it, the order form printed through
 // the print engine, and the disk asked for when the form is not at hand.
+#include "reports/order_form.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "common/padding.h"
 #include "platform/machine/disk_drives.h"
-#include "reports/order_form.h"
 #include "reports/settings_context.h"
 #include "shell/framework/order_form_file.h"
 #include "tests/print/print_fixture.h"
@@ -50,7 +51,7 @@ TEST_F(OrderFormTest, CancellingTheBoxPrintsNothingAndOpensNoDestination) {
 
 TEST_F(OrderFormTest, TheFormIsPrintedLineByLine) {
   placeOrderForm(machine->dos().hostPath("KCHECKS.DAT"));
-  backend->pushKey(keys::Enter);     // the box
+  backend->pushKey(keys::Enter);  // the box
   queueFileChoice("C:\\ORDER.TXT");
   print_order_form(context);
   const std::vector<std::string> printed = printedLines(hostFile("C:\\ORDER.TXT"));

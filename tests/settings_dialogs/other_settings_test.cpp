@@ -1,8 +1,9 @@
 // The Other Settings dialog: the switches and the reminder's lead time go
 // into the settings block on OK, and nowhere on Esc.
+#include "reports/other_settings.h"
+
 #include <gtest/gtest.h>
 
-#include "reports/other_settings.h"
 #include "storage/settings_block.h"
 #include "tests/print/print_fixture.h"
 

@@ -1,11 +1,12 @@
 // The Page Setup dialog: its ranges and refusals, the control codes and
 // their check box, and the printout that follows a changed setup at once.
+#include "reports/page_setup_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "reports/control_codes_dialog.h"
-#include "reports/page_setup_dialog.h"
 #include "tests/print/print_fixture.h"
 
 namespace kestril::test {
@@ -53,7 +54,8 @@ TEST_P(PageSetupValueTest, EachRangeHoldsItsEndsAndRefusesBeyond) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, PageSetupValueTest,
-    ::testing::Values(ValueCase{"MarginZero", LeftMargin, "0", nullptr}, ValueCase{"Margin80", LeftMargin, "80", nullptr},
+    ::testing::Values(ValueCase{"MarginZero", LeftMargin, "0", nullptr},
+                      ValueCase{"Margin80", LeftMargin, "80", nullptr},
                       ValueCase{"Margin81", LeftMargin, "81", "Please enter a number from 0 to 80"},
                       ValueCase{"Width59", LineWidth, "59", "Please enter a number from 60 to 255"},
                       ValueCase{"Width60", LineWidth, "60", nullptr}, ValueCase{"Width255", LineWidth, "255", nullptr},
@@ -136,7 +138,9 @@ TEST_F(PageSetupDialogTest, TheNextPrintoutFollowsTheChangedSetup) {
   engine->end_job(false);
   // The start codes, the top margin of the 66-line page printed 60 lines
   // deep, then the line behind the left margin.
-  EXPECT_EQ(lpt1Output().substr(0, 21), "\x1B" "E\r\n\r\n\r\n    Kestril\r\n");
+  EXPECT_EQ(lpt1Output().substr(0, 21),
+            "\x1B"
+            "E\r\n\r\n\r\n    Kestril\r\n");
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // Copying the open account: whole, by date range, across a full disk and
 // between diskettes in one drive.
+#include "storage/account_copy.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "common/padding.h"
 #include "platform/machine/disk_drives.h"
-#include "storage/account_copy.h"
 #include "storage/create_account.h"
 #include "tests/storage/storage_fixture.h"
 
@@ -58,7 +59,8 @@ class AccountCopyTest : public StorageTest {
     auto opened = std::make_unique<Opened>();
     opened->account = std::make_unique<OpenAccount>(*files, machine->bios(), *clock, opened->list);
     problems.forgetAll();
-    EXPECT_TRUE(opened->account->openAccount(base, options)) << (problems.messages.empty() ? "" : problems.messages.back());
+    EXPECT_TRUE(opened->account->openAccount(base, options))
+        << (problems.messages.empty() ? "" : problems.messages.back());
     return opened;
   }
 
@@ -125,10 +127,9 @@ TEST_P(RangeCopyTest, CarriesWhatTheRangeLeavesOutIntoTheOpeningBalance) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, RangeCopyTest,
-    ::testing::Values(RangeCase{"PriorUnclearedCopied", true, 10000 - 500, on(2025, 4, 1),
-                                {"OldOpen", "OldStar", "Roof", "Salary"}},
-                      RangeCase{"EverythingBeforeCarried", false, 10000 - 500 - 700 - 300, on(2026, 2, 1),
-                                {"Roof", "Salary"}}),
+    ::testing::Values(
+        RangeCase{"PriorUnclearedCopied", true, 10000 - 500, on(2025, 4, 1), {"OldOpen", "OldStar", "Roof", "Salary"}},
+        RangeCase{"EverythingBeforeCarried", false, 10000 - 500 - 700 - 300, on(2026, 2, 1), {"Roof", "Salary"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AccountCopyTest, ARangeCopyWithNothingCarriedStartsWithItsFirstTransaction) {
@@ -146,9 +147,9 @@ TEST_F(AccountCopyTest, ARangeCopyWithNothingCarriedStartsWithItsFirstTransactio
   ASSERT_EQ(data.size(), 11u * kRecordSize);
   auto recordAt = [&](std::size_t n) { return std::span(data).subspan(n * kRecordSize, kRecordSize); };
   EXPECT_EQ(decodeTransaction(recordAt(1)).amount, 10000);
-  const RecordKind kinds[] = {RecordKind::Transaction,  RecordKind::Transaction,  RecordKind::Transaction,
-                              RecordKind::Transaction,  RecordKind::AddressBlock, RecordKind::AddressBlock,
-                              RecordKind::SplitDetail,  RecordKind::SplitDetail,  RecordKind::Transaction,
+  const RecordKind kinds[] = {RecordKind::Transaction, RecordKind::Transaction,  RecordKind::Transaction,
+                              RecordKind::Transaction, RecordKind::AddressBlock, RecordKind::AddressBlock,
+                              RecordKind::SplitDetail, RecordKind::SplitDetail,  RecordKind::Transaction,
                               RecordKind::Transaction};
   for (std::size_t n = 1; n <= 10; ++n) {
     EXPECT_EQ(recordKindOf(recordAt(n)), kinds[n - 1]) << n;
@@ -170,14 +171,15 @@ TEST_F(AccountCopyTest, ADiskThatFillsUpLeavesTheOriginalAndNoCopy) {
     faults().freeBytes['C'] = 2500;
     AccountCopy copy = job();
     const CopyRange range{.from = on(2025, 6, 1), .to = on(2026, 12, 31)};
-    const bool copied = whole ? copyWholeAccount(copy, kBasePath, kCopyBase)
-                              : copyAccountRange(copy, range, copyOpening(account->index(), range, 0), kCopyBase)
-                                    .has_value();
+    const bool copied =
+        whole ? copyWholeAccount(copy, kBasePath, kCopyBase)
+              : copyAccountRange(copy, range, copyOpening(account->index(), range, 0), kCopyBase).has_value();
     faults().freeBytes.erase('C');
     EXPECT_FALSE(copied);
     EXPECT_TRUE(someWaitShowed("Disk is Full.")) << whole;
     for (const char* extension : {"KCH", "KIX", "KML"})
-      EXPECT_FALSE(std::filesystem::exists(machine->profile().driveFolder('C') / "DATA" / ("BACKUP." + std::string(extension))))
+      EXPECT_FALSE(
+          std::filesystem::exists(machine->profile().driveFolder('C') / "DATA" / ("BACKUP." + std::string(extension))))
           << extension << " " << whole;
     EXPECT_EQ(readAll(), before);
   }
