@@ -147,8 +147,12 @@ class RangeCopier {
 struct LentCacheTail {
   OpenAccount& account;
   std::span<std::uint8_t> memory;
-  explicit LentCacheTail(OpenAccount& a)
-      : account(a), memory(a.borrowCacheTail(std::min(a.cache().slotCount() / 2, kMostBufferSlots))) {}
+  explicit LentCacheTail(OpenAccount& a) : account(a), memory(a.borrowCacheTail(slotsToLend(a.cache().slotCount()))) {}
+  // Half the cache, at most 500 slots, and never so many that the cache
+  // falls below its fewest.
+  static std::size_t slotsToLend(std::size_t slots) {
+    return std::min({slots / 2, kMostBufferSlots, slots > kFewestSlots ? slots - kFewestSlots : 0});
+  }
   ~LentCacheTail() { account.returnCacheTail(); }
   LentCacheTail(const LentCacheTail&) = delete;
   LentCacheTail& operator=(const LentCacheTail&) = delete;

@@ -74,7 +74,8 @@ TEST_F(CopyAccountTest, TheTargetsThatCannotBeAreRefusedWithTheDialogKept) {
   };
   const std::vector<Case> cases = {{"home", "You cannot copy a file to itself."},
                                    {"C:\\DATA\\HOME", "You cannot copy a file to itself."},
-                                   {"C:\\NOWHERE\\HOME", "Directory does not exist:"}};
+                                   {"C:\\NOWHERE\\HOME", "Directory does not exist:"},
+                                   {"BAD*NAME", "Please type a valid file name."}};
   openHome();
   for (const Case& c : cases) {
     backend->events.clear();
@@ -97,6 +98,24 @@ TEST_F(CopyAccountTest, FromAfterToIsRefused) {
   backend->pushKey(keys::Esc);
   copy();
   EXPECT_TRUE(someWaitShowed("\"To\" date must not precede \"From\" date."));
+}
+
+TEST_F(CopyAccountTest, ARangeWithNothingToCopyIsRefused) {
+  openHome();
+  for (int i = 0; i < 8; ++i) backend->pushKey(keys::Backspace);
+  backend->pushText("010124");  // From and To before the first transaction
+  backend->pushKey(keys::Tab);
+  for (int i = 0; i < 8; ++i) backend->pushKey(keys::Backspace);
+  backend->pushText("123124");
+  backend->pushKey(keys::Tab);  // the check box
+  backend->pushKey(keys::Tab);
+  backend->pushText("early");
+  backend->pushKey(keys::Enter);
+  backend->pushKey(keys::Enter);  // "Nothing to Copy"
+  backend->pushKey(keys::Esc);
+  copy();
+  EXPECT_TRUE(someWaitShowed("No transactions lie in this date range,"));
+  EXPECT_FALSE(exists("C:\\DATA\\EARLY.KCH"));
 }
 
 TEST_F(CopyAccountTest, AnExistingAccountIsOverwrittenOnlyAfterYes) {
