@@ -10,6 +10,7 @@
 #include "storage/checked_file.h"
 #include "storage/memorized_list_file.h"
 #include "storage/open_account.h"
+#include "storage/working_box.h"
 
 namespace kestril {
 
@@ -24,15 +25,6 @@ std::string remainderOf(const std::string& path) { return path.size() >= 2 && pa
 char driveOf(const std::string& path, char fallback) {
   return path.size() >= 2 && path[1] == ':' ? static_cast<char>(std::toupper(path[0])) : fallback;
 }
-
-// Closes the working box however the copy ends.
-struct WorkingBox {
-  ProblemReport& problems;
-  WorkingBox(ProblemReport& p, std::string_view title) : problems(p) { problems.openProgress(title); }
-  ~WorkingBox() { problems.closeProgress(); }
-  WorkingBox(const WorkingBox&) = delete;
-  WorkingBox& operator=(const WorkingBox&) = delete;
-};
 
 // The failure of a write left nothing worth keeping, and the file can be
 // deleted: no critical error stands in the way.

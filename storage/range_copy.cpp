@@ -9,6 +9,7 @@
 #include "storage/checked_file.h"
 #include "storage/create_account.h"
 #include "storage/open_account.h"
+#include "storage/working_box.h"
 
 namespace kestril {
 
@@ -158,14 +159,20 @@ struct LentCacheTail {
   LentCacheTail& operator=(const LentCacheTail&) = delete;
 };
 
+// How often the working box tells how far the copy is.
+constexpr std::size_t kProgressStep = 50;
+
 std::optional<RangeCopyResult> copyTakenTransactions(AccountCopy& copy, const CopyRange& range,
-                                                     const CopyOpening& opening, const std::string& targetBase) {
+                                                     const CopyOpening& opening, const std::string& targetBase,
+                                                     WorkingBox& box) {
   RangeCopier copier(copy, targetBase, opening.carried != 0 ? 2 : 1);
   const LentCacheTail tail(copy.account);
   copier.lend(tail.memory);
   RangeCopyResult result;
   const SpeedupIndex& index = copy.account.index();
   for (std::size_t position = 1; position <= index.entryCount(); ++position) {
+    if (position % kProgressStep == 1)
+      box.show("   Transaction " + std::to_string(position) + " of " + std::to_string(index.entryCount()) + ".");
     const IndexEntry& entry = index.entryAt(position);
     if (!taken(entry, range)) continue;
     if (copy.files.problems().stopRequested() || !copier.copyTransaction(position)) return std::nullopt;
@@ -182,7 +189,7 @@ std::optional<RangeCopyResult> copyTakenTransactions(AccountCopy& copy, const Co
 std::optional<RangeCopyResult> copyAccountRange(AccountCopy& copy, const CopyRange& range, const CopyOpening& opening,
                                                 const std::string& targetBase) {
   CheckedFileAccess& files = copy.files;
-  files.problems().openProgress("Copying account...");
+  WorkingBox box(files.problems(), "Copying account...");
   const NewAccount account{.basePath = targetBase,
                            .openingBalance = opening.carried,
                            .date = opening.date,
@@ -192,13 +199,12 @@ std::optional<RangeCopyResult> copyAccountRange(AccountCopy& copy, const CopyRan
   if (ensureCopyDisk(files, copy.disks, CopyDisk::Target) &&
       createAccountFiles(files, copy.bios, copy.clock, account) &&
       ensureCopyDisk(files, copy.disks, CopyDisk::Source)) {
-    result = copyTakenTransactions(copy, range, opening, targetBase);
+    result = copyTakenTransactions(copy, range, opening, targetBase, box);
     // A copy that stopped part way is no account: its files go, as far as
     // the disk lets them.
     if (!result && ensureCopyDisk(files, copy.disks, CopyDisk::Target) && files.criticalState().code == 0)
       removeAccountFilesQuietly(files, targetBase);
   }
-  files.problems().closeProgress();
   return result;
 }
 

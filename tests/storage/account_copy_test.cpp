@@ -185,6 +185,23 @@ TEST_F(AccountCopyTest, ADiskThatFillsUpLeavesTheOriginalAndNoCopy) {
   }
 }
 
+TEST_F(AccountCopyTest, EscStopsACopyAndLeavesNoPartOfIt) {
+  createYears();
+  for (const bool whole : {true, false}) {
+    problems.forgetAll();
+    problems.requestStop();
+    AccountCopy copy = job();
+    const CopyRange range{.from = on(2025, 6, 1), .to = on(2026, 12, 31)};
+    EXPECT_FALSE(whole ? copyWholeAccount(copy, kBasePath, kCopyBase)
+                       : copyAccountRange(copy, range, copyOpening(account->index(), range, 0), kCopyBase).has_value());
+    EXPECT_EQ(problems.progressOpen, 0);
+    for (const char* extension : {"KCH", "KIX", "KML"})
+      EXPECT_FALSE(
+          std::filesystem::exists(machine->profile().driveFolder('C') / "DATA" / ("BACKUP." + std::string(extension))))
+          << extension << " " << whole;
+  }
+}
+
 TEST_F(AccountCopyTest, OneDriveCopiesSwapDisksUntilTheRightOneIsIn) {
   DiskDrives drives(machine->profile(), machine->dos());
   ASSERT_FALSE(drives.makeBlankDisk("SOURCE", "SOURCE"));
