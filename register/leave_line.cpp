@@ -2,9 +2,12 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "register/fields/confirmations.h"
 #include "register/line_recording.h"
+#include "register/memo_category_check.h"
+#include "register/rules/split_storage.h"
 #include "shell/framework/button_sets.h"
 #include "shell/framework/form_run.h"
 #include "shell/framework/message_box.h"
@@ -28,9 +31,26 @@ bool recordingBlankAgreed(RegisterSession& s, const Form& form) {
   return messageBlockBox(s.context.windows, kItemIsBlank, buttonset::YesNo) == kAnswerYes;
 }
 
+// "Require @Category in memo of all new transactions": the memo, or every
+// split line's memo, must name one, or the user is asked. A stored
+// transaction left unchanged is not recorded, so nothing is asked.
+bool categoryRequirementMet(RegisterSession& s, Form& form) {
+  if (!s.context.settings.requireCategory) return true;
+  if (s.current() <= s.engine.count() && !s.engine.line_changed(form, s.line)) return true;
+  SplitTable& split = s.line.split;
+  if (!split.linesHeld()) (void)load_split(s.engine.account(), split);
+  std::vector<std::string_view> splitMemos;
+  if (split.linesHeld())
+    for (const SplitLine& line : split.usedLines()) splitMemos.push_back(line.memo);
+  const auto recall = [&] { recall_category(s.categories, form, linefield::Memo, RecallAt::MemoStart); };
+  return category_required_check(s.categories, /*required=*/true, form.field(linefield::Memo).control.text, splitMemos,
+                                 recall) == RequiredAnswer::Record;
+}
+
 LeaveResult validateAndRecord(RegisterSession& s, Window& window) {
   WindowRing& ring = s.context.windows;
   if (!validateForm(ring, window)) return {};
+  if (!categoryRequirementMet(s, *window.form)) return {};
   const std::size_t position = s.current();
   const bool isNew = position > s.engine.count();
   const RecordOutcome outcome = recordLine(s.engine, *window.form, s.line, position);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "register/register_line.h"
+#include "register/rules/split_table.h"
 #include "shell/framework/window.h"
 #include "shell/framework/window_ring.h"
 

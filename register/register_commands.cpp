@@ -1,7 +1,11 @@
 // The register's commands: Check Register for the dispatcher, and the
 // commands of the Edit, Search and Quick Entry menus that its window
 // carries out while it is the active one. Those still to come say so.
+#include "register/category_dialogs.h"
+#include "register/memo_category_check.h"
+#include "register/register_find.h"
 #include "register/register_screen.h"
+#include "register/split_command.h"
 #include "shell/framework/not_available.h"
 
 namespace kestril {
@@ -23,17 +27,31 @@ void deleteTransaction(RegisterScreen& screen, std::string_view) { screen.delete
 
 void later(RegisterScreen& screen, std::string_view work) { notAvailableYet(screen.context().windows, work); }
 
+// Runs `work` on the session and window of the active register.
+template <void (*work)(RegisterSession&, Window&)>
+void onRegister(RegisterScreen& screen, std::string_view) {
+  if (Window* window = screen.window()) work(screen.session(), *window);
+}
+
+void find(RegisterSession& s, Window& window) { findTransaction(s, window); }
+void findPrevious(RegisterSession& s, Window& window) { findAgain(s, window, -1); }
+void findNext(RegisterSession& s, Window& window) { findAgain(s, window, +1); }
+void recallCategory(RegisterSession& s, Window& window) {
+  recall_category(s.categories, *window.form, linefield::Memo);
+}
+void memorizeCategory(RegisterSession& s, Window&) { memorize_category(s.categories); }
+
 const ScreenCommand<RegisterScreen> kScreenCommands[] = {
     {command::DeleteTransaction, deleteTransaction},
-    {command::SplitTransaction, later, "Split Transaction"},
-    {command::Find, later, "Find"},
-    {command::FindPrevious, later, "Find Previous"},
-    {command::FindNext, later, "Find Next"},
-    {command::GoToDate, later, "Go to Date"},
+    {command::SplitTransaction, onRegister<openSplitEditor>},
+    {command::Find, onRegister<find>},
+    {command::FindPrevious, onRegister<findPrevious>},
+    {command::FindNext, onRegister<findNext>},
+    {command::GoToDate, onRegister<goToDate>},
     {command::RecallTransaction, later, "Recall Transaction"},
     {command::MemorizeTransaction, later, "Memorize Transaction"},
-    {command::RecallCategory, later, "Recall @Category"},
-    {command::MemorizeCategory, later, "Memorize @Category"},
+    {command::RecallCategory, onRegister<recallCategory>},
+    {command::MemorizeCategory, onRegister<memorizeCategory>},
     {command::ExecuteGroup, later, "Execute Transaction Group"},
     {command::SetUpGroup, later, "Set Up Transaction Group"},
 };

@@ -21,13 +21,6 @@ void setDateTexts(Form& form, PackedDate date) {
   setFieldText(form.field(linefield::Year), full_year_text(date));
 }
 
-void setAmountTexts(Form& form, Amount amount) {
-  setFieldText(form.field(linefield::Deposit), amountColumnText(amount, false));
-  setFieldText(form.field(linefield::Payment), amountColumnText(amount, true));
-  updateCommaSlots(form.field(linefield::Payment));
-  updateCommaSlots(form.field(linefield::Deposit));
-}
-
 // Every edit field but the date's two parts.
 void clearAllButDate(Form& form) {
   for (int field = 0; field < linefield::EditFieldCount; ++field)
@@ -70,7 +63,7 @@ void RegisterEngine::loadNewLine(Form& form, RegisterLine& line) {
     line = {.date = today_};
     keepNewLine(form, line);
   }
-  applyLineImage(form, newLine_->image, line.split);
+  applyLineImage(form, newLine_->image, line.split.descriptor);
   line = newLine_->values;
   updateCommaSlots(form.field(linefield::Payment));
   updateCommaSlots(form.field(linefield::Deposit));
@@ -90,23 +83,25 @@ void RegisterEngine::fillFromRecord(Form& form, RegisterLine& line, const Transa
   line = {.date = record.date,
           .checkValue = check_number_value(record.checkNumber),
           .amount = record.amount,
-          .split = {.lineCount = record.splitCount, .firstRecord = record.firstSplitRecord}};
+          .split = {.descriptor = {.lineCount = record.splitCount,
+                                   .firstRecord = record.firstSplitRecord,
+                                   .storedLines = record.splitCount}}};
   loaded_ = line;
 }
 
 bool RegisterEngine::line_changed(const Form& form, const RegisterLine& line) {
-  const LineChange change =
-      compareWithImage(form, image_, registerLineRoles(), line.split, reconciledItem_, /*reconciling=*/false);
+  const LineChange change = compareWithImage(form, image_, registerLineRoles(), line.split.descriptor, reconciledItem_,
+                                             /*reconciling=*/false);
   if (change.clearedChangeDue) clearedChangeDue_ = true;
   return change.changed;
 }
 
 void RegisterEngine::save_line_image(const Form& form, const RegisterLine& line) {
-  image_ = captureLineImage(ring_, form, registerLineRoles(), line.split);
+  image_ = captureLineImage(ring_, form, registerLineRoles(), line.split.descriptor);
 }
 
 void RegisterEngine::restore_line_image(Form& form, RegisterLine& line) {
-  applyLineImage(form, image_, line.split);
+  applyLineImage(form, image_, line.split.descriptor);
   updateCommaSlots(form.field(linefield::Payment));
   updateCommaSlots(form.field(linefield::Deposit));
   line = loaded_;
@@ -120,7 +115,7 @@ void RegisterEngine::clear_line(Form& form, RegisterLine& line) {
 }
 
 void RegisterEngine::keepNewLine(const Form& form, const RegisterLine& line) {
-  newLine_ = NewLine{captureLineImage(ring_, form, registerLineRoles(), line.split), line};
+  newLine_ = NewLine{captureLineImage(ring_, form, registerLineRoles(), line.split.descriptor), line};
 }
 
 RegisterEngine::NewLineView RegisterEngine::newLineView() const {
@@ -136,7 +131,7 @@ RegisterEngine::NewLineView RegisterEngine::newLineView() const {
 
 bool RegisterEngine::newLineInProgress() const {
   if (!newLine_) return false;
-  if (newLine_->values.split.lineCount != 0) return true;
+  if (newLine_->values.split.descriptor.lineCount != 0) return true;
   return !lineTextsAreBlank(
       [this](int field) { return std::string_view(newLine_->image.texts[static_cast<std::size_t>(field)]); });
 }

@@ -5,8 +5,10 @@
 
 #include "common/edit_mask.h"
 #include "register/fields/amount_keys.h"
+#include "register/fields/amount_mask.h"
 #include "register/fields/amount_validators.h"
 #include "register/fields/check_number_field.h"
+#include "register/fields/cleared_mark_keys.h"
 #include "register/fields/date_fields.h"
 #include "register/fields/field_access.h"
 #include "shell/framework/field_table.h"
@@ -59,11 +61,6 @@ FieldSpec amountSpec(const LineBindings& b, int field, int top) {
           .keyHandler = makeRegisterAmountKeyHandler(b.ring, kColumns)};
 }
 
-void setCleared(WindowRing& ring, Form& form, Field& field, std::string text) {
-  setFieldText(field, std::move(text));
-  redrawField(ring, form, indexOfField(form, field));
-}
-
 }  // namespace
 
 Form makeRegisterLineForm(const LineBindings& b, int top, int buttonTop) {
@@ -97,28 +94,17 @@ void placeLineFields(Form& form, int top) {
     form.field(field).control.rect.y = top + kPlaces[static_cast<std::size_t>(field)].line * kLineHeight;
 }
 
-KeyHandler makeClearedKeyHandler(WindowRing& ring) {
-  return [&ring](Form& form, Field& field, Event& event) {
-    if (event.kind != EventKind::Key) return true;
-    switch (event.code) {
-      case '*':
-      case '8':
-      case '+':
-      case 'c':
-      case 'C':
-      case 'z':
-      case 'Z': setCleared(ring, form, field, "*"); return false;
-      case ' ':
-      case '-':
-      case keys::Backspace:
-      case keys::Del: setCleared(ring, form, field, ""); return false;
-      default: return !keys::isPrintable(event.code);
-    }
-  };
-}
+KeyHandler makeClearedKeyHandler(WindowRing& ring) { return makeClearedMarkKeyHandler(ring, false); }
 
 ClearedStatus lineClearedStatus(const Form& form) {
   return decode_cleared_status(form.field(linefield::Cleared).control.text);
+}
+
+void setAmountTexts(Form& form, Amount amount) {
+  setFieldText(form.field(linefield::Deposit), amountColumnText(amount, false));
+  setFieldText(form.field(linefield::Payment), amountColumnText(amount, true));
+  updateCommaSlots(form.field(linefield::Payment));
+  updateCommaSlots(form.field(linefield::Deposit));
 }
 
 TransactionValues lineValues(const Form& form, const RegisterLine& line) {
@@ -129,8 +115,8 @@ TransactionValues lineValues(const Form& form, const RegisterLine& line) {
           .payee = text(linefield::Payee),
           .memo = text(linefield::Memo),
           .cleared = lineClearedStatus(form),
-          .splitCount = line.split.lineCount,
-          .firstSplitRecord = line.split.firstRecord};
+          .splitCount = line.split.descriptor.lineCount,
+          .firstSplitRecord = line.split.descriptor.firstRecord};
 }
 
 bool lineTextsAreBlank(const std::function<std::string_view(int field)>& textOf) {

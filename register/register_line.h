@@ -1,7 +1,7 @@
 #pragma once
 // The register's edit form: the eight edit fields of the current row and
-// the values their validators keep, with the split descriptor that goes
-// with the line.
+// the values their validators keep, with the split lines that go with
+// the line.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,6 +11,7 @@
 #include "common/packed_date.h"
 #include "common/transaction_flags.h"
 #include "register/fields/entry_options.h"
+#include "register/rules/split_table.h"
 #include "shell/framework/window.h"
 #include "shell/framework/window_ring.h"
 #include "storage/record_bytes.h"
@@ -38,21 +39,12 @@ inline constexpr int kNumWidth = 5;
 inline constexpr int kPayeeWidth = 40;
 inline constexpr int kMemoWidth = 31;
 
-// The split lines that go with the line: their count, the first record of
-// their chain, and whether the split editor changed them.
-struct SplitDescriptor {
-  std::uint16_t lineCount = 0;
-  RecordNumber firstRecord = 0;
-  bool changed = false;
-  friend bool operator==(const SplitDescriptor&, const SplitDescriptor&) = default;
-};
-
 // The values of the line as its validators leave them.
 struct RegisterLine {
   PackedDate date = 0;
   std::int32_t checkValue = 0;  // -1 for a check to print, 0 when not numeric
   Amount amount = 0;
-  SplitDescriptor split;
+  SplitTable split;  // the split lines that go with the line
 };
 
 // What the line's validators and key handlers work with.
@@ -79,6 +71,10 @@ void placeLineFields(Form& form, int top);
 
 // The cleared status the field shows.
 [[nodiscard]] ClearedStatus lineClearedStatus(const Form& form);
+
+// Puts `amount` into the payment column (a payment) or the deposit column,
+// emptying the other.
+void setAmountTexts(Form& form, Amount amount);
 
 // What the line holds as a transaction's values: the texts of its fields
 // and the values its validators keep. The address link is left as stored.

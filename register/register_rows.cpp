@@ -90,7 +90,9 @@ class RowPainter {
     if (position == 0) return marker(y + lineY(1), kUpperHalf, "BEGINNING");
     if (position == count + 2) return marker(y, kLowerHalf, "END");
     if (position > count + 2) return;
-    const RowTexts texts = rowTexts(position);
+    RowTexts texts = rowTexts(position);
+    // The current row's split is the line's, as the split editor left it.
+    if (current) texts.split = s_.line.split.descriptor.lineCount != 0;
     // The rule under the row's second line; its texts, and the current
     // row's fields, keep it.
     const bool lastBeforePostdated = !texts.postdated && position < count &&
@@ -149,7 +151,7 @@ class RowPainter {
             .memo = view.memo,
             .amount = view.values.amount,
             .cleared = view.cleared,
-            .split = view.values.split.lineCount != 0};
+            .split = view.values.split.descriptor.lineCount != 0};
   }
 
   void marker(int y, char block, std::string_view word) {

@@ -5,6 +5,7 @@
 #include "register/fields/confirmations.h"
 #include "register/fields/signal_tones.h"
 #include "register/leave_line.h"
+#include "register/memo_category_check.h"
 #include "register/register_keys.h"
 #include "register/register_layout.h"
 #include "register/register_rows.h"
@@ -78,6 +79,9 @@ void RegisterScreen::open() {
                                     .lastCheckNumber = context_.accounts.account.dataFile().header().lastCheckNumber,
                                     .line = s.line},
                                    rowY(s.row), lineY(kButtonLine));
+  form.field(linefield::Memo).validator = [shared](Form& f, Field& memo) {
+    return memo_category_check(shared->categories, f, memo);
+  };
   (void)s.engine.load_transaction(form, s.line, s.current());
   (void)context_.windows.createWindow(
       {.owner = &window_,
@@ -137,8 +141,10 @@ void RegisterScreen::addFacts(MenuFacts& facts) const {
   facts.registerOpen = window_ != nullptr;
   facts.registerActive = window_ && context_.windows.isActive(*window_);
   facts.reconcileMode = reconcileMode_;
-  // A search text comes with Find; until then there is none to step through.
-  facts.findPreviousPossible = facts.findNextPossible = false;
+  // The menu bar is not refreshed as the register's row moves, so these do
+  // not depend on the row: after a Find the search goes round the register,
+  // and before one a step past either end stays where it is.
+  facts.findPreviousPossible = facts.findNextPossible = window_ != nullptr;
 }
 
 }  // namespace kestril

@@ -65,6 +65,7 @@ class EntryReader {
   std::size_t at_;
 };
 
+constexpr std::uint8_t kBudgetIncludeBit = 0x01;
 constexpr std::uint8_t kReportFlagBit = 0x02;
 
 std::size_t addressWidth(std::size_t line) {
@@ -76,7 +77,7 @@ std::size_t addressWidth(std::size_t line) {
 std::vector<std::uint8_t> CategoryEntry::encode() const {
   EntryWriter writer;
   writer.amount(budget);
-  writer.byte(reportFlag ? kReportFlagBit : 0);
+  writer.byte(static_cast<std::uint8_t>((reportFlag ? kReportFlagBit : 0) | (budgetInclude ? kBudgetIncludeBit : 0)));
   writer.text(name, kNameWidth);
   writer.text(description, kDescriptionWidth);
   return writer.finish(EntryKind::Category);
@@ -86,7 +87,9 @@ CategoryEntry CategoryEntry::decode(std::span<const std::uint8_t> entry) {
   EntryReader reader(entry, kEntryHeaderSize);
   CategoryEntry category;
   category.budget = reader.amount();
-  category.reportFlag = (reader.byte() & kReportFlagBit) != 0;
+  const std::uint8_t flags = reader.byte();
+  category.reportFlag = (flags & kReportFlagBit) != 0;
+  category.budgetInclude = (flags & kBudgetIncludeBit) != 0;
   category.name = reader.text();
   category.description = reader.text();
   return category;

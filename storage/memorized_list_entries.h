@@ -16,15 +16,17 @@
 
 namespace kestril {
 
-// Kind 1. Layout: 0 header, 2 budget amount, 6 flags (bit 1 the report
-// flag), 7 name NUL, description NUL, trailer. Length 11 + n + d.
+// Kind 1. Layout: 0 header, 2 budget amount, 6 flags (bit 0 the budget
+// include flag, bit 1 the report flag), 7 name NUL, description NUL,
+// trailer. Length 11 + n + d.
 struct CategoryEntry {
   static constexpr std::size_t kNameOffset = 7;
   static constexpr std::size_t kNameWidth = 15;  // without "@"
   static constexpr std::size_t kDescriptionWidth = 25;
 
   Amount budget = 0;
-  bool reportFlag = false;
+  bool reportFlag = false;     // left out of the @Category report when choosing
+  bool budgetInclude = false;  // takes part in the budget report
   std::string name;
   std::string description;
 

@@ -115,8 +115,9 @@ class OpenAccount {
   // Writes a new chain for `lines`, filled from the last line backwards;
   // the chain's first record (0 for no lines), nothing on failure.
   [[nodiscard]] std::optional<RecordNumber> writeSplitLines(std::span<const SplitLine> lines);
-  // The `count` lines of the chain from `first`; a chain that ends early is
-  // the warning 400 and nothing.
+  // The `count` lines of the chain from `first`; a chain that ends early,
+  // links back into itself or is to hold more than kMostSplitLines lines
+  // is the warning 400 and nothing.
   [[nodiscard]] std::optional<std::vector<SplitLine>> readSplitLines(RecordNumber first, std::size_t count);
   // Frees the records of a chain (those splitChainRecords gives).
   [[nodiscard]] bool releaseSplitChain(RecordNumber first, std::size_t count);

@@ -33,11 +33,16 @@ std::optional<RecordNumber> OpenAccount::writeSplitLines(std::span<const SplitLi
 
 std::optional<std::vector<SplitLine>> OpenAccount::readSplitLines(RecordNumber first, std::size_t count) {
   std::vector<SplitLine> lines;
+  std::vector<RecordNumber> read;
+  // A chain longer than a split's lines, or one that links back into
+  // itself, would be read without end or yield lines twice.
+  const bool tooLong = count > kMostSplitLines;
   for (RecordNumber next = first; lines.size() < count;) {
-    if (next == 0) {
+    if (tooLong || next == 0 || std::find(read.begin(), read.end(), next) != read.end()) {
       problems().internalError(kGeneralRoutine, kSplitChainShort);
       return std::nullopt;
     }
+    read.push_back(next);
     const int slot = cache_.getRecords(next, 1, RecordKind::SplitDetail);
     if (slot < 0) return std::nullopt;
     const SplitDetailRecord record = decodeSplitDetail(cache_.slot(static_cast<std::size_t>(slot)));

@@ -13,6 +13,8 @@ namespace kestril {
 
 inline constexpr std::size_t kSplitLineSize = 36;
 inline constexpr std::size_t kSplitLinesPerRecord = 2;
+// A transaction is split into at most this many lines.
+inline constexpr std::size_t kMostSplitLines = 16;
 
 // The records a chain of `lines` split lines takes.
 [[nodiscard]] constexpr std::size_t splitRecordCount(std::size_t lines) {

@@ -73,6 +73,8 @@ MemoInsertion insert_category_in_memo(std::string_view memo, MemoSpan replaced, 
   std::string text(memo);
   text.replace(replaced.start, replaced.length, std::string(1, kCategoryMark).append(name));
   std::size_t cursor = replaced.start + 1 + name.size();
+  // A word right after the name stays a word of its own.
+  if (cursor < text.size() && text[cursor] != ' ') text.insert(cursor, 1, ' ');
 
   squeeze_blanks(text, cursor, width);
   if (text.size() > width)

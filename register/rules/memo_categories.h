@@ -53,8 +53,9 @@ struct MemoInsertion {
   std::size_t cursor = 0;
 };
 
-// Replaces `replaced` by "@" and `name` and puts the cursor after the name.
-// When the text would exceed `width`, blanks are squeezed out, only as many
+// Replaces `replaced` by "@" and `name` and puts the cursor after the name;
+// a word that follows directly is kept apart by a blank. When the text
+// would exceed `width`, blanks are squeezed out, only as many
 // as needed: trailing blanks first, then runs of two or more blanks are
 // shortened toward one, the last run first. When it still does not fit
 // nothing changes, `fits` is false and the cursor stands at the end of

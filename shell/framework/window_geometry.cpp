@@ -55,6 +55,11 @@ WindowFrame windowFrame(const Rect& given, bool titled, std::uint8_t flags, int 
   return frame;
 }
 
+Rect titledRectAtCell(int column, int row, int columns, int rows) {
+  return {column * kUnitsPerColumn - kTitledLeft, row * kUnitsPerRow - kTitledTop, columns * kUnitsPerColumn,
+          rows * kUnitsPerRow};
+}
+
 Rect givenRectFor(const Rect& outer, bool titled) {
   if (titled) return {outer.x, outer.y, outer.width - kTitledExtraWidth, outer.height - kTitledExtraHeight};
   return {outer.x + kPixelWidthUnits, outer.y + kPixelHeightUnits, outer.width - 2 * kPixelWidthUnits,

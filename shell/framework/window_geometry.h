@@ -25,4 +25,9 @@ WindowFrame windowFrame(const Rect& given, bool titled, std::uint8_t flags, int 
 // to be `outer`: titled, or untitled with a thin frame.
 Rect givenRectFor(const Rect& outer, bool titled);
 
+// The rectangle to give a titled window of `columns` by `rows` cells whose
+// client area begins at cell (`column`, `row`), so that every row and
+// column drawn in it lies on whole cells.
+Rect titledRectAtCell(int column, int row, int columns, int rows);
+
 }  // namespace kestril

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -213,6 +214,60 @@ TEST(PatternMatches, LongAndTryingPatterns) {
       {std::string(100, '.'), forty, true},      {std::string(100, ' '), forty, true},
   };
   expect_matches(cases);
+}
+
+// A plain matcher of compiled bytes against a normalized text, to hold the
+// quick ways of pattern_matches against.
+bool plain_match(std::string_view pattern, std::string_view text) {
+  if (pattern.empty()) return text.empty();
+  if (pattern[0] == kPatternAnyRun) {
+    for (std::size_t skip = 0; skip <= text.size(); ++skip)
+      if (plain_match(pattern.substr(1), text.substr(skip))) return true;
+    return false;
+  }
+  if (text.empty()) return false;
+  return (pattern[0] == kPatternAnyCharacter || pattern[0] == text[0]) &&
+         plain_match(pattern.substr(1), text.substr(1));
+}
+
+bool plain_pattern_matches(const CompiledPattern& pattern, std::string_view text) {
+  const std::string_view body = std::string_view(pattern.bytes).substr(pattern.negated() ? 1 : 0);
+  return plain_match(body, normalize_field_text(text)) != pattern.negated();
+}
+
+// Texts as fields hold them (blank padded, short and long, blank runs,
+// both cases, characters above 127) against patterns made from pieces of
+// them: every result is that of the plain matcher.
+TEST(PatternMatches, AgreeWithAPlainMatcherOnManyTexts) {
+  std::uint32_t seed = 12345;
+  const auto next = [&seed](std::uint32_t below) {
+    seed = seed * 1103515245 + 12345;
+    return (seed >> 8) % below;
+  };
+  const std::string alphabet = "abcNOnoXYZ  .-@#\x82\xE9?~";
+  int matched = 0;
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    const std::size_t length = next(3) == 0 ? next(90) : next(24);
+    for (std::size_t i = 0; i < length; ++i)
+      text.push_back(alphabet[next(static_cast<std::uint32_t>(alphabet.size()))]);
+    if (next(2) == 0 && text.size() < 40) text.resize(40, ' ');
+    std::string pattern;
+    if (next(4) != 0 && !text.empty()) {
+      const std::size_t from = next(static_cast<std::uint32_t>(text.size()));
+      pattern = text.substr(from, 1 + next(8));
+    } else {
+      for (std::size_t i = next(6); i > 0; --i)
+        pattern.push_back(alphabet[next(static_cast<std::uint32_t>(alphabet.size()))]);
+    }
+    const char* const wraps[] = {"", "..", "~", "?"};
+    pattern = wraps[next(4)] + pattern + (next(2) ? ".." : "");
+    const CompiledPattern compiled = compile_pattern(pattern);
+    const bool expected = plain_pattern_matches(compiled, text);
+    matched += expected;
+    ASSERT_EQ(pattern_matches(compiled, text), expected) << "pattern \"" << pattern << "\" text \"" << text << "\"";
+  }
+  EXPECT_GT(matched, 2000);  // the cases hold many matches, not only misses
 }
 
 }  // namespace

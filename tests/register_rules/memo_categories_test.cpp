@@ -114,6 +114,11 @@ TEST(InsertCategoryInMemo, BlankAfterAndSqueezing) {
       {"Gas @", {4, 1}, "Utilities", 31, true, "Gas @Utilities ", 15},
       {"@Food @Gass for car", {6, 5}, "Gas", 31, true, "@Food @Gas for car", 10},
       {"", {0, 0}, "Rent", 31, true, "@Rent ", 6},
+      // At the start of a memo, or before a word, a blank keeps the word apart.
+      {"Rent for May", {0, 0}, "Housing", 31, true, "@Housing Rent for May", 8},
+      {"Rent", {0, 0}, "Gas", 9, true, "@Gas Rent", 4},
+      {"Rent", {0, 0}, "Gas", 8, false, "Rent", 0},
+      {"Rent  x", {0, 0}, "Gas", 11, true, "@Gas Rent x", 4},
       {std::string(25, 'x'), {25, 0}, "Rent", 31, true, std::string(25, 'x') + "@Rent ", 31},
       {std::string(26, 'x'), {26, 0}, "Rent", 31, true, std::string(26, 'x') + "@Rent", 31},
       // 31 characters with double blanks: the last runs give up a blank

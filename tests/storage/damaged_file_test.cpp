@@ -107,7 +107,9 @@ TEST_F(SplitChainDamage, AChainEndingEarlyIs400AndARecordOfAnotherKindOrDamaged5
   } cases[] = {{splitfield::kNextRecord, 0, 400},
                {recordfield::kKind, static_cast<std::uint8_t>(RecordKind::AddressBlock), 502},
                {recordfield::kOwnNumber, 0, 502},
-               {recordfield::kKind, static_cast<std::uint8_t>(RecordKind::SplitDetail) | kBusyKindBit, 502}};
+               {recordfield::kKind, static_cast<std::uint8_t>(RecordKind::SplitDetail) | kBusyKindBit, 502},
+               // A link back to the record itself: the chain would go round.
+               {splitfield::kNextRecord, static_cast<std::uint8_t>(first), 400}};
   const Bytes good = hostBytes("KCH");
   for (const auto& c : cases) {
     writeHostBytes("KCH", good);
@@ -120,6 +122,18 @@ TEST_F(SplitChainDamage, AChainEndingEarlyIs400AndARecordOfAnotherKindOrDamaged5
     EXPECT_TRUE(someWaitShowed(internalErrorText(kGeneralRoutine, c.warning))) << c.warning;
     account->closeAccountFiles();
   }
+}
+
+// A line count beyond the sixteen lines of a split, whatever the chain.
+TEST_F(SplitChainDamage, ACountBeyondSixteenLinesIs400) {
+  ASSERT_TRUE(openAnswering(Answer::Ok));
+  const auto t = account->readTransaction(positionOf("Split"));
+  problems.messages.clear();
+  answer(Answer::Ok);
+  EXPECT_FALSE(account->readSplitLines(t->firstSplitRecord, 17).has_value());
+  EXPECT_TRUE(someWaitShowed(internalErrorText(kGeneralRoutine, 400)));
+  EXPECT_EQ(account->readSplitLines(t->firstSplitRecord, 3)->size(), 3u);
+  account->closeAccountFiles();
 }
 
 struct IndexDamage {

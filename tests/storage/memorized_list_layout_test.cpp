@@ -20,6 +20,20 @@ TEST(MemorizedListLayout, CategoryEntryBytes) {
   EXPECT_TRUE(decoded.reportFlag);
 }
 
+// Both flags are kept, so that editing a category's description keeps them.
+TEST(MemorizedListLayout, CategoryFlagBits) {
+  const struct {
+    bool report, budget;
+    std::uint8_t byte;
+  } cases[] = {{false, false, 0x00}, {false, true, 0x01}, {true, false, 0x02}, {true, true, 0x03}};
+  for (const auto& c : cases) {
+    const CategoryEntry entry{.reportFlag = c.report, .budgetInclude = c.budget, .name = "Auto"};
+    const Bytes bytes = entry.encode();
+    EXPECT_EQ(bytes[6], c.byte);
+    EXPECT_EQ(CategoryEntry::decode(bytes), entry);
+  }
+}
+
 TEST(MemorizedListLayout, CategoryWithoutDescriptionIsElevenBytesPlusName) {
   const Bytes bytes = CategoryEntry{.name = "Auto"}.encode();
   EXPECT_EQ(bytes, (Bytes{0x0F, 0x08, 0, 0, 0, 0, 0} + bytesOf(std::string("Auto\0\0", 6)) + Bytes{0x0F, 0x08}));

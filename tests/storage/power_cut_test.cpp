@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "common/padding.h"
+#include "register/rules/split_storage.h"
 #include "tests/storage/storage_fixture.h"
 
 namespace kestril::test {
@@ -22,6 +23,12 @@ const std::vector<SplitLine> kFourLines = {{1, -200, blank_padded("@A", 31)},
                                            {0, -200, blank_padded("@B", 31)},
                                            {0, -200, blank_padded("@C", 31)},
                                            {0, -200, blank_padded("@D", 31)}};
+const std::vector<SplitLine> kFiveLines = {{0, -600, blank_padded("@Rent", 31)},
+                                           {0, -600, blank_padded("@Food", 31)},
+                                           {0, -600, blank_padded("@Fees", 31)},
+                                           {0, -600, blank_padded("@Gas", 31)},
+                                           {0, -600, blank_padded("@Car", 31)}};
+const std::vector<SplitLine> kOneLine = {{0, -800, blank_padded("@All", 31)}};
 const AddressBlock kAddress{.message = "For the roof",
                             .lines = {"Roofer Ltd", "1 High St", "Springfield 12345", "", "USA"}};
 const AddressBlock kNewAddress{.message = "Roof, part 2", .lines = {"Roofer Ltd", "PO Box 9", "", "", ""}};
@@ -42,6 +49,38 @@ class PowerCutTest : public StorageTest, public ::testing::WithParamInterface<bo
     return {"record " + payee, [=](StorageTest& s) { return s.record(t, splits, address); },
             [=](Model& m) { m[payee] = held(t, splits, address); }};
   }
+  // Gives the split transaction `payee` the `lines` (adding up to its
+  // amount) as the register records a changed split: the new chain written
+  // first, the transaction changed, the old chain released.
+  static Step resplitting(const std::string& payee, const std::vector<SplitLine>& lines) {
+    return {"resplit " + payee,
+            [=](StorageTest& s) {
+              const std::size_t position = s.positionOf(payee);
+              const std::optional<TransactionRecord> stored = s.account->readTransaction(position);
+              if (!stored) return false;
+              SplitTable table{.descriptor = {.lineCount = static_cast<std::uint16_t>(lines.size()),
+                                              .firstRecord = stored->firstSplitRecord,
+                                              .source = SplitSource::Loaded,
+                                              .changed = true,
+                                              .storedLines = stored->splitCount}};
+              std::copy(lines.begin(), lines.end(), table.lines.begin());
+              const SplitStoring split = store_split(*s.account, table, stored->amount);
+              if (split.end != SplitStoreEnd::Stored) return false;
+              TransactionValues values = valuesOf(*stored);
+              values.splitCount = split.write.lineCount;
+              values.firstSplitRecord = split.write.firstRecord;
+              if (!changeTransaction(*s.account, position, values).done()) {
+                split_not_recorded(*s.account, split.write);
+                return false;
+              }
+              split_recorded(*s.account, table, split.write);
+              return true;
+            },
+            [=](Model& m) {
+              m[payee].splits = lines;
+              m[payee].record.splitCount = static_cast<std::uint16_t>(lines.size());
+            }};
+  }
   static Step deleting(const std::string& payee) {
     return {"delete " + payee, [=](StorageTest& s) { return s.remove(payee); }, [=](Model& m) { m.erase(payee); }};
   }
@@ -52,6 +91,7 @@ class PowerCutTest : public StorageTest, public ::testing::WithParamInterface<bo
         recording("B", 50000, 1, ""),
         recording("C", -3000, 3, "102", kThreeLines),
         recording("D", -4500, 5, "*****", {}, kAddress),
+        resplitting("C", kFiveLines),
         {"change A", [](StorageTest& s) { return s.changePayeeAndAmount("A", "A2", -1100); },
          [](Model& m) {
            Held h = m["A"];
@@ -64,6 +104,7 @@ class PowerCutTest : public StorageTest, public ::testing::WithParamInterface<bo
         recording("E", -700, 2, ""),
         deleting("C"),
         recording("F", -800, 4, "103", kFourLines),
+        resplitting("F", kOneLine),
         {"address D", [](StorageTest& s) { return s.rewriteAddress("D", kNewAddress); },
          [](Model& m) { m["D"].address = kNewAddress; }},
         recording("G", -10, 6, "104"),

@@ -3,9 +3,10 @@
 // Measures opening with a current speedup file and with a rebuild,
 // recording and deleting one transaction in the middle of the register,
 // walking the whole register by position with balances, closing after a
-// change, and exporting the account in each format as kestril-export
-// does; and, as the baseline the rebuild and the export are held against,
-// just reading the data file.
+// change, exporting the account in each format as kestril-export does,
+// and a Find Next that matches nothing, so that it reads every
+// transaction; and, as the baseline the rebuild, the export and the
+// search are held against, just reading the data file.
 // The rebuild's line shows that baseline twice, with the rebuild's time as
 // a multiple of each: read_ms and x_read for a read made right after a
 // rebuild, as each timed rebuild is made, and hot_read_ms and x_hot_read
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "register/rules/register_search_source.h"
 #include "storage/memorized_list_store.h"
 #include "tools/account_maker.h"
 #include "tools/bench/bench_profile.h"
@@ -246,6 +248,41 @@ void exportAs(benchmark::State& state, std::string_view format) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// A search that goes on to the end.
+class NeverStopped : public SearchWatch {
+ public:
+  bool goOn() override { return true; }
+  void unreadable(std::size_t) override { ++failures; }
+  int failures = 0;
+};
+
+// Find Next after a Find for a payee that no transaction has: the other
+// fields of the Find dialog empty, as every text field takes part, it
+// looks at every transaction's texts. x_hot_read holds its time against
+// reading the data file over and over, as readDataFile does.
+void findNextNoMatch(benchmark::State& state) {
+  BenchAccount& bench = accountOf(state.range(0));
+  const double hotReadMs = hotReadMilliseconds(bench, state);
+  bench.open();
+  OpenAccount& account = bench.account();
+  const FindCriteria criteria = text_criteria("", "..No Such Payee..", "");
+  NeverStopped watch;
+  double seconds = 0;
+  for (auto _ : state) {
+    seconds += secondsOf([&] {
+      RegisterSearchSource source(account);
+      if (search(criteria, 1, +1, source, watch).end != SearchResult::End::NoMatch)
+        state.SkipWithError("a transaction matched");
+    });
+  }
+  if (watch.failures) state.SkipWithError("a transaction could not be read");
+  const double findMs = 1000 * seconds / static_cast<double>(state.iterations());
+  state.counters["hot_read_ms"] = hotReadMs;
+  state.counters["x_hot_read"] = findMs / hotReadMs;
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(account.index().entryCount()));
+  account.closeAccountFiles();
+}
+
 void sizes(benchmark::internal::Benchmark* benchmark) {
   for (int size : kSizes) benchmark->Arg(size);
   benchmark->Unit(benchmark::kMillisecond);
@@ -261,6 +298,7 @@ BENCHMARK(closeAfterChange)->Apply(sizes)->Iterations(20);
 BENCHMARK_CAPTURE(exportAs, csv, "csv")->Apply(sizes);
 BENCHMARK_CAPTURE(exportAs, qif, "qif")->Apply(sizes);
 BENCHMARK_CAPTURE(exportAs, ledger, "ledger")->Apply(sizes);
+BENCHMARK(findNextNoMatch)->Apply(sizes);
 
 void printFileSizes() {
   std::printf("Account files (bytes):\n%12s %10s %10s %10s\n", "transactions", ".KCH", ".KIX", ".KML");
