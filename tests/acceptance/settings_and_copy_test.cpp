@@ -100,6 +100,16 @@ TEST(SettingsAndCopy, OtherSettingsTurnOffConfirmationsAndSetTheRemindersLeadTim
   EXPECT_EQ(settings[65], 0);
 }
 
+TEST(SettingsAndCopy, RequireCategoryTurnedOnAsksForOneBeforeRecording) {
+  TempFolder folder;
+  const auto profile = folder.path() / "machine";
+  const std::string requireCategory = kOtherSettingsItem + "key Tab\nkey Tab\nkey Space\nkey Enter\n";
+  const std::string shopping = "key Ctrl+R\nkey Tab\nkey Tab\ntype Shop\nkey Tab\ntype 500\nkey Enter\nsnap\n";
+  const RunResult run = runHeadless(profile, kSetUpHome + requireCategory + shopping);
+  ASSERT_EQ(run.screens.size(), 1u) << run.output;
+  EXPECT_TRUE(screenContains(run.screens[0], "@Category Required")) << run.lastScreen();
+}
+
 TEST(SettingsAndCopy, AnAccountCopiedToDriveAOpensFromThere) {
   TempFolder folder;
   const auto profile = folder.path() / "machine";
