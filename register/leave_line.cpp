@@ -86,6 +86,8 @@ LeaveResult leaveCurrentLine(RegisterSession& s, Window& window, LeaveTrigger tr
     s.engine.keepNewLine(form, s.line);
     if (trigger != LeaveTrigger::AccountClosing || !s.engine.newLineInProgress()) return stay;
   } else if (!s.engine.line_changed(form, s.line)) {
+    // While reconciling, a changed cleared mark is recorded without asking.
+    if (s.engine.reconciling() && s.engine.clearedMarkChanged()) return validateAndRecord(s, window);
     return stay;
   }
   switch (confirmLeave(s.context.windows, s.options, s.engine.clearedChangeDue())) {

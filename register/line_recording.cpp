@@ -25,7 +25,7 @@ RecordOutcome recordLine(RegisterEngine& engine, Form& form, RegisterLine& line,
     return outcome;
   }
   split_recorded(account, line.split, split.write);
-  if (outcome.wasNew) engine.clear_line(form, line);
+  if (outcome.wasNew) engine.startNextNewLine(form, line);
   return outcome;
 }
 

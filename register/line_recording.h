@@ -11,7 +11,7 @@ namespace kestril {
 // Records the line's values (lineValues) as a new transaction (position
 // N + 1) or as a change of the one at `position`, with its split lines
 // completed and stored (store_split), and empties a new line once it is
-// recorded (clear_line).
+// recorded (startNextNewLine).
 [[nodiscard]] RecordOutcome recordLine(RegisterEngine& engine, Form& form, RegisterLine& line, std::size_t position);
 
 }  // namespace kestril

@@ -29,11 +29,13 @@ void RegisterEngine::memoryFull() {
 
 RecordOutcome RegisterEngine::record_transaction(const TransactionValues& values, std::size_t position, bool changed) {
   const bool isNew = position > count();
-  if (changed || isNew) status_.show(StatusWord::Recording);
-  if (!isNew && !changed) {
+  // While reconciling, a changed cleared mark alone is recorded too.
+  const bool due = isNew || changed || (reconciling() && clearedMarkChanged_);
+  if (!due) {
     status_.close();
     return {.success = true, .position = position};
   }
+  status_.show(StatusWord::Recording);
   const RecordOutcome outcome = isNew ? recordNew(values) : recordChange(values, position);
   if (outcome.success) finishRecord(outcome, changed, position);
   status_.close();
@@ -67,6 +69,8 @@ RecordOutcome RegisterEngine::recordChange(const TransactionValues& values, std:
 }
 
 void RegisterEngine::finishRecord(const RecordOutcome& outcome, bool changed, std::size_t position) {
+  // The stored facts may classify the transaction otherwise than the line did.
+  if (tally_) tally_->recorded(cleared_item_of(account_.index().entryAt(outcome.position)));
   if (outcome.wasNew || changed) soundSignal(bios_, options_, Signal::RisingPair);
   const SpeedupIndex& index = account_.index();
   firstCheckToPrint_ =
@@ -77,6 +81,7 @@ void RegisterEngine::finishRecord(const RecordOutcome& outcome, bool changed, st
 
 bool RegisterEngine::delete_transaction(std::size_t position) {
   if (!deleteTransaction(account_, position)) return false;
+  if (tally_) tally_->recompute(account_.index(), unrecordedNewLine());
   if (rememberedCheckPosition > position) --rememberedCheckPosition;
   firstCheckToPrint_ = firstCheckToPrintAfterRemoval(account_.index(), firstCheckToPrint_, position);
   return true;

@@ -1,4 +1,4 @@
-// The register's commands: Check Register for the dispatcher, and the
+// The register's commands: Check Register and Reconcile for the dispatcher, and the
 // commands of the Edit, Search and Quick Entry menus that its window
 // carries out while it is the active one. Those still to come say so.
 #include "register/category_dialogs.h"
@@ -19,8 +19,16 @@ bool checkRegister(RegisterScreen& screen, const Event&, std::string_view) {
   return false;
 }
 
+bool reconcilePossible(const MenuFacts& f) { return f.accountOpen && (!f.registerOpen || !f.reconcileMode); }
+
+bool reconcile(RegisterScreen& screen, const Event&, std::string_view) {
+  if (screen.context().windows.closeAllWindows(0)) screen.openReconcile();
+  return false;
+}
+
 const CommandRow<RegisterScreen> kCommands[] = {
     {command::CheckRegister, checkRegisterPossible, checkRegister, {}, /*closesWindows=*/true},
+    {command::Reconcile, reconcilePossible, reconcile, {}, /*closesWindows=*/true},
 };
 
 void deleteTransaction(RegisterScreen& screen, std::string_view) { screen.deleteTransaction(); }

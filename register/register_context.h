@@ -7,6 +7,7 @@
 #include "platform/machine/bios.h"
 #include "shell/framework/window_ring.h"
 #include "storage/account_state.h"
+#include "storage/checked_file.h"
 #include "storage/settings_block.h"
 
 namespace kestril {
@@ -19,6 +20,9 @@ struct RegisterContext {
   const SettingsBlock& settings;
   AccountState& accounts;
   const PackedDate& today;
+  CheckedFileAccess& files;  // print files
+  bool& headerCommitsOn;     // the commit policy's switch (the settings')
+  const int& floppyCount;    // one: a print file on drive B: is refused
 };
 
 }  // namespace kestril

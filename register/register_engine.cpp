@@ -21,6 +21,13 @@ void setDateTexts(Form& form, PackedDate date) {
   setFieldText(form.field(linefield::Year), full_year_text(date));
 }
 
+// What the totals count of the line as it stands.
+ClearedItem lineItem(const Form& form, const RegisterLine& line) {
+  return {.amount = line.amount,
+          .kind = derive_transaction_kind(line.amount, form.field(linefield::Num).control.text),
+          .status = lineClearedStatus(form)};
+}
+
 // Every edit field but the date's two parts.
 void clearAllButDate(Form& form) {
   for (int field = 0; field < linefield::EditFieldCount; ++field)
@@ -40,8 +47,10 @@ RegisterEngine::RegisterEngine(OpenAccount& account, WindowRing& ring, Bios& bio
 bool RegisterEngine::load_transaction(Form& form, RegisterLine& line, std::size_t position) {
   reconciledItem_ = false;
   clearedChangeDue_ = false;
+  clearedMarkChanged_ = false;
   if (position > count()) {
     loadNewLine(form, line);
+    if (tally_) tally_->lineLoaded(lineItem(form, line));
   } else {
     const std::optional<TransactionRecord> record = account_.readTransaction(position);
     if (!record) {
@@ -51,6 +60,7 @@ bool RegisterEngine::load_transaction(Form& form, RegisterLine& line, std::size_
       return false;
     }
     fillFromRecord(form, line, *record);
+    if (tally_) tally_->lineLoaded(cleared_item_of(account_.index().entryAt(position)));
   }
   save_line_image(form, line);
   return true;
@@ -90,9 +100,10 @@ void RegisterEngine::fillFromRecord(Form& form, RegisterLine& line, const Transa
 }
 
 bool RegisterEngine::line_changed(const Form& form, const RegisterLine& line) {
-  const LineChange change = compareWithImage(form, image_, registerLineRoles(), line.split.descriptor, reconciledItem_,
-                                             /*reconciling=*/false);
+  const LineChange change =
+      compareWithImage(form, image_, registerLineRoles(), line.split.descriptor, reconciledItem_, reconciling());
   if (change.clearedChangeDue) clearedChangeDue_ = true;
+  clearedMarkChanged_ = change.clearedMarkChanged;
   return change.changed;
 }
 
@@ -105,13 +116,38 @@ void RegisterEngine::restore_line_image(Form& form, RegisterLine& line) {
   updateCommaSlots(form.field(linefield::Payment));
   updateCommaSlots(form.field(linefield::Deposit));
   line = loaded_;
+  lineEdited(form, line);
 }
 
 void RegisterEngine::clear_line(Form& form, RegisterLine& line) {
+  emptyLine(form, line);
+  lineEdited(form, line);
+}
+
+void RegisterEngine::startNextNewLine(Form& form, RegisterLine& line) {
+  emptyLine(form, line);
+  // The line just recorded is counted as stored; the empty one counts nothing.
+  if (tally_) tally_->lineLoaded(lineItem(form, line));
+}
+
+void RegisterEngine::emptyLine(Form& form, RegisterLine& line) {
   clearAllButDate(form);
   line = {.date = line.date};
   setFocus(form, linefield::MonthDay);
   keepNewLine(form, line);
+}
+
+void RegisterEngine::lineEdited(const Form& form, const RegisterLine& line) {
+  if (tally_) tally_->lineChanged(lineItem(form, line));
+}
+
+std::optional<ClearedItem> RegisterEngine::unrecordedNewLine() const {
+  if (!newLine_) return std::nullopt;
+  const std::vector<std::string>& texts = newLine_->image.texts;
+  const Amount amount = newLine_->values.amount;
+  return ClearedItem{.amount = amount,
+                     .kind = derive_transaction_kind(amount, texts[linefield::Num]),
+                     .status = decode_cleared_status(texts[linefield::Cleared])};
 }
 
 void RegisterEngine::keepNewLine(const Form& form, const RegisterLine& line) {

@@ -20,6 +20,7 @@
 #include "register/line_image.h"
 #include "register/recording_status.h"
 #include "register/register_line.h"
+#include "register/rules/reconcile_totals.h"
 #include "storage/open_account.h"
 #include "storage/transaction_changes.h"
 
@@ -67,7 +68,10 @@ class RegisterEngine {
   void restore_line_image(Form& form, RegisterLine& line);
   // Empties every edit field but the date, the amount and the split, puts
   // the cursor on the first field and makes this the new-line image.
+  // While reconciling, what the line counted is no longer counted.
   void clear_line(Form& form, RegisterLine& line);
+  // clear_line after the new transaction was recorded: the next new line.
+  void startNextNewLine(Form& form, RegisterLine& line);
   // Leaving the unrecorded new line: its contents are shown again on return.
   void keepNewLine(const Form& form, const RegisterLine& line);
   // What the row of the new transaction shows while it is not current.
@@ -86,6 +90,18 @@ class RegisterEngine {
   [[nodiscard]] std::size_t month_step(int direction, std::size_t position, bool toPrintOnly) const;
   [[nodiscard]] std::size_t to_print_step(int direction, std::size_t position) const;
   [[nodiscard]] std::size_t first_check_to_print() const { return firstCheckToPrint_; }
+
+  // While the register reconciles, `tally` keeps the reconciliation totals
+  // with every load, edit, record and delete of the line; nullptr ends it.
+  // REQUIRES: the tally outlives its use here.
+  void reconcileWith(ReconcileTally* tally) { tally_ = tally; }
+  [[nodiscard]] bool reconciling() const { return tally_ != nullptr; }
+  // The line's mark or amount changed (its amount as the line's value).
+  void lineEdited(const Form& form, const RegisterLine& line);
+  // The line's cleared mark differs from the one loaded (line_changed).
+  [[nodiscard]] bool clearedMarkChanged() const { return clearedMarkChanged_; }
+  // What the totals count of the new transaction typed on the blank line.
+  [[nodiscard]] std::optional<ClearedItem> unrecordedNewLine() const;
 
   // The cleared-item warning is due (the confirmations reset it).
   [[nodiscard]] bool& clearedChangeDue() { return clearedChangeDue_; }
@@ -108,6 +124,7 @@ class RegisterEngine {
   };
 
   void loadNewLine(Form& form, RegisterLine& line);
+  void emptyLine(Form& form, RegisterLine& line);
   void fillFromRecord(Form& form, RegisterLine& line, const TransactionRecord& record);
   [[nodiscard]] RecordOutcome recordNew(const TransactionValues& values);
   [[nodiscard]] RecordOutcome recordChange(const TransactionValues& values, std::size_t position);
@@ -126,6 +143,8 @@ class RegisterEngine {
   std::optional<NewLine> newLine_;
   bool reconciledItem_ = false;
   bool clearedChangeDue_ = false;
+  bool clearedMarkChanged_ = false;
+  ReconcileTally* tally_ = nullptr;
   // Found once and then kept by each record and delete, which look only
   // at the positions they touched.
   std::size_t firstCheckToPrint_ = 1;

@@ -45,7 +45,12 @@ EventAnswer down(RegisterSession& s, Window& window) {
 EventAnswer enter(RegisterSession& s, Window& window) {
   const LeaveResult left = leaveCurrentLine(s, window, LeaveTrigger::Enter);
   if (!left.proceed) return EventAnswer::Consumed;
-  if (left.recordedNew) window.form->current = linefield::MonthDay;
+  // The cursor goes to the date of the next new line, or to the cleared field while reconciling.
+  if (s.reconcile) {
+    window.form->current = linefield::Cleared;
+  } else if (left.recordedNew) {
+    window.form->current = linefield::MonthDay;
+  }
   showPosition(s, window, left.recordedNew ? s.engine.newPosition() : left.position + 1);
   return EventAnswer::Consumed;
 }

@@ -15,12 +15,16 @@ namespace kestril::registerlayout {
 inline constexpr int kClientWidth = 7800;
 
 inline constexpr int kNormalRows = 7;
+// Reconcile mode shows fewer rows, and the reconciliation summary below
+// the balance line.
+inline constexpr int kReconcileRows = 4;
 inline constexpr int kLinesPerRow = 2;
 inline constexpr int kHeadingLine = 0;
 inline constexpr int kFirstRowLine = 2;
-inline constexpr int kRuleBelowRows = kFirstRowLine + kNormalRows * kLinesPerRow;
-inline constexpr int kBalanceLine = kRuleBelowRows + 1;
-inline constexpr int kButtonLine = kBalanceLine + 1;
+[[nodiscard]] constexpr int ruleBelowRowsLine(int rows) { return kFirstRowLine + rows * kLinesPerRow; }
+[[nodiscard]] constexpr int balanceLine(int rows) { return ruleBelowRowsLine(rows) + 1; }
+[[nodiscard]] constexpr int summaryLine(int rows) { return balanceLine(rows) + 1; }
+inline constexpr int kButtonLine = balanceLine(kNormalRows) + 1;
 inline constexpr int kClientLines = kButtonLine + 2;
 
 [[nodiscard]] constexpr int lineY(int line) { return line * kUnitsPerRow; }

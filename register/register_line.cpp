@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "common/edit_mask.h"
 #include "register/fields/amount_keys.h"
@@ -57,15 +58,15 @@ FieldSpec amountSpec(const LineBindings& b, int field, int top) {
           .rect = placeOf(field, top),
           .mask = std::string(editmask::kRegisterAmount),
           .rightAligned = true,
-          .validator = makeRegisterAmountValidator(b.ring, kColumns, b.line.amount),
+          .validator = makeRegisterAmountValidator(b.ring, kColumns, b.line.amount, b.edited),
           .keyHandler = makeRegisterAmountKeyHandler(b.ring, kColumns)};
 }
 
 }  // namespace
 
-Form makeRegisterLineForm(const LineBindings& b, int top, int buttonTop) {
+Form makeRegisterLineForm(const LineBindings& b, int top, int buttonTop, std::span<const FieldSpec> more) {
   const DateEntry date{.today = b.today, .date = b.line.date};
-  const std::array<FieldSpec, linefield::EditFieldCount + 1> table = {{
+  std::vector<FieldSpec> table = {{
       {.kind = ControlKind::EditField,
        .rect = placeOf(linefield::MonthDay, top),
        .mask = std::string(editmask::kMonthDay),
@@ -75,7 +76,7 @@ Form makeRegisterLineForm(const LineBindings& b, int top, int buttonTop) {
                makeCheckNumberKeyHandler(b.ring, b.lastCheckNumber)),
       textSpec(linefield::Payee, top, kPayeeWidth),
       amountSpec(b, linefield::Payment, top),
-      textSpec(linefield::Cleared, top, 1, {}, makeClearedKeyHandler(b.ring)),
+      textSpec(linefield::Cleared, top, 1, {}, makeClearedKeyHandler(b.ring, b.edited)),
       amountSpec(b, linefield::Deposit, top),
       textSpec(linefield::Year, top, 4, makeRegisterDateValidator(b.ring, kDateFields, date),
                makeRegisterYearKeyHandler(b.ring, kDateFields, date)),
@@ -86,6 +87,7 @@ Form makeRegisterLineForm(const LineBindings& b, int top, int buttonTop) {
        .answer = kAnswerOk,
        .isDefault = true},
   }};
+  table.insert(table.end(), more.begin(), more.end());
   return buildForm(table);
 }
 
@@ -94,7 +96,15 @@ void placeLineFields(Form& form, int top) {
     form.field(field).control.rect.y = top + kPlaces[static_cast<std::size_t>(field)].line * kLineHeight;
 }
 
-KeyHandler makeClearedKeyHandler(WindowRing& ring) { return makeClearedMarkKeyHandler(ring, false); }
+KeyHandler makeClearedKeyHandler(WindowRing& ring, std::function<void()> edited) {
+  return [marks = makeClearedMarkKeyHandler(ring, false), edited = std::move(edited)](Form& form, Field& field,
+                                                                                      Event& event) {
+    const std::string before = field.control.text;
+    const bool kept = marks(form, field, event);
+    if (edited && field.control.text != before) edited();
+    return kept;
+  };
+}
 
 ClearedStatus lineClearedStatus(const Form& form) {
   return decode_cleared_status(form.field(linefield::Cleared).control.text);

@@ -4,6 +4,7 @@
 // the line.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "common/transaction_flags.h"
 #include "register/fields/entry_options.h"
 #include "register/rules/split_table.h"
+#include "shell/framework/field_table.h"
 #include "shell/framework/window.h"
 #include "shell/framework/window_ring.h"
 #include "storage/record_bytes.h"
@@ -54,12 +56,16 @@ struct LineBindings {
   const PackedDate& today;
   std::int32_t& lastCheckNumber;
   RegisterLine& line;
+  // Called after the cleared mark or the amount changed (reconciliation
+  // keeps its totals with it).
+  std::function<void()> edited = {};
 };
 
 // The form of the line, its fields laid out for a row whose first text
 // line is at `top` (relative to the window's client area); the Accept
-// button at `buttonTop`.
-[[nodiscard]] Form makeRegisterLineForm(const LineBindings& bindings, int top, int buttonTop);
+// button at `buttonTop`, and the fields of `more` after it.
+[[nodiscard]] Form makeRegisterLineForm(const LineBindings& bindings, int top, int buttonTop,
+                                        std::span<const FieldSpec> more = {});
 
 // Moves the eight edit fields so that the row's first line is at `top`
 // (screen units of a prepared form).
@@ -67,7 +73,8 @@ void placeLineFields(Form& form, int top);
 
 // The cleared field's keys: "*", "8", "+", "C" and "Z" mark it cleared;
 // blank, "-", Backspace and Del empty it; other keys are ignored.
-[[nodiscard]] KeyHandler makeClearedKeyHandler(WindowRing& ring);
+// `edited`, when given, is called after the mark changed.
+[[nodiscard]] KeyHandler makeClearedKeyHandler(WindowRing& ring, std::function<void()> edited = {});
 
 // The cleared status the field shows.
 [[nodiscard]] ClearedStatus lineClearedStatus(const Form& form);

@@ -4,6 +4,7 @@
 
 #include "common/amount_fixed.h"
 #include "common/date_text.h"
+#include "register/reconcile_mode.h"
 #include "register/register_balances.h"
 #include "register/register_layout.h"
 #include "shell/framework/draw_text.h"
@@ -45,7 +46,7 @@ class RowPainter {
   void heading() {
     for (const Heading& heading : kHeadings) text(heading.x, lineY(kHeadingLine), heading.text);
     rule(kFirstRowLine - 1, kRuleDown);
-    rule(kRuleBelowRows, kRuleUp);
+    rule(ruleBelowRowsLine(s_.rows), kRuleUp);
   }
 
   void rows() {
@@ -54,7 +55,7 @@ class RowPainter {
   }
 
   void balanceLine() {
-    const int y = lineY(kBalanceLine);
+    const int y = lineY(registerlayout::balanceLine(s_.rows));
     desktop_.fillRect({left_, top_ + y, kClientWidth, kUnitsPerRow});
     const std::optional<WideAmount> current = s_.engine.current_balance();
     if (current) balance(kCurrentBalanceX, y, kCurrentBalanceLabel, *current);
@@ -184,6 +185,7 @@ void drawRegisterScreen(RegisterSession& session, Window& window) {
   painter.heading();
   painter.rows();
   painter.balanceLine();
+  drawReconcileSummary(session, window);
 }
 
 void drawRegisterRows(RegisterSession& session, Window& window) { RowPainter(session, window).rows(); }

@@ -2,10 +2,13 @@
 
 #include <memory>
 
+#include "register/end_reconciliation.h"
 #include "register/fields/confirmations.h"
 #include "register/fields/signal_tones.h"
 #include "register/leave_line.h"
 #include "register/memo_category_check.h"
+#include "register/reconcile_boxes.h"
+#include "register/reconciliation_printout.h"
 #include "register/register_keys.h"
 #include "register/register_layout.h"
 #include "register/register_rows.h"
@@ -26,12 +29,6 @@ constexpr std::string_view kCouldNotDelete = "Could not delete item.";
 // the title bar and frame put its client area at column 1, row 3, so that
 // every row and field of it lies on whole cells.
 constexpr Rect kRegisterRect = {38, 332, kClientWidth, lineY(kClientLines)};
-
-std::string windowTitle(const AccountState& accounts) {
-  const std::string& path = accounts.basePath;
-  const std::string name = accounts.account.isOpen() ? path.substr(path.find_last_of("\\:") + 1) : "";
-  return name.empty() ? std::string(kNoAccountTitle) : name;
-}
 
 // The closing argument of windows that close before the account does
 // (closeWindow asks with 1, closeAllWindows otherwise with 0).
@@ -65,20 +62,56 @@ void RegisterScreen::followSettings() {
 
 void RegisterScreen::open() {
   if (!context_.accounts.account.isOpen()) return;
+  const std::size_t remembered = session().engine.rememberedRegisterPosition;
+  const std::size_t position =
+      remembered == 0 || remembered > session_->engine.count() ? session_->engine.newPosition() : remembered;
+  openWindow(kNormalRows, position, {}, help::kRegister);
+}
+
+void RegisterScreen::openReconcile() {
+  if (!context_.accounts.account.isOpen()) return;
+  RegisterSession& s = session();
+  const std::shared_ptr<RegisterSession> shared = session_;
+  const std::vector<FieldSpec> fields = reconcileFields(context_.windows, reconcile_, kReconcileRows, [shared] {
+    if (shared->window) drawReconcileSummary(*shared, *shared->window);
+  });
+  openWindow(kReconcileRows, firstNotReconciled(s.engine), fields, help::kReconcileRegister);
+  if (!window_) return;
+  reconcileMode_ = true;
+  if (!ask_statement_balance(context_.windows, reconcile_.statementBalance)) {
+    leaveReconcileMode();
+    return;
+  }
+  reconcile_.adjusted = false;
+  s.reconcile = &reconcile_;
+  s.engine.reconcileWith(&reconcile_.tally);
+  reconcile_.tally.recompute(s.engine.account().index(), s.engine.unrecordedNewLine());
+  showStatementBalance(*window_->form, reconcile_.statementBalance);
+  window_->form->current = linefield::Cleared;
+  showPosition(s, *window_, s.current());
+}
+
+void RegisterScreen::openWindow(int rows, std::size_t position, std::span<const FieldSpec> more, int helpNumber) {
   (void)session();  // made, or made anew for another account
   const std::shared_ptr<RegisterSession> shared = session_;
   RegisterSession& s = *shared;
   s.abandoned = false;
-  s.rows = kNormalRows;
-  const std::size_t remembered = s.engine.rememberedRegisterPosition;
+  s.rows = rows;
   s.top = 0;  // a short register shows its beginning marker
-  placeCurrentRow(s, remembered == 0 || remembered > s.engine.count() ? s.engine.newPosition() : remembered);
+  placeCurrentRow(s, position);
 
   Form form = makeRegisterLineForm({.ring = context_.windows,
                                     .today = context_.today,
                                     .lastCheckNumber = context_.accounts.account.dataFile().header().lastCheckNumber,
-                                    .line = s.line},
-                                   rowY(s.row), lineY(kButtonLine));
+                                    .line = s.line,
+                                    .edited =
+                                        [shared] {
+                                          RegisterSession& session = *shared;
+                                          if (!session.window || !session.reconcile) return;
+                                          session.engine.lineEdited(*session.window->form, session.line);
+                                          drawReconcileSummary(session, *session.window);
+                                        }},
+                                   rowY(s.row), lineY(kButtonLine), more);
   form.field(linefield::Memo).validator = [shared](Form& f, Field& memo) {
     return memo_category_check(shared->categories, f, memo);
   };
@@ -86,14 +119,65 @@ void RegisterScreen::open() {
   (void)context_.windows.createWindow(
       {.owner = &window_,
        .rect = kRegisterRect,
-       .title = windowTitle(context_.accounts),
+       .title = accountName().empty() ? std::string(kNoAccountTitle) : accountName(),
        .draw = [shared](Window& window) { drawRegisterScreen(*shared, window); },
-       .close = [shared](Window& window, int argument) { return closeRegister(*shared, window, argument); },
-       .events = [shared](Window& window, Event& event) { return handleRegisterEvent(*shared, window, event); },
+       .close =
+           [this, shared](Window& window, int argument) {
+             if (!closeRegister(*shared, window, argument)) return false;
+             stopReconciling();
+             return true;
+           },
+       .events =
+           [this, shared](Window& window, Event& event) {
+             if (reconcileMode_ &&
+                 handleReconcileButtons(*shared, window, event, [this] { endReconcile(); }) == EventAnswer::Consumed)
+               return EventAnswer::Consumed;
+             return handleRegisterEvent(*shared, window, event);
+           },
        .commands = [this](std::int16_t id) { return runCommand(id); },
-       .helpNumber = help::kRegister,
+       .helpNumber = helpNumber,
        .form = std::move(form)});
   reconcileMode_ = false;
+}
+
+void RegisterScreen::endReconcile() {
+  if (!window_ || !session_) return;
+  // A bank balance being typed counts as it stands.
+  Form& form = *window_->form;
+  Field& balance = form.field(reconcilefield::BankBalance);
+  if (form.current == reconcilefield::BankBalance && !balance.validator(form, balance)) return;
+  const bool ended = end_reconciliation({.session = *session_,
+                                         .window = *window_,
+                                         .state = reconcile_,
+                                         .headerCommitsOn = context_.headerCommitsOn,
+                                         .printReport = [this] { printReconciliationReport(); }});
+  if (ended) leaveReconcileMode();
+}
+
+void RegisterScreen::leaveReconcileMode() {
+  if (!context_.windows.closeWindow(&window_)) return;
+  open();
+}
+
+void RegisterScreen::stopReconciling() {
+  reconcileMode_ = false;
+  if (!session_) return;
+  session_->reconcile = nullptr;
+  session_->engine.reconcileWith(nullptr);
+}
+
+void RegisterScreen::printReconciliationReport() {
+  PrintEngine engine({.windows = context_.windows,
+                      .files = context_.files,
+                      .bios = context_.bios,
+                      .pageSetups = context_.settings.pageSetups,
+                      .singleFloppy = context_.floppyCount == 1});
+  (void)print_reconciliation_report({engine, context_.accounts.account, accountName(), context_.today});
+}
+
+std::string RegisterScreen::accountName() const {
+  const std::string& path = context_.accounts.basePath;
+  return context_.accounts.account.isOpen() ? path.substr(path.find_last_of("\\:") + 1) : "";
 }
 
 bool RegisterScreen::closeWindowsBeforeAccountCloses() {

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 
+#include "register/reconcile_mode.h"
 #include "register/register_context.h"
 #include "register/register_session.h"
 #include "shell/framework/commands.h"
@@ -23,6 +25,14 @@ class RegisterScreen {
   // new transaction the first time). REQUIRES: an account is open and no
   // other window is.
   void open();
+  // Reconcile from the Activities menu: the register in reconcile mode at
+  // the first transaction not reconciled, then "Ending Bank Balance";
+  // Cancel there leaves reconcile mode. REQUIRES: as open.
+  void openReconcile();
+  // The reconciliation report of the open account, through "Print To".
+  void printReconciliationReport();
+  // The open account's name as the register's title shows it; empty when none is open.
+  [[nodiscard]] std::string accountName() const;
   // Delete Transaction on the active register: asks "Deleting Transaction";
   // the new line is only cleared; otherwise the transaction is deleted and
   // the one that follows becomes current.
@@ -58,11 +68,21 @@ class RegisterScreen {
   // A command of the Edit, Search or Quick Entry menu while the register is
   // the active window; false for a command it does not carry out.
   [[nodiscard]] bool runCommand(std::int16_t id);
+  // The register window with `rows` rows at `position`, the fields of
+  // `more` after the line's.
+  void openWindow(int rows, std::size_t position, std::span<const FieldSpec> more, int helpNumber);
+  // End Recon; reconcile mode ends when it says so.
+  void endReconcile();
+  // The register goes back to normal mode where it stood.
+  void leaveReconcileMode();
+  // The window closed: reconcile mode (if on) is over.
+  void stopReconciling();
 
   RegisterContext context_;
   std::shared_ptr<RegisterSession> session_;
   Window* window_ = nullptr;
   bool reconcileMode_ = false;
+  ReconcileState reconcile_;
 };
 
 }  // namespace kestril

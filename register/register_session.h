@@ -17,6 +17,8 @@
 
 namespace kestril {
 
+struct ReconcileState;
+
 // The last Find, kept for Find Next and Find Previous, and the last date of
 // Go to Date.
 struct RegisterFindState {
@@ -44,6 +46,8 @@ struct RegisterSession {
   // A return to a recovery point closes the window without leaving the line.
   bool abandoned = false;
   bool readErrorShowing = false;  // "Error reading disk." is on the screen
+  // While the register reconciles: what reconciliation keeps.
+  ReconcileState* reconcile = nullptr;
 
   [[nodiscard]] std::size_t current() const { return top + static_cast<std::size_t>(row); }
 };

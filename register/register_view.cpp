@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "register/reconcile_mode.h"
 #include "register/register_layout.h"
 #include "register/register_rows.h"
 #include "shell/framework/form_focus.h"
@@ -56,6 +57,7 @@ void redrawRegister(RegisterSession& s, Window& window) {
   desktop.setClip(window.inner);
   drawRegisterRows(s, window);
   drawBalanceLine(s, window);
+  drawReconcileSummary(s, window);
   desktop.setClip(desktop.screenRect());
   for (int field = 0; field < window.form->fieldCount(); ++field) s.context.windows.drawField(window, field);
 }

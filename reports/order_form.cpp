@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "reports/print/print_engine.h"
 #include "reports/settings_context.h"
 #include "shell/framework/button_sets.h"
 #include "shell/framework/help_numbers.h"
@@ -61,8 +62,7 @@ std::optional<std::vector<std::uint8_t>> findOrderForm(SettingsContext& context,
 
 enum class Printed : std::uint8_t { Done, Again, Ended };
 
-Printed printOnce(SettingsContext& context, int setup) {
-  PrintEngine& engine = context.printEngine();
+Printed printOnce(SettingsContext& context, PrintEngine& engine, int setup) {
   engine.end_job(true);
   if (!engine.begin_job(setup)) return Printed::Again;
   bool askedForDisk = false;
@@ -87,10 +87,15 @@ Printed printOnce(SettingsContext& context, int setup) {
 
 void print_order_form(SettingsContext& context) {
   if (messageBox(context.windows, buttonset::OkCancel, "Print Order Form", kExplanation) != kAnswerOk) return;
+  PrintEngine engine({.windows = context.windows,
+                      .files = context.files,
+                      .bios = context.bios,
+                      .pageSetups = context.settings.pageSetups,
+                      .singleFloppy = context.floppyCount == 1});
   for (;;) {
-    const int setup = context.printEngine().print_to_dialog(false, help::kPrintTo, 0);
+    const int setup = engine.print_to_dialog(false, help::kPrintTo, 0);
     if (setup == kPrintToCancelled) return;
-    if (printOnce(context, setup) != Printed::Again) return;
+    if (printOnce(context, engine, setup) != Printed::Again) return;
   }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // What the settings commands use of the program: the windows, the settings
-// block, the print engine and the checked file access, the floppy drives,
-// and the program disk for after the order form was read from another.
+// block, the checked file access and the BIOS (for printing), the floppy
+// drives, and the program disk for after the order form was read from
+// another.
 #include <functional>
 
-#include "reports/print/print_engine.h"
+#include "platform/machine/bios.h"
 #include "shell/framework/window_ring.h"
 #include "storage/checked_file.h"
 #include "storage/settings_block.h"
@@ -15,9 +16,8 @@ namespace kestril {
 struct SettingsContext {
   WindowRing& windows;
   SettingsBlock& settings;
-  // The program's print engine, made once the machine's drives are known.
-  std::function<PrintEngine&()> printEngine;
   CheckedFileAccess& files;
+  Bios& bios;
   const int& floppyCount;
   const bool& programOnFloppy;
   // The first disk prompt, then waits (without giving up) for the program disk.

@@ -112,4 +112,29 @@ ChangeOutcome changeTransaction(OpenAccount& account, std::size_t position, cons
   return {.status = ChangeStatus::Done, .moved = moved, .amountChanged = amountChanged, .position = place};
 }
 
+bool changeTransactionMarks(OpenAccount& account, std::size_t position, ClearedStatus status, bool lastReconciliation) {
+  const int found = account.transactionAt(position);
+  if (found < 0) return false;
+  const auto slot = static_cast<std::size_t>(found);
+  TransactionRecord record = decodeTransaction(account.cache().slot(slot));
+  const TransactionFlags marked = with_cleared_status(record.flags, status);
+  record.flags = lastReconciliation ? static_cast<TransactionFlags>(marked | kLastReconciliationFlag)
+                                    : static_cast<TransactionFlags>(marked & ~kLastReconciliationFlag);
+  SpeedupIndex& index = account.index();
+  const IndexEntry before = index.entryAt(position);
+  IndexEntry entry = before;
+  entry.entryFlags = static_cast<std::uint8_t>(record.flags | (before.entryFlags & kIndexBookkeepingBits));
+  index.setEntry(position, entry);
+  if (!account.writeTransaction(slot, position, record)) {
+    // The cache gave up the slot: the entry names the record again.
+    IndexEntry restored = index.entryAt(position);
+    restored.entryFlags =
+        static_cast<std::uint8_t>((before.entryFlags & ~kInCacheBit) | (restored.entryFlags & kInCacheBit));
+    index.setEntry(position, restored);
+    return false;
+  }
+  (void)account.commitChange();
+  return true;
+}
+
 }  // namespace kestril

@@ -77,6 +77,15 @@ using MoveNotice = std::function<void()>;
 [[nodiscard]] ChangeOutcome changeTransaction(OpenAccount& account, std::size_t position,
                                               const TransactionValues& values, const MoveNotice& moving = {});
 
+// Changes only the marks of the transaction at `position`: its cleared
+// status and the last-reconciliation mark (kLastReconciliationFlag). Its
+// record is written again through the record's encoder and its entry gets
+// the same flags; its place, amount and balance stay. Commits by the
+// policy. False after a failure the user has been told of; the entry is
+// then what the stored record holds.
+[[nodiscard]] bool changeTransactionMarks(OpenAccount& account, std::size_t position, ClearedStatus status,
+                                          bool lastReconciliation);
+
 // Deletes the transaction at `position` with its split chain and address
 // block and commits: OpenAccount::deleteTransaction.
 [[nodiscard]] inline std::optional<WideAmount> deleteTransaction(OpenAccount& account, std::size_t position) {

@@ -19,7 +19,6 @@ namespace {
 // and check fields, ten in the signed ones.
 constexpr int kRegisterTextWidth = 9;
 constexpr int kCheckTextWidth = 9;
-constexpr int kSignedTextWidth = 12;
 
 std::string_view withoutLeadingBlanksAndZeros(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" 0");
@@ -97,7 +96,7 @@ FieldValidator makeSignedAmountValidator(WindowRing& ring, Amount& amount) {
     const std::optional<Amount> read = parse_amount_text(withoutLeadingBlanksAndZeros(field.control.text));
     if (!read) return refuse(ring, fieldmessage::kMaximumAmount);
     amount = *read;
-    rewrite(ring, form, field, amount == 0 ? std::string() : format_amount_text(amount, kSignedTextWidth));
+    rewrite(ring, form, field, amount == 0 ? std::string() : format_amount_text(amount, kSignedAmountTextWidth));
     return true;
   };
 }

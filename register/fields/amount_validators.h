@@ -45,8 +45,9 @@ inline constexpr int kAmountInWordsWidth = 59;
 // emptied for 0 and written otherwise.
 [[nodiscard]] FieldValidator makeCheckAmountValidator(WindowRing& ring, Amount& amount, AmountInWords words);
 
-// Opening and ending balances and the other signed amounts. A zero value
-// leaves the field blank.
+// Opening and ending balances and the other signed amounts: the text is
+// rewritten at kSignedAmountTextWidth. A zero value leaves the field blank.
+inline constexpr int kSignedAmountTextWidth = 12;
 [[nodiscard]] FieldValidator makeSignedAmountValidator(WindowRing& ring, Amount& amount);
 
 }  // namespace kestril

@@ -21,6 +21,10 @@ bool PrintEngine::print_text(std::string_view text) {
     if (!stopped_) reportInternalError(services_.windows, kGeneralRoutine, kPrintingWithoutJob);
     return false;
   }
+  return printPieces(text) && flushFile();
+}
+
+bool PrintEngine::printPieces(std::string_view text) {
   while (!text.empty()) {
     if (lineCount_ == 0 && !startingPage_ && !startPage()) return false;
     const std::size_t newline = text.find('\n');
@@ -44,7 +48,11 @@ bool PrintEngine::print_line(std::string_view text) {
 
 bool PrintEngine::print_empty_line() { return print_text("\n"); }
 
-bool PrintEngine::end_page() { return active_ && breakPage(); }
+bool PrintEngine::end_page() { return active_ && breakPage() && flushFile(); }
+
+bool end_started_page(PrintEngine& engine) {
+  return engine.lines_on_page() == 0 ? engine.job_active() : engine.end_page();
+}
 
 bool PrintEngine::printPiece(std::string_view text, bool lineEnd) {
   if (!sendPending() || !writeText(lay_out_line(text, width_, page_, printerDevice_))) return false;

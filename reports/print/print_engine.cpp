@@ -12,8 +12,12 @@ namespace kestril {
 
 PrintEngine::PrintEngine(PrintServices services) : services_(services) {}
 
-// Quietly: a printer that failed at the end is not told of any more.
-PrintEngine::~PrintEngine() { stop(true); }
+// Quietly: a printer that failed at the end is not told of any more, and
+// what a file still holds back is dropped.
+PrintEngine::~PrintEngine() {
+  fileBuffer_.clear();
+  stop(true);
+}
 
 bool PrintEngine::begin_job(int setupIndex) {
   if (active_) return true;
@@ -94,6 +98,7 @@ void PrintEngine::finishJob(bool abort) {
       (void)sendPending();
     }
   }
+  (void)flushFile();
   closeDestination();
   closeStatusWindow();
   active_ = false;

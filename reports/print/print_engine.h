@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,12 @@ struct PrintServices {
 
 // Called at the start of every page after its headings; false ends the job.
 using PageStartHook = std::function<bool()>;
+
+class PrintEngine;
+
+// end_page unless the current page has no lines yet (as after a page that
+// filled up), which would print an empty page.
+[[nodiscard]] bool end_started_page(PrintEngine& engine);
 
 class PrintEngine {
  public:
@@ -100,6 +107,9 @@ class PrintEngine {
 
   bool job_active() const { return active_; }
   int page_number() const { return page_; }
+  // Lines printed on the current page so far (its headings included); 0
+  // before its first line, when end_page would print an empty page.
+  int lines_on_page() const { return lineCount_; }
 
  private:
   // print_destination.cpp
@@ -116,9 +126,14 @@ class PrintEngine {
   [[nodiscard]] bool keyboardLetsPrintingGoOn();
   [[nodiscard]] bool writeToPrinter(std::uint8_t byte);
   [[nodiscard]] bool writeToFile(std::uint8_t byte);
+  // Writes the bytes an ordinary file holds back (one write a byte would
+  // cost the host a call each); false after a failed write ended the job.
+  [[nodiscard]] bool flushFile();
+  [[nodiscard]] bool writeFileBytes(std::span<const std::uint8_t> bytes);
   [[nodiscard]] bool sendPitchCodes();
   [[nodiscard]] bool sendPending();
   // page_output.cpp
+  [[nodiscard]] bool printPieces(std::string_view text);
   [[nodiscard]] bool printPiece(std::string_view text, bool lineEnd);
   [[nodiscard]] bool printEmptyLines(int untilLineCount);
   [[nodiscard]] bool startPage();
@@ -147,7 +162,8 @@ class PrintEngine {
   bool printerDevice_ = false;  // the printer, or a file that is a printer port
   std::string jobFile_;
   CheckedFile file_;
-  int port_ = -1;  // the printer port printed to; -1 for an ordinary file
+  std::vector<std::uint8_t> fileBuffer_;  // written at the end of each output call, or when full
+  int port_ = -1;                         // the printer port printed to; -1 for an ordinary file
   bool statusUntested_ = true;
   PrinterSettings printer_;
   PageSetup setup_;

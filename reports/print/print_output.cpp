@@ -15,6 +15,9 @@ namespace kestril {
 
 namespace {
 
+// The most an ordinary print file holds back before writing it.
+constexpr std::size_t kFilePiece = 16384;
+
 // The printer takes the next byte: not busy or selected, and neither
 // timed out, failed nor out of paper.
 bool printerReady(std::uint8_t status) {
@@ -72,8 +75,21 @@ bool PrintEngine::writeToPrinter(std::uint8_t byte) {
 }
 
 bool PrintEngine::writeToFile(std::uint8_t byte) {
+  // A printer port named as the file gets each byte as the printer would.
+  if (printerDevice_) return writeFileBytes({&byte, 1});
+  fileBuffer_.push_back(byte);
+  return fileBuffer_.size() < kFilePiece || flushFile();
+}
+
+bool PrintEngine::flushFile() {
+  if (fileBuffer_.empty()) return true;
+  const std::vector<std::uint8_t> bytes = std::exchange(fileBuffer_, {});
+  return writeFileBytes(bytes);
+}
+
+bool PrintEngine::writeFileBytes(std::span<const std::uint8_t> bytes) {
   CheckedFileAccess& files = services_.files;
-  if (files.checkedWrite(file_, {&byte, 1}, true)) return true;
+  if (files.checkedWrite(file_, bytes, true)) return true;
   // A full disk and a critical error have been told of already.
   if (!files.diskFull() && files.criticalState().code == 0) problemBox(services_.windows, "Disk is Full.");
   stop(true);

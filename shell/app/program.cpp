@@ -41,11 +41,14 @@ Program::Program(Machine& m, Desktop& d)
                       .bios = m.bios(),
                       .settings = settings,
                       .accounts = accounts,
-                      .today = today}),
+                      .today = today,
+                      .files = files,
+                      .headerCommitsOn = settings.headerCommitsOn,
+                      .floppyCount = floppyCount}),
       settingsCommands({.windows = windows,
                         .settings = settings,
-                        .printEngine = [this]() -> PrintEngine& { return printEngine(); },
                         .files = files,
+                        .bios = m.bios(),
                         .floppyCount = floppyCount,
                         .programOnFloppy = programOnFloppy,
                         .waitForProgramDisk =
@@ -60,13 +63,6 @@ Program::Program(Machine& m, Desktop& d)
   bindCommands(commands, registerScreen, RegisterScreen::commands());
   bindCommands(commands, edit, EditCommands::commands());
   bindCommands(commands, settingsCommands, SettingsCommands::commands());
-}
-
-PrintEngine& Program::printEngine() {
-  if (!printEngine_)
-    printEngine_ = std::make_unique<PrintEngine>(
-        PrintServices{windows, files, machine.bios(), settings.pageSetups, floppyCount == 1});
-  return *printEngine_;
 }
 
 }  // namespace kestril

@@ -14,7 +14,7 @@
 #include "platform/desktop/menu_bar.h"
 #include "platform/machine/machine.h"
 #include "register/register_screen.h"
-#include "reports/print/print_engine.h"
+#include "reports/print_register.h"
 #include "reports/settings_commands.h"
 #include "shell/framework/edit_commands.h"
 #include "shell/framework/help_index.h"
@@ -77,13 +77,10 @@ struct Program {
   AccountCommands accountCommands;
   RegisterScreen registerScreen;
   SettingsCommands settingsCommands;
+  PrintRegisterChoices printRegisterChoices;  // kept for the run
   std::vector<BoundCommand> commands;
 
-  // Every printout goes through it; made at the first one.
-  [[nodiscard]] PrintEngine& printEngine();
-
   char programDrive() const { return programPath.empty() ? 'C' : programPath[0]; }
-  std::unique_ptr<PrintEngine> printEngine_;
   [[nodiscard]] HelpSource helpSource() { return {windows, files, help, programDirectory, diskPrompts[0]}; }
 };
 

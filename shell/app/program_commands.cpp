@@ -1,6 +1,7 @@
 #include "shell/app/program_commands.h"
 
 #include "register/register_screen.h"
+#include "reports/print_register.h"
 #include "shell/app/program.h"
 #include "shell/app/run_file.h"
 #include "shell/app/start_sequence.h"
@@ -23,7 +24,6 @@ bool findNext(const MenuFacts& f) { return transactionScreenActive(f) && f.findN
 // The Quick Entry rules see the reconcile mode only while the register is in front.
 bool groupsPossible(const MenuFacts& f) { return transactionScreenActive(f) && !(f.registerActive && f.reconcileMode); }
 bool writeChecks(const MenuFacts& f) { return f.accountOpen && !f.writeChecksOpen; }
-bool reconcile(const MenuFacts& f) { return f.accountOpen && (!f.registerOpen || !f.reconcileMode); }
 template <int Kind>
 bool report(const MenuFacts& f) {
   return f.accountOpen && (!f.reportSetupOpen || f.reportKind != Kind);
@@ -55,12 +55,30 @@ bool help(Program& program, const Event&, std::string_view) {
   return true;
 }
 
-// Printing is not built: the command says which print it stands for.
-bool print(Program& program, const Event& e, std::string_view) {
+// The File menu's print entry while the register is open: the
+// reconciliation report while it reconciles, Print Register otherwise.
+bool print(Program& program, const Event&, std::string_view) {
   MenuFacts facts;
-  program.registerScreen.addFacts(facts);
-  if (facts.registerOpen)
-    return later(program, e, facts.reconcileMode ? "The reconciliation report" : "Print Register");
+  RegisterScreen& screen = program.registerScreen;
+  screen.addFacts(facts);
+  if (!facts.registerOpen) return false;
+  if (facts.reconcileMode) {
+    screen.printReconciliationReport();
+    return false;
+  }
+  PrintEngine engine({.windows = program.windows,
+                      .files = program.files,
+                      .bios = program.machine.bios(),
+                      .pageSetups = program.settings.pageSetups,
+                      .singleFloppy = program.floppyCount == 1});
+  const std::string name = screen.accountName();
+  (void)print_register({.windows = program.windows,
+                        .engine = engine,
+                        .account = program.accounts.account,
+                        .pageSetups = program.settings.pageSetups,
+                        .accountName = name,
+                        .today = program.today,
+                        .choices = program.printRegisterChoices});
   return false;
 }
 
@@ -88,7 +106,6 @@ const CommandRow<Program> kCommands[] = {
     {command::ExecuteGroup, groupsPossible, toActiveScreen},
     {command::SetUpGroup, groupsPossible, toActiveScreen},
     {command::WriteChecks, writeChecks, afterClosingAll, "Write Checks", /*closesWindows=*/true},
-    {command::Reconcile, reconcile, afterClosingAll, "Reconcile", /*closesWindows=*/true},
     {command::TransactionReport, report<reportkind::Transaction>, afterClosingAll, "Transaction Report", true},
     {command::CategoryReport, report<reportkind::Category>, afterClosingAll, "@Category Report", true},
     {command::BudgetReport, report<reportkind::Budget>, afterClosingAll, "Budget Report", true},

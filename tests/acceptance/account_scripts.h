@@ -12,6 +12,22 @@ namespace kestril::test {
 inline const std::string kSetUpHome = "key Enter\nclick 2 0\nclick 3 2\ntype home\nkey Tab\ntype 12345\nkey Enter\n";
 inline const std::string kOpenByMenu = "key F10\nkey Down\nkey Enter\n";
 inline const std::string kExitByMenu = "key F10\nkey End\nkey Enter\n";
+// HOME ($123.45, reconciled) with check 101 "Grocer" for $25.00 and the
+// deposit "Salary" of $1,000.00, entered in the register, which stays open.
+inline const std::string kHomeWithTwoItems =
+    kSetUpHome +
+    "key Ctrl+R\n"
+    "key Tab\ntype 101\nkey Tab\ntype Grocer\nkey Tab\ntype 2500\nkey Enter\n"
+    "key Tab\nkey Tab\ntype Salary\nkey Tab\nkey Tab\nkey Tab\ntype 100000\nkey Enter\n";
+// Activities / Reconcile while the register is open (Check Register is off).
+inline const std::string kReconcile = "key F10\nkey Right\nkey Right\nkey Right\nkey Right\nkey Down\nkey Enter\n";
+// File / Print... (with the register open).
+inline const std::string kPrintByMenu =
+    "key F10\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\n";
+// "Print To": "File", and the name.
+inline std::string printToFile(const std::string& name) {
+  return "key Tab\nkey Tab\nkey Space\nkey Tab\ntype " + name + "\nkey Enter\n";
+}
 
 // The account maker's account NAME with `transactions` transactions, made
 // from `seed`, in C:\KESTRIL of the profile (made when missing).

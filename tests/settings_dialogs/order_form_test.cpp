@@ -33,8 +33,8 @@ class OrderFormTest : public PrintTest {
   int diskWaits = 0;
   SettingsContext context{.windows = *ring,
                           .settings = settings,
-                          .printEngine = [this]() -> PrintEngine& { return *engine; },
                           .files = *files,
+                          .bios = machine->bios(),
                           .floppyCount = floppyCount,
                           .programOnFloppy = programOnFloppy,
                           .waitForProgramDisk = [this] { ++diskWaits; },
@@ -83,7 +83,7 @@ TEST_F(OrderFormTest, CancellingTheDiskRequestEndsTheJob) {
   queueFileChoice("C:\\ORDER.TXT");
   backend->pushKey(keys::Esc);  // no disk
   print_order_form(context);
-  EXPECT_FALSE(engine->job_active());
+  EXPECT_EQ(hostFile("C:\\ORDER.TXT").find("ORDER FORM"), std::string::npos);
   EXPECT_EQ(diskWaits, 0);
 }
 

@@ -4,9 +4,11 @@
 // recording and deleting one transaction in the middle of the register,
 // walking the whole register by position with balances, closing after a
 // change, exporting the account in each format as kestril-export does,
-// and a Find Next that matches nothing, so that it reads every
-// transaction; and, as the baseline the rebuild, the export and the
-// search are held against, just reading the data file.
+// a Find Next that matches nothing, so that it reads every transaction,
+// the totals that starting a reconciliation computes and printing the
+// whole register to a file in each layout; and, as the baseline the
+// rebuild, the export, the search, the totals and the printout are held
+// against, just reading the data file.
 // The rebuild's line shows that baseline twice, with the rebuild's time as
 // a multiple of each: read_ms and x_read for a read made right after a
 // rebuild, as each timed rebuild is made, and hot_read_ms and x_hot_read
@@ -16,13 +18,18 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <streambuf>
 #include <string>
 #include <vector>
 
+#include "platform/desktop/desktop.h"
+#include "register/rules/reconcile_totals.h"
 #include "register/rules/register_search_source.h"
+#include "reports/print_register.h"
+#include "shell/framework/window_ring.h"
 #include "storage/memorized_list_store.h"
 #include "tools/account_maker.h"
 #include "tools/bench/bench_profile.h"
@@ -283,6 +290,58 @@ void findNextNoMatch(benchmark::State& state) {
   account.closeAccountFiles();
 }
 
+// The full recomputation of the reconciliation totals, which starting
+// reconcile mode makes: x_hot_read is its time as a multiple of the read.
+void reconcileTotals(benchmark::State& state) {
+  BenchAccount& bench = accountOf(state.range(0));
+  const double hotReadMs = hotReadMilliseconds(bench, state);
+  bench.open();
+  double seconds = 0;
+  for (auto _ : state) {
+    seconds += secondsOf([&] { benchmark::DoNotOptimize(reconcile_totals(bench.account().index())); });
+  }
+  state.counters["hot_read_ms"] = hotReadMs;
+  state.counters["x_hot_read"] = 1000 * seconds / static_cast<double>(state.iterations()) / hotReadMs;
+  bench.account().closeAccountFiles();
+}
+
+constexpr const char* kListingFile = "C:\\KESTRIL\\REGISTER.TXT";
+
+// The whole register printed to a file, as Print Register does once
+// "Print To" has chosen the file: x_hot_read is its time as a multiple of
+// the read.
+void printRegister(benchmark::State& state, bool oneLine) {
+  BenchAccount& bench = accountOf(state.range(0));
+  const double hotReadMs = hotReadMilliseconds(bench, state);
+  bench.open();
+  const std::array<PageSetup, kPageSetupCount> setups = {defaultPageSetup(1), defaultPageSetup(2), defaultPageSetup(3),
+                                                         defaultPageSetup(4), defaultPageSetup(5), defaultPageSetup(6)};
+  // The account was made without a desktop; "Print To" needs one.
+  Desktop desktop(bench.tool().machine());
+  WindowRing ring(desktop);
+  PrintEngine engine({ring, bench.tool().files(), bench.tool().bios(), setups});
+  const ListingRequest request{.from = kFirstEnteredDate, .to = kLastEnteredDate, .oneLine = oneLine};
+  double seconds = 0;
+  for (auto _ : state) {
+    // "Print To": "File" and its name, and OK when asked to overwrite the file of the last round.
+    for (const keys::KeyCode key : {keys::Tab, keys::Tab, keys::Space, keys::Tab})
+      desktop.putBackEvent(Event::key(key));
+    for (const char c : std::string(kListingFile)) desktop.putBackEvent(Event::key(static_cast<keys::KeyCode>(c)));
+    desktop.putBackEvent(Event::key(keys::Enter));
+    if (std::filesystem::exists(bench.tool().dos().hostPath(kListingFile)))
+      desktop.putBackEvent(Event::key(keys::Enter));
+    if (engine.print_to_dialog(false, -1, 0) != 0 || !engine.begin_job(0))
+      state.SkipWithError("cannot print to a file");
+    seconds += secondsOf([&] {
+      if (!print_listing(engine, bench.account(), "BENCH", make_packed_date(2026, 12, 22), request))
+        state.SkipWithError("cannot print the register");
+    });
+  }
+  state.counters["hot_read_ms"] = hotReadMs;
+  state.counters["x_hot_read"] = 1000 * seconds / static_cast<double>(state.iterations()) / hotReadMs;
+  bench.account().closeAccountFiles();
+}
+
 void sizes(benchmark::internal::Benchmark* benchmark) {
   for (int size : kSizes) benchmark->Arg(size);
   benchmark->Unit(benchmark::kMillisecond);
@@ -299,6 +358,9 @@ BENCHMARK_CAPTURE(exportAs, csv, "csv")->Apply(sizes);
 BENCHMARK_CAPTURE(exportAs, qif, "qif")->Apply(sizes);
 BENCHMARK_CAPTURE(exportAs, ledger, "ledger")->Apply(sizes);
 BENCHMARK(findNextNoMatch)->Apply(sizes);
+BENCHMARK(reconcileTotals)->Apply(sizes);
+BENCHMARK_CAPTURE(printRegister, two_lines, false)->Apply(sizes);
+BENCHMARK_CAPTURE(printRegister, one_line, true)->Apply(sizes);
 
 void printFileSizes() {
   std::printf("Account files (bytes):\n%12s %10s %10s %10s\n", "transactions", ".KCH", ".KIX", ".KML");
