@@ -6,7 +6,7 @@
 
 #include "register/fields/signal_tones.h"
 #include "register/register_engine.h"
-#include "register/register_positions.h"
+#include "register/rules/register_positions.h"
 #include "shell/framework/button_sets.h"
 #include "shell/framework/message_box.h"
 

@@ -7,7 +7,7 @@
 #include "register/fields/check_number_field.h"
 #include "register/fields/field_access.h"
 #include "register/register_balances.h"
-#include "register/register_positions.h"
+#include "register/rules/register_positions.h"
 #include "shell/framework/form_focus.h"
 
 namespace kestril {

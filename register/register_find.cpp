@@ -10,6 +10,7 @@
 #include "register/search_watch.h"
 #include "register/split_command.h"
 #include "shell/framework/button_sets.h"
+#include "shell/framework/commands.h"
 #include "shell/framework/message_box.h"
 
 namespace kestril {
@@ -23,14 +24,38 @@ SearchResult searchRegister(RegisterSession& s, const FindCriteria& criteria, st
   return search(criteria, start, direction, source, watch, reach);
 }
 
-// Searches from the line's position (once the line is left) and shows the
-// match; "No Match" when there is none.
-void searchAndShow(RegisterSession& s, Window& window, std::size_t from, int direction) {
-  const SearchResult found = searchRegister(s, s.find.criteria, from, direction, SearchReach::WrapAround);
+// "No Match" when there is none.
+SearchResult searchAround(RegisterSession& s, const FindCriteria& criteria, std::size_t from, int direction) {
+  const SearchResult found = searchRegister(s, criteria, from, direction, SearchReach::WrapAround);
   if (found.end == SearchResult::End::NoMatch)
     (void)messageBox(s.context.windows, buttonset::Ok, "No Match", {"No matching items found."});
+  return found;
+}
+
+// Searches from the line's position (once the line is left) and shows the match.
+void searchAndShow(RegisterSession& s, Window& window, std::size_t from, int direction) {
+  const SearchResult found = searchAround(s, s.find.criteria, from, direction);
   showPosition(s, window, found.end == SearchResult::End::Found ? found.position : from);
   if (found.inSplitLine) openSplitEditor(s, window);
+}
+
+// The Go to Date dialog and its search from `from`, dated `current`: the
+// position to show, nothing when the dialog was cancelled or the search
+// stopped.
+std::optional<std::size_t> dateSearch(RegisterSession& s, std::size_t from, PackedDate current) {
+  RegisterEngine& engine = s.engine;
+  const SpeedupIndex& index = engine.account().index();
+  const PackedDate initial = s.find.lastDate ? *s.find.lastDate : engine.count() ? index.lastDate() : s.context.today;
+  const std::optional<PackedDate> date = run_go_to_date_dialog(s.context.windows, s.context.today, initial);
+  if (!date) return std::nullopt;
+  s.find.lastDate = *date;
+  if (*date == current) return from;
+  const int direction = *date < current ? -1 : +1;
+  const SearchResult found =
+      searchRegister(s, date_criteria(*date, direction), from, direction, SearchReach::StopAtEnd);
+  if (found.end == SearchResult::End::Stopped) return std::nullopt;
+  const std::size_t offEnd = direction < 0 ? 1 : engine.newPosition();
+  return found.end == SearchResult::End::Found ? found.position : offEnd;
 }
 
 }  // namespace
@@ -63,21 +88,32 @@ void goToDate(RegisterSession& s, Window& window) {
   const LeaveResult left = leaveCurrentLine(s, window, LeaveTrigger::Move);
   if (!left.proceed) return;
   showPosition(s, window, left.position);
-  RegisterEngine& engine = s.engine;
-  const SpeedupIndex& index = engine.account().index();
-  const PackedDate initial = s.find.lastDate ? *s.find.lastDate : engine.count() ? index.lastDate() : s.context.today;
-  const std::optional<PackedDate> date = run_go_to_date_dialog(s.context.windows, s.context.today, initial);
-  if (!date) return;
-  s.find.lastDate = *date;
   const std::size_t from = left.position;
-  const PackedDate current = from <= engine.count() ? index.entryAt(from).entryDate : s.line.date;
-  if (*date == current) return;
-  const int direction = *date < current ? -1 : +1;
-  const SearchResult found =
-      searchRegister(s, date_criteria(*date, direction), from, direction, SearchReach::StopAtEnd);
-  if (found.end == SearchResult::End::Stopped) return;
-  const std::size_t offEnd = direction < 0 ? 1 : engine.newPosition();
-  showPosition(s, window, found.end == SearchResult::End::Found ? found.position : offEnd);
+  const PackedDate current =
+      from <= s.engine.count() ? s.engine.account().index().entryAt(from).entryDate : s.line.date;
+  const std::optional<std::size_t> position = dateSearch(s, from, current);
+  if (position && *position != from) showPosition(s, window, *position);
+}
+
+std::optional<std::size_t> find_for_checks(RegisterSession& s, std::int16_t command, std::size_t from) {
+  RegisterFindState& find = s.checksFind;
+  if (command == command::GoToDate) {
+    const SpeedupIndex& index = s.engine.account().index();
+    return dateSearch(s, from, from <= index.entryCount() ? index.entryAt(from).entryDate : s.context.today);
+  }
+  if (command == command::Find) {
+    std::int32_t& lastCheckNumber = s.engine.account().dataFile().header().lastCheckNumber;
+    const std::optional<FindRequest> request =
+        run_find_dialog(s.categories, lastCheckNumber, find.texts, /*toPrintOnly=*/true);
+    if (!request) return std::nullopt;
+    find.made = true;
+    find.criteria = request->criteria;
+    const SearchResult found = searchAround(s, find.criteria, from, request->direction);
+    return found.end == SearchResult::End::Found ? std::optional(found.position) : std::nullopt;
+  }
+  if (!find.made) return std::nullopt;
+  const SearchResult found = searchAround(s, find.criteria, from, command == command::FindPrevious ? -1 : +1);
+  return found.end == SearchResult::End::Found ? std::optional(found.position) : std::nullopt;
 }
 
 }  // namespace kestril

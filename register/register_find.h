@@ -4,6 +4,10 @@
 // register (transaction_search.h) and shows the position found. A search
 // that takes longer than a second shows "Searching register...", and Esc
 // then stops it where it is.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
 #include "register/register_session.h"
 #include "shell/framework/window.h"
 
@@ -18,5 +22,13 @@ void findAgain(RegisterSession& session, Window& window, int direction);
 // "Go to Date": the first transaction dated on or before an earlier date,
 // or on or after a later one; position 1 or the new transaction when none is.
 void goToDate(RegisterSession& session, Window& window);
+
+// Find, Find Previous, Find Next or Go to Date (the command's id) for the
+// write-checks screen, from register position `from`. Only checks to print
+// take part in Find, whose last search is kept apart from the register's;
+// Go to Date looks at every transaction. The position found; nothing when
+// nothing was found (told) or the user cancelled.
+[[nodiscard]] std::optional<std::size_t> find_for_checks(RegisterSession& session, std::int16_t command,
+                                                         std::size_t from);
 
 }  // namespace kestril

@@ -40,9 +40,10 @@ struct RegisterSession {
   RegisterEngine engine;
   CategoryContext categories;
   RegisterFindState find;
-  std::size_t top = 1;  // the position shown in the first row
-  int row = 0;          // the current row within the window
-  int rows = 7;         // rows the window shows
+  RegisterFindState checksFind;  // of the write-checks screen, among the checks to print
+  std::size_t top = 1;           // the position shown in the first row
+  int row = 0;                   // the current row within the window
+  int rows = 7;                  // rows the window shows
   // A return to a recovery point closes the window without leaving the line.
   bool abandoned = false;
   bool readErrorShowing = false;  // "Error reading disk." is on the screen

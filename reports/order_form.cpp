@@ -87,11 +87,7 @@ Printed printOnce(SettingsContext& context, PrintEngine& engine, int setup) {
 
 void print_order_form(SettingsContext& context) {
   if (messageBox(context.windows, buttonset::OkCancel, "Print Order Form", kExplanation) != kAnswerOk) return;
-  PrintEngine engine({.windows = context.windows,
-                      .files = context.files,
-                      .bios = context.bios,
-                      .pageSetups = context.settings.pageSetups,
-                      .singleFloppy = context.floppyCount == 1});
+  PrintEngine& engine = context.printEngine;
   for (;;) {
     const int setup = engine.print_to_dialog(false, help::kPrintTo, 0);
     if (setup == kPrintToCancelled) return;

@@ -1,11 +1,10 @@
 #pragma once
 // What the settings commands use of the program: the windows, the settings
-// block, the checked file access and the BIOS (for printing), the floppy
-// drives, and the program disk for after the order form was read from
-// another.
+// block, the checked file access and the print engine, the floppy drives, and the program disk for after the order form
+// was read from another.
 #include <functional>
 
-#include "platform/machine/bios.h"
+#include "reports/print/print_engine.h"
 #include "shell/framework/window_ring.h"
 #include "storage/checked_file.h"
 #include "storage/settings_block.h"
@@ -17,7 +16,7 @@ struct SettingsContext {
   WindowRing& windows;
   SettingsBlock& settings;
   CheckedFileAccess& files;
-  Bios& bios;
+  PrintEngine& printEngine;  // the program's, for every printout
   const int& floppyCount;
   const bool& programOnFloppy;
   // The first disk prompt, then waits (without giving up) for the program disk.

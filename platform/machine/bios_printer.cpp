@@ -27,7 +27,7 @@ std::uint8_t Bios::printerStatus(int port) {
   PrinterPortState& state = printers_->ports[static_cast<std::size_t>(port)];
   if (!connected(printer) || state.failed) return kNoPrinter;
   if (printer.offline) return kOffline;
-  if (printer.outOfPaper) return kOutOfPaper;
+  if (printer.outOfPaper || (printer.paperBytes > 0 && state.bytesSent >= printer.paperBytes)) return kOutOfPaper;
   if (state.busyReads < printer.busyReads) {
     ++state.busyReads;
     return kBusy;
@@ -63,6 +63,7 @@ std::uint8_t Bios::printerWrite(int port, std::uint8_t byte) {
     state.failed = true;
     return kNoPrinter;
   }
+  ++state.bytesSent;
   return kReady;
 }
 

@@ -12,6 +12,7 @@ struct PrinterPortState {
   std::unique_ptr<PrinterOutput> output;  // made at the job's first byte
   int formLines = 0;                      // as the job set it; 0 = the printer's own
   int busyReads = 0;                      // status reads of this job that found the printer busy
+  int bytesSent = 0;                      // by this job
   bool failed = false;                    // the output could take no more: the port reports an error
 };
 

@@ -46,6 +46,7 @@ struct PrinterPortProfile {
   bool offline = false;
   int busyReads = 0;     // status reads of each job that find the printer busy
   bool timeOut = false;  // every byte sent times out
+  int paperBytes = 0;    // the paper runs out once a job has sent this many bytes; 0: never
 
   friend bool operator==(const PrinterPortProfile&, const PrinterPortProfile&) = default;
 };

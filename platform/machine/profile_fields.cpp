@@ -126,10 +126,14 @@ const std::vector<Field<DiskProfile>> kDiskFields = {
 };
 
 const std::vector<Field<PrinterPortProfile>> kPrinterFields = {
-    text("output", &PrinterPortProfile::output),    text("command", &PrinterPortProfile::command),
-    text("pdf", &PrinterPortProfile::pdf),          flag("out_of_paper", &PrinterPortProfile::outOfPaper),
-    flag("offline", &PrinterPortProfile::offline),  integer("busy_reads", &PrinterPortProfile::busyReads, 0, 1000000),
+    text("output", &PrinterPortProfile::output),
+    text("command", &PrinterPortProfile::command),
+    text("pdf", &PrinterPortProfile::pdf),
+    flag("out_of_paper", &PrinterPortProfile::outOfPaper),
+    flag("offline", &PrinterPortProfile::offline),
+    integer("busy_reads", &PrinterPortProfile::busyReads, 0, 1000000),
     flag("time_out", &PrinterPortProfile::timeOut),
+    integer("paper_bytes", &PrinterPortProfile::paperBytes, 0, 100000000),
 };
 
 const std::vector<Field<PrinterSettings>> kPrinterSettingsFields = {

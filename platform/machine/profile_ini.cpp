@@ -51,6 +51,7 @@ constexpr const char* kCommentBlock = R"(# Kestril machine profile: one emulated
 #   out_of_paper, offline = yes | no
 #   busy_reads = N               the printer is busy for N status reads a job
 #   time_out = yes | no          every byte sent times out
+#   paper_bytes = N              the paper runs out after N bytes a job
 # [printer-settings]             the desktop's printer settings
 #   driver, port (0 = LPT1), line_feed = yes | no, ascii_subtype
 # [environment]

@@ -72,6 +72,10 @@ FieldValidator makeRegisterAmountValidator(WindowRing& ring, AmountColumns colum
   };
 }
 
+std::string checkAmountText(Amount amount) {
+  return amount == 0 ? std::string() : format_amount_text(amount, kCheckTextWidth);
+}
+
 FieldValidator makeCheckAmountValidator(WindowRing& ring, Amount& amount, AmountInWords words) {
   return [&ring, &amount, words = std::move(words)](Form& form, Field& field) {
     const std::string_view text = withoutLeadingBlanksAndZeros(field.control.text);
@@ -83,7 +87,7 @@ FieldValidator makeCheckAmountValidator(WindowRing& ring, Amount& amount, Amount
       value = *read;
     }
     amount = value;
-    rewrite(ring, form, field, value == 0 ? std::string() : format_amount_text(value, kCheckTextWidth));
+    rewrite(ring, form, field, checkAmountText(value));
     Field& inWords = form.field(words.field);
     setFieldText(inWords, value == 0 ? std::string() : words.write(value, kAmountInWordsWidth));
     redrawField(ring, form, words.field);

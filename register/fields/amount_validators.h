@@ -40,6 +40,9 @@ struct AmountInWords {
 };
 inline constexpr int kAmountInWordsWidth = 59;
 
+// The check amount field's text for `amount`: empty for 0.
+[[nodiscard]] std::string checkAmountText(Amount amount);
+
 // The check amount of the write-checks form: empty gives 0; a negative
 // value is refused with "Please enter a valid amount.". The words field is
 // emptied for 0 and written otherwise.

@@ -69,7 +69,10 @@ bool PrintEngine::printEmptyLines(int untilLineCount) {
 }
 
 bool PrintEngine::startPage() {
-  if (continuousByCaller_ || (continuousBySetup_ && page_ > 1)) return true;
+  // Check forms have no page start, but their first line has its margin
+  // as every other line has.
+  if (continuousByCaller_) return page_ > 1 || writeBlanks(margin_ + indent_);
+  if (continuousBySetup_ && page_ > 1) return true;
   if (setup_.pauseBetweenPages && printerDevice_ && page_ != 1 && !askForNewPage()) {
     stop(true);
     return false;

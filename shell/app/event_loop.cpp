@@ -13,6 +13,7 @@ namespace kestril {
 
 void recoverToDesktop(Program& program) {
   program.registerScreen.recover();
+  program.writeChecks.recover();
   (void)program.windows.closeAllWindows(0);
   program.settings.headerCommitsOn = true;
   program.accounts.account.closeAccountFiles();

@@ -72,8 +72,9 @@ MenuFacts gatherMenuFacts(Program& program) {
   facts.replacementVideoDriver = program.replacementVideoDriver;
   program.accountCommands.addFacts(facts);
   program.registerScreen.addFacts(facts);
+  program.writeChecks.addFacts(facts);
   program.edit.addFacts(facts);
-  // Write Checks and the reports are not built: their screens are never open.
+  // The reports are not built: their screens are never open.
   return facts;
 }
 

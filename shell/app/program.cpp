@@ -3,6 +3,7 @@
 #include "shell/app/kestril_status.h"
 #include "shell/app/menu_rules.h"
 #include "shell/app/program_commands.h"
+#include "shell/app/shared_check_commands.h"
 #include "shell/app/start_sequence.h"
 #include "shell/framework/button_sets.h"
 #include "shell/framework/message_box.h"
@@ -45,10 +46,27 @@ Program::Program(Machine& m, Desktop& d)
                       .files = files,
                       .headerCommitsOn = settings.headerCommitsOn,
                       .floppyCount = floppyCount}),
+      printEngine({.windows = windows,
+                   .files = files,
+                   .bios = m.bios(),
+                   .pageSetups = settings.pageSetups,
+                   .singleFloppy = floppyCount == 1}),
+      writeChecks(
+          {.windows = windows,
+           .desktop = d,
+           .bios = m.bios(),
+           .settings = settings,
+           .accounts = accounts,
+           .today = today,
+           .printEngine = printEngine,
+           .registerPosition = [this] { return registerScreen.session().engine.rememberedRegisterPosition; },
+           .setRegisterPosition =
+               [this](std::size_t position) { registerScreen.session().engine.rememberedRegisterPosition = position; },
+           .shared = sharedCheckCommands(registerScreen, settings)}),
       settingsCommands({.windows = windows,
                         .settings = settings,
                         .files = files,
-                        .bios = m.bios(),
+                        .printEngine = printEngine,
                         .floppyCount = floppyCount,
                         .programOnFloppy = programOnFloppy,
                         .waitForProgramDisk =
@@ -56,11 +74,16 @@ Program::Program(Machine& m, Desktop& d)
                               (void)messageBox(windows, buttonset::Ok, "", {diskPrompts[0]});
                               (void)waitForProgramDisk(*this, false);
                             },
-                        .settingsChanged = [this] { registerScreen.followSettings(); }}) {
+                        .settingsChanged =
+                            [this] {
+                              registerScreen.followSettings();
+                              writeChecks.followSettings();
+                            }}) {
   accounts.account.dataFile().useCommitSwitch(settings.headerCommitsOn);
   bindCommands(commands, *this, programCommands());
   bindCommands(commands, accountCommands, AccountCommands::commands());
   bindCommands(commands, registerScreen, RegisterScreen::commands());
+  bindCommands(commands, writeChecks, WriteChecksScreen::commands());
   bindCommands(commands, edit, EditCommands::commands());
   bindCommands(commands, settingsCommands, SettingsCommands::commands());
 }

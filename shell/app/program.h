@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "checks/write_checks_screen.h"
 #include "common/packed_date.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/menu_bar.h"
 #include "platform/machine/machine.h"
 #include "register/register_screen.h"
+#include "reports/print/print_engine.h"
 #include "reports/print_register.h"
 #include "reports/settings_commands.h"
 #include "shell/framework/edit_commands.h"
@@ -76,8 +78,10 @@ struct Program {
   EditCommands edit;
   AccountCommands accountCommands;
   RegisterScreen registerScreen;
-  SettingsCommands settingsCommands;
   PrintRegisterChoices printRegisterChoices;  // kept for the run
+  PrintEngine printEngine;                    // every printout, one job at a time
+  WriteChecksScreen writeChecks;
+  SettingsCommands settingsCommands;
   std::vector<BoundCommand> commands;
 
   char programDrive() const { return programPath.empty() ? 'C' : programPath[0]; }

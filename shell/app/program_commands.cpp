@@ -23,7 +23,6 @@ bool findPrevious(const MenuFacts& f) { return transactionScreenActive(f) && f.f
 bool findNext(const MenuFacts& f) { return transactionScreenActive(f) && f.findNextPossible; }
 // The Quick Entry rules see the reconcile mode only while the register is in front.
 bool groupsPossible(const MenuFacts& f) { return transactionScreenActive(f) && !(f.registerActive && f.reconcileMode); }
-bool writeChecks(const MenuFacts& f) { return f.accountOpen && !f.writeChecksOpen; }
 template <int Kind>
 bool report(const MenuFacts& f) {
   return f.accountOpen && (!f.reportSetupOpen || f.reportKind != Kind);
@@ -55,10 +54,16 @@ bool help(Program& program, const Event&, std::string_view) {
   return true;
 }
 
-// The File menu's print entry while the register is open: the
-// reconciliation report while it reconciles, Print Register otherwise.
+// The print command of the screen that is open: Print Checks on the
+// write-checks screen; on the register the reconciliation report while it
+// reconciles, Print Register otherwise.
 bool print(Program& program, const Event&, std::string_view) {
   MenuFacts facts;
+  program.writeChecks.addFacts(facts);
+  if (facts.writeChecksOpen) {
+    program.writeChecks.printChecks();
+    return false;
+  }
   RegisterScreen& screen = program.registerScreen;
   screen.addFacts(facts);
   if (!facts.registerOpen) return false;
@@ -66,14 +71,9 @@ bool print(Program& program, const Event&, std::string_view) {
     screen.printReconciliationReport();
     return false;
   }
-  PrintEngine engine({.windows = program.windows,
-                      .files = program.files,
-                      .bios = program.machine.bios(),
-                      .pageSetups = program.settings.pageSetups,
-                      .singleFloppy = program.floppyCount == 1});
   const std::string name = screen.accountName();
   (void)print_register({.windows = program.windows,
-                        .engine = engine,
+                        .engine = program.printEngine,
                         .account = program.accounts.account,
                         .pageSetups = program.settings.pageSetups,
                         .accountName = name,
@@ -105,7 +105,6 @@ const CommandRow<Program> kCommands[] = {
     {command::MemorizeCategory, transactionScreenActive, toActiveScreen},
     {command::ExecuteGroup, groupsPossible, toActiveScreen},
     {command::SetUpGroup, groupsPossible, toActiveScreen},
-    {command::WriteChecks, writeChecks, afterClosingAll, "Write Checks", /*closesWindows=*/true},
     {command::TransactionReport, report<reportkind::Transaction>, afterClosingAll, "Transaction Report", true},
     {command::CategoryReport, report<reportkind::Category>, afterClosingAll, "@Category Report", true},
     {command::BudgetReport, report<reportkind::Budget>, afterClosingAll, "Budget Report", true},
@@ -121,6 +120,7 @@ std::vector<CommandEnableRule> allEnableRules() {
   addRules(rules, programCommands());
   addRules(rules, AccountCommands::commands());
   addRules(rules, RegisterScreen::commands());
+  addRules(rules, WriteChecksScreen::commands());
   addRules(rules, EditCommands::commands());
   addRules(rules, SettingsCommands::commands());
   return rules;

@@ -54,6 +54,7 @@ struct Field {
   int width = 0;  // an edit field's length in characters
   std::array<std::uint8_t, 4> data{};
   std::unique_ptr<ListControl> list;  // the list record of a ControlKind::Program field
+  bool hidden = false;                // not drawn (and kept disabled by its form)
 
   bool isButton() const { return control.kind == ControlKind::PushButton; }
   bool isEdit() const { return control.kind == ControlKind::EditField; }

@@ -43,6 +43,7 @@ void WindowRing::prepareForm(Window& window) {
 void WindowRing::drawField(Window& window, int index) {
   if (!window.form || !window.formPrepared || index < 0 || index >= window.form->fieldCount()) return;
   const Field& field = window.form->field(index);
+  if (field.hidden) return;
   if (field.list)
     drawList(desktop_, *field.list, false);
   else

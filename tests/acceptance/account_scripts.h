@@ -21,7 +21,8 @@ inline const std::string kHomeWithTwoItems =
     "key Tab\nkey Tab\ntype Salary\nkey Tab\nkey Tab\nkey Tab\ntype 100000\nkey Enter\n";
 // Activities / Reconcile while the register is open (Check Register is off).
 inline const std::string kReconcile = "key F10\nkey Right\nkey Right\nkey Right\nkey Right\nkey Down\nkey Enter\n";
-// File / Print... (with the register open).
+// File / Print...: the register's printout, or Print Checks while the
+// write-checks screen is open.
 inline const std::string kPrintByMenu =
     "key F10\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\n";
 // "Print To": "File", and the name.

@@ -23,7 +23,7 @@ const Request kRequests[] = {
     {"the Setup accessory", "key F9\nkey Enter\n", "Printer driver:"},
     {"the Calculator", "key F9\nkey Down\nkey Enter\n", "Esc leaves"},
     {"File / Open", "key F10\nkey Down\nkey Enter\n", "Select Bank Account to Open"},
-    {"Activities / Write Checks", "key F10\nkey Left\nkey Enter\n", "Write Checks is not available yet."},
+    {"Activities / Write Checks", "key F10\nkey Left\nkey Enter\n", "PAY TO THE"},
 };
 
 TEST(ClosingUnderADialog, WaitsUntilTheDateMessageIsAnswered) {

@@ -125,6 +125,19 @@ TEST_F(PageLayoutTest, ContinuousByTheCallerPrintsOnlyTheLines) {
   EXPECT_EQ(printedLines(lpt1Output()), numbered(1, 70));
 }
 
+// Every line of a continuous job, its first one too, follows the left margin.
+TEST_F(PageLayoutTest, ContinuousByTheCallerKeepsTheMarginOfEveryLine) {
+  setup().leftMargin = 3;
+  ASSERT_TRUE(beginPrinterJob());
+  engine->set_continuous(true);
+  ASSERT_TRUE(printLines(70));
+  engine->end_job(false);
+  std::vector<std::string> expected;
+  for (const std::string& line : numbered(1, 70)) expected.push_back("   " + line);
+  expected.push_back("   ");  // the margin of the line that would come next
+  EXPECT_EQ(printedLines(lpt1Output()), expected);
+}
+
 TEST_F(PageLayoutTest, EndPageFillsThePageAndTheNextStartsAfresh) {
   setup().totalLinesPerPage = 6;
   setup().printedLinesPerPage = 4;

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "register/register_positions.h"
+#include "register/rules/register_positions.h"
 #include "tests/register/engine_fixture.h"
 
 namespace kestril::test {

@@ -34,7 +34,7 @@ class OrderFormTest : public PrintTest {
   SettingsContext context{.windows = *ring,
                           .settings = settings,
                           .files = *files,
-                          .bios = machine->bios(),
+                          .printEngine = *engine,
                           .floppyCount = floppyCount,
                           .programOnFloppy = programOnFloppy,
                           .waitForProgramDisk = [this] { ++diskWaits; },

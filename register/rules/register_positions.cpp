@@ -1,4 +1,4 @@
-#include "register/register_positions.h"
+#include "register/rules/register_positions.h"
 
 #include "common/transaction_flags.h"
 #include "storage/transaction_record.h"
@@ -6,10 +6,6 @@
 namespace kestril {
 
 namespace {
-
-bool isCheckToPrint(const IndexEntry& entry) {
-  return transaction_kind_of(entry.recordFlags()) == TransactionKind::CheckToPrint;
-}
 
 int monthAt(const SpeedupIndex& index, std::size_t position) { return month_of(index.entryAt(position).entryDate); }
 
@@ -53,7 +49,18 @@ std::size_t toPrintStep(const SpeedupIndex& index, int direction, std::size_t po
   }
 }
 
+bool isCheckToPrint(const IndexEntry& entry) {
+  return transaction_kind_of(entry.recordFlags()) == TransactionKind::CheckToPrint;
+}
+
 std::size_t firstCheckToPrint(const SpeedupIndex& index) { return toPrintStep(index, +1, 0); }
+
+std::size_t checksToPrintBefore(const SpeedupIndex& index, std::size_t position) {
+  std::size_t count = 0;
+  for (std::size_t p = 1; p < position && p <= index.entryCount(); ++p)
+    if (isCheckToPrint(index.entryAt(p))) ++count;
+  return count;
+}
 
 std::size_t firstCheckToPrintAfterInsert(const SpeedupIndex& index, std::size_t first, std::size_t position) {
   if (first < position) return first;

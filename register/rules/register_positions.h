@@ -25,6 +25,11 @@ namespace kestril {
 // 0: the first check to print from position 1.
 [[nodiscard]] std::size_t toPrintStep(const SpeedupIndex& index, int direction, std::size_t position);
 
+[[nodiscard]] bool isCheckToPrint(const IndexEntry& entry);
+
+// How many checks to print stand before `position` (all of them for N + 1).
+[[nodiscard]] std::size_t checksToPrintBefore(const SpeedupIndex& index, std::size_t position);
+
 // The lowest position of a check to print; N + 1 when there is none.
 [[nodiscard]] std::size_t firstCheckToPrint(const SpeedupIndex& index);
 
