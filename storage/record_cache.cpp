@@ -140,4 +140,13 @@ void RecordCache::returnCacheTail() {
   slotLimit_ = lentFrom_;
 }
 
+void RecordCache::emptyCache() {
+  for (std::size_t i = 0; i < std::min(slotsUsed_, slotLimit_); ++i) {
+    dropSlot(i);
+    slots_[i] = RecordBytes{};
+  }
+  slotsUsed_ = 0;
+  resetUse();
+}
+
 }  // namespace kestril

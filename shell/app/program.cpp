@@ -4,6 +4,9 @@
 #include "shell/app/menu_rules.h"
 #include "shell/app/program_commands.h"
 #include "shell/app/shared_check_commands.h"
+#include "shell/app/start_sequence.h"
+#include "shell/framework/button_sets.h"
+#include "shell/framework/message_box.h"
 
 namespace kestril {
 
@@ -65,7 +68,23 @@ Program::Program(Machine& m, Desktop& d)
                .machine = m,
                .settings = settings,
                .accounts = accounts,
-               .today = today}) {
+               .today = today}),
+      settingsCommands({.windows = windows,
+                        .settings = settings,
+                        .files = files,
+                        .printEngine = printEngine,
+                        .floppyCount = floppyCount,
+                        .programOnFloppy = programOnFloppy,
+                        .waitForProgramDisk =
+                            [this] {
+                              (void)messageBox(windows, buttonset::Ok, "", {diskPrompts[0]});
+                              (void)waitForProgramDisk(*this, false);
+                            },
+                        .settingsChanged =
+                            [this] {
+                              registerScreen.followSettings();
+                              writeChecks.followSettings();
+                            }}) {
   accounts.account.dataFile().useCommitSwitch(settings.headerCommitsOn);
   bindCommands(commands, *this, programCommands());
   bindCommands(commands, accountCommands, AccountCommands::commands());
@@ -73,6 +92,7 @@ Program::Program(Machine& m, Desktop& d)
   bindCommands(commands, writeChecks, WriteChecksScreen::commands());
   bindCommands(commands, reports, ReportScreens::commands());
   bindCommands(commands, edit, EditCommands::commands());
+  bindCommands(commands, settingsCommands, SettingsCommands::commands());
 }
 
 }  // namespace kestril

@@ -7,7 +7,6 @@
 #include "shell/app/run_file.h"
 #include "shell/app/start_sequence.h"
 #include "shell/framework/edit_commands.h"
-#include "shell/framework/not_available.h"
 #include "storage/dialogs/account_commands.h"
 
 namespace kestril {
@@ -18,19 +17,12 @@ namespace {
 constexpr std::uint16_t kHelpEventCode = 3;
 constexpr int kHelpEventDetail = 10;
 
-bool always(const MenuFacts&) { return true; }
-bool notBusy(const MenuFacts& f) { return !f.reportDisplayOpen; }
 bool runPossible(const MenuFacts& f) { return !f.replacementVideoDriver; }
 bool transactionScreenActive(const MenuFacts& f) { return f.registerActive || f.writeChecksActive; }
 bool findPrevious(const MenuFacts& f) { return transactionScreenActive(f) && f.findPreviousPossible; }
 bool findNext(const MenuFacts& f) { return transactionScreenActive(f) && f.findNextPossible; }
 // The Quick Entry rules see the reconcile mode only while the register is in front.
 bool groupsPossible(const MenuFacts& f) { return transactionScreenActive(f) && !(f.registerActive && f.reconcileMode); }
-
-bool later(Program& program, const Event&, std::string_view work) {
-  notAvailableYet(program.windows, work);
-  return false;
-}
 
 bool exitCommand(Program& program, const Event& e, std::string_view) {
   exitProgram(program, e.code == keys::Esc);
@@ -88,9 +80,7 @@ bool toActiveScreen(Program& program, const Event& e, std::string_view) {
 }
 
 const CommandRow<Program> kCommands[] = {
-    {command::PageSetup, always, later, "Page Setup"},
     {command::Print, nullptr, print},
-    {command::OtherSettings, notBusy, later, "Other Settings"},
     {command::Exit, nullptr, exitCommand, {}, /*closesWindows=*/true},
     {command::Run, runPossible, runFile, {}, /*closesWindows=*/true},
     {command::DeleteTransaction, transactionScreenActive, toActiveScreen},
@@ -105,7 +95,6 @@ const CommandRow<Program> kCommands[] = {
     {command::MemorizeCategory, transactionScreenActive, toActiveScreen},
     {command::ExecuteGroup, groupsPossible, toActiveScreen},
     {command::SetUpGroup, groupsPossible, toActiveScreen},
-    {command::OrderSupplies, always, later, "Order Supplies"},
     {command::Help, nullptr, help},
 };
 
@@ -121,6 +110,7 @@ std::vector<CommandEnableRule> allEnableRules() {
   addRules(rules, WriteChecksScreen::commands());
   addRules(rules, ReportScreens::commands());
   addRules(rules, EditCommands::commands());
+  addRules(rules, SettingsCommands::commands());
   return rules;
 }
 
