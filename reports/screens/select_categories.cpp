@@ -68,17 +68,17 @@ struct Selection {
     services.windows.drawField(*window, kList);
   }
 
-  // Runs the command of a button besides OK and Cancel; false for any
-  // other key, which ends the dialog.
+  // Runs the command of a button besides OK and Cancel (nothing when the
+  // program gave none); false for any other key, which ends the dialog.
   bool run_command(keys::KeyCode key) {
     const CategoryEditing& editing = services.categoryEditing;
     const std::optional<ListPosition> position = current_position();
-    if (key == kEditKey && editing.edit) {
-      if (position) editing.edit(*position);
-    } else if (key == kNewKey && editing.add) {
-      editing.add();
-    } else if (key == kDeleteKey && editing.remove) {
-      if (position) (void)editing.remove(*position);
+    if (key == kEditKey) {
+      if (position && editing.edit) editing.edit(*position);
+    } else if (key == kNewKey) {
+      if (editing.add) editing.add();
+    } else if (key == kDeleteKey) {
+      if (position && editing.remove) (void)editing.remove(*position);
     } else {
       return false;
     }
