@@ -1,5 +1,6 @@
 #include "register/category_dialogs.h"
 
+#include <array>
 #include <string>
 
 #include "common/padding.h"
@@ -19,6 +20,9 @@ namespace kestril {
 namespace {
 
 constexpr std::string_view kListFull = "@Category list is full.";
+constexpr std::array<std::string_view, 4> kDeleting = {"Deleting @Category", "You are about to permanently delete",
+                                                       "a category.  Are you sure you want",
+                                                       "to delete this category?"};
 constexpr std::string_view kNameMissing = "Please enter a category name";
 constexpr std::string_view kDescriptionLabel = " Description (optional): ";
 constexpr int kNameColumns = static_cast<int>(CategoryEntry::kNameWidth);
@@ -144,6 +148,14 @@ void memorize_category(CategoryContext& c) {
   std::optional<ListPosition> replaced;
   if (const auto found = find_category(c.list, name)) replaced = found->position;
   (void)saveAndTell(c, {.name = name, .description = description}, replaced);
+}
+
+bool delete_category(CategoryContext& c, ListPosition position) {
+  if (c.options.requestConfirmation && messageBlockBox(c.windows, kDeleting, buttonset::YesNo) != kAnswerYes)
+    return false;
+  c.list.removeListEntry(position);
+  soundSignal(c.bios, c.options, Signal::FallingPair);
+  return true;
 }
 
 }  // namespace kestril

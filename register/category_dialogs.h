@@ -20,4 +20,8 @@ namespace kestril {
 // is replaced.
 void memorize_category(CategoryContext& context);
 
+// "Deleting @Category": asks when confirmations are on, then removes the
+// category at `position` with the falling tones. True once removed.
+[[nodiscard]] bool delete_category(CategoryContext& context, ListPosition position);
+
 }  // namespace kestril

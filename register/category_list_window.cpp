@@ -5,7 +5,6 @@
 
 #include "common/padding.h"
 #include "register/category_dialogs.h"
-#include "register/fields/signal_tones.h"
 #include "register/rules/category_list.h"
 #include "shell/framework/button_sets.h"
 #include "shell/framework/field_table.h"
@@ -19,9 +18,6 @@ namespace {
 
 constexpr std::string_view kEmpty = "@Category list is empty.";
 constexpr std::string_view kHeading = "  Name         Description                ";
-constexpr std::array<std::string_view, 4> kDeleting = {"Deleting @Category", "You are about to permanently delete",
-                                                       "a category.  Are you sure you want",
-                                                       "to delete this category?"};
 constexpr int kListField = 0;
 constexpr int kListColumns = 46;
 constexpr int kListRows = 12;  // the heading, ten lines and the frame
@@ -39,13 +35,6 @@ std::string lineText(const CategoryEntry& entry) {
 }
 
 Form listForm(const MemorizedList& list) {
-  const auto button = [](int column, int width, std::string text, std::uint16_t answer = 0) {
-    return FieldSpec{.kind = ControlKind::PushButton,
-                     .rect = cellRect(column, kButtonRow, width),
-                     .text = std::move(text),
-                     .answer = answer,
-                     .isDefault = answer == kAnswerOk};
-  };
   const FieldSpec table[] = {
       {.kind = ControlKind::Program,
        .rect = cellRect(1, 0, kListColumns, kListRows),
@@ -53,11 +42,15 @@ Form listForm(const MemorizedList& list) {
        .lineCount = category_count(list),
        .formatLine = [&list](int index,
                              std::string& text) { text = lineText(category_entry(list, *category_at(list, index))); }},
-      button(1, 8, "Edit"),
-      button(10, 9, "Print"),
-      button(20, 10, "Delete"),
-      button(31, 6, "OK", kAnswerOk),
-      button(38, 10, "Cancel", kAnswerCancel),
+      commandButton(1, kButtonRow, 8, "Edit"),
+      commandButton(10, kButtonRow, 9, "Print"),
+      commandButton(20, kButtonRow, 10, "Delete"),
+      {.kind = ControlKind::PushButton,
+       .rect = cellRect(31, kButtonRow, 6),
+       .text = "OK",
+       .answer = kAnswerOk,
+       .isDefault = true},
+      cancelButton(38, kButtonRow),
   };
   return buildForm(table);
 }
@@ -117,10 +110,7 @@ class CategoryListWindow {
 
   // False when the list has no category left.
   bool deleteCategory(ListPosition position) {
-    if (c_.options.requestConfirmation && messageBlockBox(c_.windows, kDeleting, buttonset::YesNo) != kAnswerYes)
-      return true;
-    c_.list.removeListEntry(position);
-    soundSignal(c_.bios, c_.options, Signal::FallingPair);
+    if (!delete_category(c_, position)) return true;
     if (category_count(c_.list) == 0) {
       (void)c_.windows.closeWindow(&window_);
       (void)messageBox(c_.windows, buttonset::Ok, "", {std::string(kEmpty)});

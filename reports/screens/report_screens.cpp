@@ -52,6 +52,7 @@ ReportServices ReportScreens::services() {
           .list = context_.accounts.memorizedList.list(),
           .settings = context_.settings,
           .state = state_,
+          .categoryEditing = context_.categoryEditing,
           .accountName = path.substr(path.find_last_of("\\:") + 1),
           .today = context_.today,
           .freeMemoryKb = context_.machine.profile().freeMemoryKb};

@@ -24,6 +24,7 @@ struct ReportContext {
   SettingsBlock& settings;
   AccountState& accounts;
   const PackedDate& today;
+  CategoryEditing categoryEditing;  // in "Select @Categories To Include"
 };
 
 class ReportScreens {

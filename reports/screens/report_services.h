@@ -3,6 +3,7 @@
 // windows, the machine's clock and speaker, the open account with its
 // memorized list, the settings, the program's print engine, and what the
 // reports keep for the whole run (their options and windows).
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,14 @@ namespace kestril {
 
 class Bios;
 struct ShownReport;
+
+// The @Category list's own dialogs, handed to the reports by the program:
+// each works on the open account's memorized list.
+struct CategoryEditing {
+  std::function<void(ListPosition)> edit;    // "Editing @Category NAME"
+  std::function<void()> add;                 // "Memorize @Category"
+  std::function<bool(ListPosition)> remove;  // "Deleting @Category"; true once removed
+};
 
 // Kept for the whole run.
 struct ReportsState {
@@ -36,6 +45,7 @@ struct ReportServices {
   MemorizedList* list = nullptr;  // the open account's; none while it has none
   SettingsBlock& settings;
   ReportsState& state;
+  const CategoryEditing& categoryEditing;
   std::string accountName;
   PackedDate today = 0;
   int freeMemoryKb = 0;

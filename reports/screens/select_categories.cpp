@@ -1,5 +1,7 @@
 #include "reports/screens/select_categories.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,12 @@ constexpr std::string_view kHeading = "  Name         Description        Include
 constexpr std::string_view kIncludedMark = "\x03\x04";
 constexpr int kClientColumns = 52, kListRows = 12;
 constexpr int kButtonRow = kListRows + 1;
-enum SelectionField { kList = 0, kOk = 1, kCancel = 2 };
+enum SelectionField { kList = 0 };
+
+// The keys of the buttons besides OK and Cancel.
+constexpr keys::KeyCode kEditKey = keys::alt('E');
+constexpr keys::KeyCode kNewKey = keys::alt('N');
+constexpr keys::KeyCode kDeleteKey = keys::alt('D');
 
 struct Selection {
   ReportServices& services;
@@ -44,6 +51,41 @@ struct Selection {
     services.windows.drawField(*window, kList);
   }
 
+  [[nodiscard]] std::optional<ListPosition> current_position() {
+    const int line = list().currentLine;
+    if (line < 0 || line >= static_cast<int>(categories.size())) return std::nullopt;
+    return categories[static_cast<std::size_t>(line)].position;
+  }
+
+  // Reads the list again after a category was edited, added or deleted;
+  // the marks are the categories' report flags, so the others keep theirs.
+  void refresh() {
+    categories = listed_categories(services.list);
+    ListControl& shown = list();
+    shown.lineCount = static_cast<int>(categories.size());
+    shown.currentLine = std::clamp(shown.currentLine, 0, std::max(0, shown.lineCount - 1));
+    shown.topLine = std::clamp(shown.topLine, 0, shown.currentLine);
+    services.windows.drawField(*window, kList);
+  }
+
+  // Runs the command of a button besides OK and Cancel (nothing when the
+  // program gave none); false for any other key, which ends the dialog.
+  bool run_command(keys::KeyCode key) {
+    const CategoryEditing& editing = services.categoryEditing;
+    const std::optional<ListPosition> position = current_position();
+    if (key == kEditKey) {
+      if (position && editing.edit) editing.edit(*position);
+    } else if (key == kNewKey) {
+      if (editing.add) editing.add();
+    } else if (key == kDeleteKey) {
+      if (position && editing.remove) (void)editing.remove(*position);
+    } else {
+      return false;
+    }
+    refresh();
+    return true;
+  }
+
   EventAnswer on_event(Event& event) {
     if (event.kind != EventKind::Key || window->form->current != kList) return EventAnswer::PassOn;
     const int line = list().currentLine;
@@ -60,12 +102,14 @@ struct Selection {
   }
 };
 
+void tell_list_empty(WindowRing& windows) { (void)messageBox(windows, 0, "", {std::string(kCategoryListEmpty)}); }
+
 }  // namespace
 
 bool select_categories(ReportServices services) {
   Selection selection{services, listed_categories(services.list)};
   if (selection.categories.empty()) {
-    (void)messageBox(services.windows, 0, "", {std::string(kCategoryListEmpty)});
+    tell_list_empty(services.windows);
     return false;
   }
   const std::vector<FieldSpec> table = {
@@ -74,8 +118,11 @@ bool select_categories(ReportServices services) {
        .text = std::string(kHeading),
        .lineCount = static_cast<int>(selection.categories.size()),
        .formatLine = [&selection](int index, std::string& text) { selection.format(index, text); }},
-      okButton(12, kButtonRow),
-      cancelButton(30, kButtonRow),
+      commandButton(1, kButtonRow, 8, "Edit"),
+      commandButton(10, kButtonRow, 7, "New"),
+      commandButton(18, kButtonRow, 10, "Delete"),
+      okButton(30, kButtonRow),
+      cancelButton(40, kButtonRow),
   };
   services.windows.createWindow({.owner = &selection.window,
                                  .rect = {1300, 700, columnToUnits(kClientColumns), rowToUnits(kButtonRow + 2)},
@@ -86,7 +133,15 @@ bool select_categories(ReportServices services) {
                                  .form = buildForm(table)});
   selection.list().formCharacters = " -_+=";  // they mark the current line
   (void)moveCurrentLine(services.windows.desktop(), selection.list(), 0);
-  const Event ending = runDialog(services.windows);
+  Event ending = runDialog(services.windows);
+  while (selection.window && ending.kind == EventKind::Key && selection.run_command(ending.code)) {
+    if (selection.categories.empty()) {
+      (void)services.windows.closeWindow(&selection.window);
+      tell_list_empty(services.windows);
+      return false;
+    }
+    ending = runDialog(services.windows);
+  }
   const bool go_on = selection.window && !ending.isKey(keys::Esc);
   (void)services.windows.closeWindow(&selection.window);
   return go_on;

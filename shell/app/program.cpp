@@ -3,6 +3,7 @@
 #include "shell/app/kestril_status.h"
 #include "shell/app/menu_rules.h"
 #include "shell/app/program_commands.h"
+#include "shell/app/report_category_editing.h"
 #include "shell/app/shared_check_commands.h"
 #include "shell/app/start_sequence.h"
 #include "shell/framework/button_sets.h"
@@ -68,7 +69,8 @@ Program::Program(Machine& m, Desktop& d)
                .machine = m,
                .settings = settings,
                .accounts = accounts,
-               .today = today}),
+               .today = today,
+               .categoryEditing = reportCategoryEditing(registerScreen)}),
       settingsCommands({.windows = windows,
                         .settings = settings,
                         .files = files,

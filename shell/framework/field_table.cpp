@@ -17,6 +17,10 @@ FieldSpec cancelButton(int column, int row) {
       .kind = ControlKind::PushButton, .rect = cellRect(column, row, 10), .text = "Cancel", .answer = kAnswerCancel};
 }
 
+FieldSpec commandButton(int column, int row, int width, std::string text) {
+  return {.kind = ControlKind::PushButton, .rect = cellRect(column, row, width), .text = std::move(text)};
+}
+
 Field makeField(const FieldSpec& entry) {
   Field field;
   Control& control = field.control;

@@ -43,6 +43,8 @@ constexpr Rect cellRect(int column, int row, int columns, int rows = 1) {
 // wide at `column` of `row`.
 [[nodiscard]] FieldSpec okButton(int column, int row);
 [[nodiscard]] FieldSpec cancelButton(int column, int row);
+// A button that ends the dialog with Alt and its first letter.
+[[nodiscard]] FieldSpec commandButton(int column, int row, int width, std::string text);
 
 Field makeField(const FieldSpec& entry);
 Form buildForm(std::span<const FieldSpec> table);

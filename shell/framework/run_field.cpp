@@ -98,8 +98,10 @@ std::optional<Event> runField(WindowRing& ring, Window& window) {
     std::optional<Event> pending = result.pending;
     bool validate = true;
     if (window.eventHandler && pending) {
+      const std::uint64_t serial = window.serial;
       const EventAnswer answer = window.eventHandler(window, *pending);
-      if (!ring.isActive(window)) return pending;
+      // The handler may have closed this window and made another at its address.
+      if (!ring.isActive(window) || window.serial != serial) return pending;
       if (answer == EventAnswer::Consumed) continue;
       validate = answer != EventAnswer::LeaveUnvalidated;
     }

@@ -88,6 +88,9 @@ using EventHandler = std::function<EventAnswer(Window&, Event&)>;
 using CommandHandler = std::function<bool(std::int16_t command)>;
 
 struct Window {
+  // Given by the ring when the window is made: a window made later at the
+  // same address has another.
+  std::uint64_t serial = 0;
   // Ring links; both null while the window waits to be shown.
   Window* next = nullptr;
   Window* previous = nullptr;

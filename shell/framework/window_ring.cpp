@@ -46,6 +46,7 @@ Window* WindowRing::createWindow(WindowSpec request) {
   window->helpNumber = request.helpNumber;
   window->ownerSlot = request.owner;
   Window* created = window.get();
+  window->serial = ++windowsMade_;
   windows_.push_back(std::move(window));
   if (request.owner) *request.owner = created;
   if (request.showNow) showWindow(*created);

@@ -133,6 +133,7 @@ class WindowRing {
   SystemEventHook systemHook_;
   std::function<void()> activeChangedHook_;
   int runningDialogs_ = 0;
+  std::uint64_t windowsMade_ = 0;
   std::optional<Event> heldRequest_;
 };
 

@@ -80,6 +80,34 @@ TEST_F(BudgetDialogTest, SelectingCategories) {
   EXPECT_TRUE(category("Food").reportFlag);     // the change stays all the same
 }
 
+TEST_F(BudgetDialogTest, ADeletedCategoryLeavesTheOthersMarks) {
+  // The program's "Deleting @Category" stands in: it removes at once.
+  categoryEditing.remove = [this](ListPosition position) {
+    store->list()->removeListEntry(position);
+    return true;
+  };
+  keys({'+', keys::Down, keys::alt('D'), keys::Enter});  // Auto left out, Food deleted
+  EXPECT_TRUE(select_categories(services()));
+  EXPECT_TRUE(category("Auto").reportFlag);
+  EXPECT_EQ(category("Food").name, "");
+  EXPECT_EQ(category("Rent").name, "Rent");
+  EXPECT_FALSE(category("Rent").reportFlag);
+  EXPECT_TRUE(backend->events.empty());
+
+  keys({keys::alt('D'), keys::alt('D'), keys::Enter});  // the last one: "@Category list is empty."
+  EXPECT_FALSE(select_categories(services()));
+  EXPECT_TRUE(someWaitShowed("@Category list is empty."));
+  EXPECT_TRUE(listed_categories(store->list()).empty());
+  EXPECT_TRUE(backend->events.empty());
+}
+
+TEST_F(BudgetDialogTest, TheListButtonsWithoutCommandsKeepTheDialogOpen) {
+  keys({keys::alt('E'), keys::alt('N'), keys::alt('D'), keys::Esc});
+  EXPECT_FALSE(select_categories(services()));
+  EXPECT_EQ(listed_categories(store->list()).size(), 3u);
+  EXPECT_TRUE(backend->events.empty());
+}
+
 TEST_F(BudgetDialogTest, AnEmptyCategoryList) {
   while (const auto first = store->list()->firstListEntry(EntryKind::Category)) store->list()->removeListEntry(*first);
   keys({keys::Enter, keys::Enter});

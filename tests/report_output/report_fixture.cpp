@@ -69,6 +69,7 @@ ReportServices ReportTest::services() {
           .list = store->list(),
           .settings = settings,
           .state = state,
+          .categoryEditing = categoryEditing,
           .accountName = "HOME",
           .today = kToday,
           .freeMemoryKb = machine->profile().freeMemoryKb};

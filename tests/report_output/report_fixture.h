@@ -60,6 +60,7 @@ class ReportTest : public CheckedFileTest {
   SettingsBlock settings = defaultSettings();
   std::unique_ptr<PrintEngine> printEngine;  // the program's, as the program makes it
   ReportsState state;
+  CategoryEditing categoryEditing;  // none: the Edit, New and Delete buttons do nothing
   std::shared_ptr<ShownReport> shown;
   int printouts = 0;
 };
