@@ -131,6 +131,7 @@ bool categoryAgreed(WriteChecksSession& s, Form& form, const CheckValues& check)
 }  // namespace
 
 bool loadCheckAt(WriteChecksSession& s, Form& form, std::size_t position) {
+  s.recalledLink.reset();
   if (position > s.count()) {
     s.position = s.count() + 1;
     loadBlankCheck(s, form, s.context.today);

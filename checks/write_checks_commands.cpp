@@ -52,6 +52,14 @@ void memorizeCategory(WriteChecksScreen& screen, std::string_view work) {
   screen.memorizeCategory();
 }
 
+// The memorized transaction and group commands, once the application
+// gave the register's work for them.
+template <void (WriteChecksScreen::*work)()>
+void shared(WriteChecksScreen& screen, std::string_view what) {
+  if (!screen.context().shared.recallTransaction) return later(screen, what);
+  (screen.*work)();
+}
+
 const ScreenCommand<WriteChecksScreen> kScreenCommands[] = {
     {command::DeleteTransaction, deleteTransaction},
     {command::SplitTransaction, split, "Split Transaction"},
@@ -59,12 +67,12 @@ const ScreenCommand<WriteChecksScreen> kScreenCommands[] = {
     {command::FindPrevious, find<command::FindPrevious>, "Find Previous"},
     {command::FindNext, find<command::FindNext>, "Find Next"},
     {command::GoToDate, find<command::GoToDate>, "Go to Date"},
-    {command::RecallTransaction, later, "Recall Transaction"},
-    {command::MemorizeTransaction, later, "Memorize Transaction"},
+    {command::RecallTransaction, shared<&WriteChecksScreen::recallTransaction>, "Recall Transaction"},
+    {command::MemorizeTransaction, shared<&WriteChecksScreen::memorizeTransaction>, "Memorize Transaction"},
     {command::RecallCategory, recallCategory, "Recall @Category"},
     {command::MemorizeCategory, memorizeCategory, "Memorize @Category"},
-    {command::ExecuteGroup, later, "Execute Transaction Group"},
-    {command::SetUpGroup, later, "Set Up Transaction Group"},
+    {command::ExecuteGroup, shared<&WriteChecksScreen::executeGroup>, "Execute Transaction Group"},
+    {command::SetUpGroup, shared<&WriteChecksScreen::setUpGroups>, "Set Up Transaction Group"},
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "shell/framework/window.h"
 #include "shell/framework/window_ring.h"
 #include "storage/account_state.h"
+#include "storage/memorized_list_entries.h"
 #include "storage/settings_block.h"
 
 namespace kestril {
@@ -60,6 +61,16 @@ struct SharedCheckCommands {
   std::function<std::optional<std::size_t>(std::int16_t command, std::size_t position)> find;
   // Whether Find Previous and Find Next have a Find to repeat.
   std::function<bool()> findPossible;
+  // Memorize Transaction: stores the check's entry (none: it holds
+  // nothing to memorize) with the register's questions; `link` is the
+  // check's recalled link.
+  std::function<void(const std::optional<MemorizedEntry>& entry, std::optional<MemorizedEntry>& link)>
+      memorizeTransaction;
+  // Recall Transaction: the entry chosen in the list opened at `startName`.
+  std::function<std::optional<MemorizedEntry>(std::string_view startName)> recallTransaction;
+  // Execute Transaction Group: true when transactions were entered.
+  std::function<bool()> executeGroup;
+  std::function<void()> setUpGroups;
 };
 
 // REQUIRES: every part outlives the screen.

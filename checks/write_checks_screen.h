@@ -43,6 +43,11 @@ class WriteChecksScreen {
   void find(std::int16_t command);
   void recallCategory();
   void memorizeCategory();
+  // check_memorized.cpp
+  void memorizeTransaction();
+  void recallTransaction();
+  void executeGroup();
+  void setUpGroups();
 
  private:
   [[nodiscard]] bool runCommand(std::int16_t id);

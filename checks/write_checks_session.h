@@ -37,8 +37,10 @@ struct WriteChecksSession {
     SplitTable split;
   };
   std::optional<SetAside> blankCheck;  // what was typed on the blank check
-  bool abandoned = false;              // a recovery closes the window without leaving the check
-  std::string basePath;                // of the account the session is for
+  // The memorized transaction the check was recalled from or memorized as.
+  std::optional<MemorizedEntry> recalledLink;
+  bool abandoned = false;  // a recovery closes the window without leaving the check
+  std::string basePath;    // of the account the session is for
 
   [[nodiscard]] OpenAccount& account() { return context.accounts.account; }
   [[nodiscard]] std::size_t count() { return account().index().entryCount(); }

@@ -1,7 +1,9 @@
 #pragma once
-// What the @Category screens work with: the window ring for their dialogs
-// and boxes, the BIOS for the tones, the entry settings (confirmations and
-// tones), the open account's memorized list, and the printing of the list.
+// What the screens of the memorized list (@Categories, memorized
+// transactions, transaction groups) work with: the window ring for their
+// dialogs and boxes, the BIOS for the tones, the entry settings
+// (confirmations and tones), the open account's memorized list, and the
+// printing of the list a screen shows.
 #include <functional>
 
 #include "platform/machine/bios.h"
@@ -17,8 +19,12 @@ struct CategoryContext {
   Bios& bios;
   const EntryOptions& options;
   MemorizedList& list;
-  // "Print" in the list of categories: prints it (category_printout.h).
+  // "Print" in the list shown: prints it (category_printout.h,
+  // memorized_printout.h).
   std::function<void()> printList;
 };
+
+// The memorized transaction and group screens' name for it.
+using MemorizedContext = CategoryContext;
 
 }  // namespace kestril

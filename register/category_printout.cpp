@@ -5,7 +5,7 @@
 #include "common/amount_fixed.h"
 #include "common/padding.h"
 #include "register/rules/category_list.h"
-#include "shell/framework/help_numbers.h"
+#include "reports/print/list_printout.h"
 
 namespace kestril {
 
@@ -25,18 +25,11 @@ std::string categoryLine(const CategoryEntry& entry) {
 
 void print_category_list(PrintEngine& engine, const MemorizedList& list, std::string_view accountName,
                          PackedDate today) {
-  const int setup = engine.print_to_dialog(false, help::kPrintTo, 0);
-  if (setup == kPrintToCancelled) return;
-  engine.end_job(true);
-  if (!engine.begin_job(setup)) return;
-  static const std::string kEmpty;
-  static const std::string kTitle = "\t@Category List\t";
-  static const std::string kColumns =
-      blank_padded("Category", kNameColumns) + blank_padded("Description", kDescriptionColumns) + "Budget Amount";
-  engine.build_page_header(accountName, today);
-  engine.set_width(kLineColumns);
-  engine.set_headings(
-      {&engine.account_and_page_line(), &engine.date_line(), &kEmpty, &kTitle, &kEmpty, &kColumns, &kEmpty});
+  static const ListPrintout kPrintout{.title = "\t@Category List\t",
+                                      .columns = blank_padded("Category", kNameColumns) +
+                                                 blank_padded("Description", kDescriptionColumns) + "Budget Amount",
+                                      .width = kLineColumns};
+  if (!begin_list_printout(engine, kPrintout, accountName, today)) return;
   for (auto at = list.firstListEntry(EntryKind::Category); at; at = list.stepListEntry(*at, 1, EntryKind::Category))
     if (!engine.print_line(categoryLine(category_entry(list, *at)))) return;
   engine.end_job(false);

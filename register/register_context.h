@@ -5,6 +5,7 @@
 #include "common/packed_date.h"
 #include "platform/desktop/desktop.h"
 #include "platform/machine/bios.h"
+#include "reports/print/print_engine.h"
 #include "shell/framework/window_ring.h"
 #include "storage/account_state.h"
 #include "storage/checked_file.h"
@@ -24,5 +25,14 @@ struct RegisterContext {
   bool& headerCommitsOn;     // the commit policy's switch (the settings')
   const int& floppyCount;    // one: a print file on drive B: is refused
 };
+
+// What a print engine for one of the register's printouts works with.
+[[nodiscard]] inline PrintServices printServices(RegisterContext& c) {
+  return {.windows = c.windows,
+          .files = c.files,
+          .bios = c.bios,
+          .pageSetups = c.settings.pageSetups,
+          .singleFloppy = c.floppyCount == 1};
+}
 
 }  // namespace kestril

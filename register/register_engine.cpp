@@ -47,6 +47,7 @@ RegisterEngine::RegisterEngine(OpenAccount& account, WindowRing& ring, Bios& bio
 bool RegisterEngine::load_transaction(Form& form, RegisterLine& line, std::size_t position) {
   reconciledItem_ = false;
   clearedChangeDue_ = false;
+  recalledLink.reset();
   clearedMarkChanged_ = false;
   if (position > count()) {
     loadNewLine(form, line);
@@ -131,6 +132,7 @@ void RegisterEngine::startNextNewLine(Form& form, RegisterLine& line) {
 }
 
 void RegisterEngine::emptyLine(Form& form, RegisterLine& line) {
+  recalledLink.reset();
   clearAllButDate(form);
   line = {.date = line.date};
   setFocus(form, linefield::MonthDay);

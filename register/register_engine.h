@@ -21,6 +21,7 @@
 #include "register/recording_status.h"
 #include "register/register_line.h"
 #include "register/rules/reconcile_totals.h"
+#include "storage/memorized_list_entries.h"
 #include "storage/open_account.h"
 #include "storage/transaction_changes.h"
 
@@ -57,6 +58,8 @@ class RegisterEngine {
   // at once. The caller shows "Could not record item." after a failure,
   // which leaves the stored state as it was.
   [[nodiscard]] RecordOutcome record_transaction(const TransactionValues& values, std::size_t position, bool changed);
+  // "Memory Full": the account can take no more transactions.
+  void memoryFull();
   // False (nothing deleted) after a failure the user has been told of.
   [[nodiscard]] bool delete_transaction(std::size_t position);
 
@@ -107,6 +110,10 @@ class RegisterEngine {
   [[nodiscard]] bool& clearedChangeDue() { return clearedChangeDue_; }
   [[nodiscard]] bool reconciledItem() const { return reconciledItem_; }
 
+  // The memorized transaction the line was recalled from or memorized as;
+  // loading a transaction or clearing the line forgets it.
+  std::optional<MemorizedEntry> recalledLink;
+
   // The position the register shows when it opens again, and the one of
   // the write-checks screen (moved down by an insertion at or before it).
   std::size_t rememberedRegisterPosition = 0;
@@ -130,7 +137,6 @@ class RegisterEngine {
   [[nodiscard]] RecordOutcome recordChange(const TransactionValues& values, std::size_t position);
   // `position` is where the transaction was before recording.
   void finishRecord(const RecordOutcome& outcome, bool changed, std::size_t position);
-  void memoryFull();
 
   OpenAccount& account_;
   WindowRing& ring_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "register/go_to_date_dialog.h"
+#include "register/date_dialog.h"
 #include "register/leave_line.h"
 #include "register/register_view.h"
 #include "register/rules/register_search_source.h"
@@ -46,7 +46,7 @@ std::optional<std::size_t> dateSearch(RegisterSession& s, std::size_t from, Pack
   RegisterEngine& engine = s.engine;
   const SpeedupIndex& index = engine.account().index();
   const PackedDate initial = s.find.lastDate ? *s.find.lastDate : engine.count() ? index.lastDate() : s.context.today;
-  const std::optional<PackedDate> date = run_go_to_date_dialog(s.context.windows, s.context.today, initial);
+  const std::optional<PackedDate> date = run_date_dialog(s.context.windows, s.context.today, initial, kGoToDateDialog);
   if (!date) return std::nullopt;
   s.find.lastDate = *date;
   if (*date == current) return from;

@@ -162,11 +162,7 @@ void RegisterScreen::stopReconciling() {
 }
 
 void RegisterScreen::printReconciliationReport() {
-  PrintEngine engine({.windows = context_.windows,
-                      .files = context_.files,
-                      .bios = context_.bios,
-                      .pageSetups = context_.settings.pageSetups,
-                      .singleFloppy = context_.floppyCount == 1});
+  PrintEngine engine(printServices(context_));
   (void)print_reconciliation_report({engine, context_.accounts.account, accountName(), context_.today});
 }
 

@@ -5,8 +5,10 @@
 // Search and Quick Entry menus while it is the active one.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "register/reconcile_mode.h"
 #include "register/register_context.h"
@@ -46,6 +48,16 @@ class RegisterScreen {
   // A return to a recovery point: nothing is in progress any more, and the
   // register window closes without leaving its line.
   void recover();
+
+  // The register's memorized transaction and group work for another
+  // screen (the write-checks screen, through the application): storing an
+  // entry built there with its questions and recalled `link`, the list to
+  // recall one from, and the group commands. Executing a group records its
+  // members and tells the user; true when it entered any.
+  void memorizeEntry(const std::optional<MemorizedEntry>& entry, std::optional<MemorizedEntry>& link);
+  [[nodiscard]] std::optional<MemorizedEntry> recallEntry(std::string_view startName);
+  [[nodiscard]] bool executeGroupOutside();
+  void setUpGroups();
 
   // The session of the open account; a new one after another account was
   // opened. REQUIRES: an account is open.

@@ -48,6 +48,11 @@ SharedCheckCommands sharedCheckCommands(RegisterScreen& screen, const SettingsBl
       .find = [&screen](std::int16_t command,
                         std::size_t position) { return find_for_checks(screen.session(), command, position); },
       .findPossible = [&screen] { return screen.session().checksFind.made; },
+      .memorizeTransaction = [&screen](const std::optional<MemorizedEntry>& entry,
+                                       std::optional<MemorizedEntry>& link) { screen.memorizeEntry(entry, link); },
+      .recallTransaction = [&screen](std::string_view startName) { return screen.recallEntry(startName); },
+      .executeGroup = [&screen] { return screen.executeGroupOutside(); },
+      .setUpGroups = [&screen] { screen.setUpGroups(); },
   };
 }
 

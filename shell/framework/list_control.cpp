@@ -93,6 +93,9 @@ std::optional<ListResult> moved(Desktop& desktop, ListControl& list, int line) {
 std::optional<ListResult> handleKey(Desktop& desktop, ListControl& list, const Event& event) {
   const int current = list.currentLine;
   const int last = list.lineCount - 1;
+  if (event.code > 0 && event.code < 128 &&
+      list.formCharacters.find(static_cast<char>(event.code)) != std::string::npos)
+    return passOn(event);
   switch (event.code) {
     case keys::Up: return current <= 0 ? std::optional(passOn(event)) : moved(desktop, list, current - 1);
     case keys::Down: return current >= last ? std::optional(passOn(event)) : moved(desktop, list, current + 1);

@@ -22,6 +22,9 @@ struct ListControl {
   std::string heading;
   int lineCount = 0;
   LineFormatter formatLine;
+  // Characters that go to the form as keys rather than choosing a line
+  // (the space bar) or moving to one (type-ahead).
+  std::string formCharacters;
 };
 
 // The first visible line lies 330 units below the top and 100 right of the
@@ -41,9 +44,9 @@ HeadingPlacement placeHeading(const ListControl& list);
 void drawList(Desktop& desktop, const ListControl& list, bool headingHighlighted);
 
 enum class ListAnswer : int {
-  // The event is the form's: Tab, Shift+Tab, Enter, Esc and Alt keys, Up on
-  // the first line and Down on the last, clicks outside the control and
-  // events other than keys and clicks. With no event: a window event ended
+  // The event is the form's: Tab, Shift+Tab, Enter, Esc, Alt keys and the
+  // list's form characters, Up on the first line and Down on the last,
+  // clicks outside the control and events other than keys and clicks. With no event: a window event ended
   // the run.
   PassedOn = 0,
   Chosen = 7,  // the space bar or a double click chose the current line

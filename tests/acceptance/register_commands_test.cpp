@@ -40,14 +40,17 @@ TEST(RegisterCommands, SearchAndSplitCommandsOpenTheirDialogs) {
   expectEachShows(cases, "key Esc\n");
 }
 
-TEST(RegisterCommands, CommandsStillToComeSayTheyAreNotAvailableYet) {
+TEST(RegisterCommands, QuickEntryCommandsOpenTheirListsOrSayTheListIsEmpty) {
   const CommandCase cases[] = {
-      {"key Ctrl+T\n", "Recall Transaction is not available yet."},
-      // Quick Entry / Execute Transaction Group...
+      {"key Ctrl+T\n", "Memorized list is empty."},
+      {"key Ctrl+M\n", "Transaction Empty"},
+      // Quick Entry / Execute Transaction Group... and Set Up Transaction Group...
       {"key F10\nkey Right\nkey Right\nkey Right\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\n",
-       "Execute Transaction Group is not available yet."},
+       "Select Transaction Group to Execute"},
+      {"key F10\nkey Right\nkey Right\nkey Right\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\n",
+       "Select Transaction Group to Modify"},
   };
-  expectEachShows(cases, "key Enter\n");
+  expectEachShows(cases, "key Esc\n");
 }
 
 }  // namespace

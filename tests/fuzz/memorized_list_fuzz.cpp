@@ -1,7 +1,11 @@
 // Loads the input as an account's memorized list file, then walks, edits
-// and saves the checked list.
+// and saves the checked list, and reads and changes its groups and their
+// members as the group dialogs do.
 #include <cstdint>
+#include <vector>
 
+#include "register/rules/memorized_transactions.h"
+#include "register/rules/transaction_groups.h"
 #include "storage/memorized_list_entries.h"
 #include "storage/memorized_list_file.h"
 #include "tests/fuzz/fuzz_machine.h"
@@ -30,7 +34,34 @@ void walkKind(const MemorizedList& list, EntryKind kind) {
   require((found.ordinal < 0) == (forward == 0) && found.ordinal < forward);
 }
 
+// Every group, however damaged its record, has a line and a next date;
+// assigning and cancelling leaves the memberships as they were.
+void exerciseGroups(MemorizedList& list) {
+  for (int number = 1; number <= kGroupCount; ++number) {
+    const TransactionGroup group = list.group(number);
+    (void)group_list_line(group, number);
+    const GroupAdvanceResult next = advance_group(group);
+    require(next.outcome == GroupAdvance::Advanced || next.nextDate == group.nextDate);
+  }
+  std::vector<int> before;
+  for (auto p = list.firstListEntry(EntryKind::Memorized); p; p = list.stepListEntry(*p, 1, EntryKind::Memorized)) {
+    before.push_back(member_group(list, *p));
+    (void)find_linked_entry(list, MemorizedEntry::decode(list.entryAt(*p)));
+  }
+  open_assignment(list);
+  for (auto p = list.firstListEntry(EntryKind::Memorized); p; p = list.stepListEntry(*p, 1, EntryKind::Memorized))
+    toggle_in_group(list, *p, 4);
+  cancel_assignment(list);
+  std::size_t index = 0;
+  for (auto p = list.firstListEntry(EntryKind::Memorized); p; p = list.stepListEntry(*p, 1, EntryKind::Memorized))
+    require(member_group(list, *p) == before[index++]);
+  (void)advance_stored_group(list, 2);
+  delete_group(list, 1);
+  require(group_members(list, 1).empty());
+}
+
 void exercise(MemorizedList& list) {
+  exerciseGroups(list);
   walkKind(list, EntryKind::Category);
   walkKind(list, EntryKind::Memorized);
   const auto rent = list.insertListEntry(MemorizedEntry{.group = 3, .description = "Rent", .memo = "June"}.encode());
