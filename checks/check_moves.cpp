@@ -64,10 +64,6 @@ void updateScrollBar(WriteChecksSession& s) {
   s.scrollValue = checksToPrintBefore(index, s.position);
 }
 
-void applyMessageRule(WriteChecksSession& s, Form& form) {
-  showMessageField(form, s.context.settings.extraMessageLine || !s.values.address.message.empty());
-}
-
 // The blank check afresh after a record or a delete: empty but for its date.
 void clearBlankCheck(WriteChecksSession& s, Form& form) {
   const PackedDate date = s.values.date != 0 ? s.values.date : s.context.today;
@@ -231,6 +227,10 @@ void deleteCheck(WriteChecksSession& s, Window& window) {
   }
   soundSignal(s.context.bios, s.options, Signal::FallingPair);
   (void)showCheck(s, window, toPrintStep(s.account().index(), +1, position - 1));
+}
+
+void applyMessageRule(WriteChecksSession& s, Form& form) {
+  showMessageField(form, s.context.settings.extraMessageLine || !s.values.address.message.empty());
 }
 
 }  // namespace kestril

@@ -13,6 +13,10 @@ namespace kestril {
 // record could not be read): the form then holds what it held.
 [[nodiscard]] bool loadCheckAt(WriteChecksSession& s, Form& form, std::size_t position);
 
+// The message field shows while the extra message line is on or the
+// check carries a message.
+void applyMessageRule(WriteChecksSession& s, Form& form);
+
 // Leaving the check shown: a changed check asks "Leaving Transaction"; the
 // blank check is set aside. False when the user stays.
 [[nodiscard]] bool leaveCheck(WriteChecksSession& s, Window& window);

@@ -37,9 +37,21 @@ WriteChecksSession& WriteChecksScreen::sessionForAccount() {
     session_ = std::make_shared<WriteChecksSession>(context_, window_);
     session_->basePath = context_.accounts.basePath;
   }
+  takeOptions();
+  return *session_;
+}
+
+void WriteChecksScreen::takeOptions() {
   session_->options = {.requestConfirmation = context_.settings.requestConfirmation,
                        .beepOnRecord = context_.settings.beepOnRecord};
-  return *session_;
+}
+
+void WriteChecksScreen::followSettings() {
+  if (!session_) return;
+  takeOptions();
+  if (!window_ || !window_->form) return;
+  applyMessageRule(*session_, *window_->form);
+  context_.windows.redrawAllWindows();
 }
 
 void WriteChecksScreen::open() {

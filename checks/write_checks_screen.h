@@ -28,6 +28,9 @@ class WriteChecksScreen {
   void printChecks();
   // A return to a recovery point: the window closes without leaving its check.
   void recover();
+  // Other Settings changed: the confirmations, the beep and the message
+  // field follow them.
+  void followSettings();
 
   [[nodiscard]] Window* window() const { return window_; }
   void addFacts(MenuFacts& facts) const;
@@ -52,6 +55,7 @@ class WriteChecksScreen {
  private:
   [[nodiscard]] bool runCommand(std::int16_t id);
   [[nodiscard]] WriteChecksSession& sessionForAccount();
+  void takeOptions();
 
   WriteChecksContext context_;
   std::shared_ptr<WriteChecksSession> session_;

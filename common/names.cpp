@@ -1,6 +1,7 @@
 #include "common/names.h"
 
 #include <algorithm>
+#include <string>
 
 #include "common/padding.h"
 
@@ -26,5 +27,10 @@ std::weak_ordering compare_names(std::string_view a, std::string_view b) {
 }
 
 bool names_equal(std::string_view a, std::string_view b) { return compare_names(a, b) == 0; }
+
+void name_key(std::string_view name, std::string& key) {
+  key.clear();
+  for (const char c : without_surrounding_blanks(name)) key.push_back(static_cast<char>(folded(c)));
+}
 
 }  // namespace kestril

@@ -2,6 +2,7 @@
 // The order of every sorted list of names: @Categories, memorized
 // transactions, accounts.
 #include <compare>
+#include <string>
 #include <string_view>
 
 namespace kestril {
@@ -12,5 +13,9 @@ namespace kestril {
 [[nodiscard]] std::weak_ordering compare_names(std::string_view a, std::string_view b);
 
 [[nodiscard]] bool names_equal(std::string_view a, std::string_view b);
+
+// A name as compare_names sees it, into `key`: without its surrounding
+// blanks, a-z folded. Two names compare as their keys compare byte by byte.
+void name_key(std::string_view name, std::string& key);
 
 }  // namespace kestril

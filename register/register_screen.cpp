@@ -50,9 +50,14 @@ RegisterSession& RegisterScreen::session() {
     session_ = std::make_shared<RegisterSession>(context_, window_);
     context_.accounts.accountChanged = false;
   }
+  followSettings();
+  return *session_;
+}
+
+void RegisterScreen::followSettings() {
+  if (!session_) return;
   session_->options = {.requestConfirmation = context_.settings.requestConfirmation,
                        .beepOnRecord = context_.settings.beepOnRecord};
-  return *session_;
 }
 
 void RegisterScreen::open() {

@@ -64,6 +64,8 @@ class RegisterScreen {
   [[nodiscard]] RegisterSession& session();
   // Forgets the session (the account is closed).
   void endSession() { session_.reset(); }
+  // The settings of transaction entry changed: the open register follows them.
+  void followSettings();
 
   // The register window while it is open.
   [[nodiscard]] Window* window() const { return window_; }

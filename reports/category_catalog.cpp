@@ -3,24 +3,37 @@
 #include <algorithm>
 
 #include "common/names.h"
+#include "common/padding.h"
 
 namespace kestril {
-
-namespace {
-
-bool name_before(const CategoryEntry& entry, std::string_view name) { return compare_names(entry.name, name) < 0; }
-
-}  // namespace
 
 CategoryCatalog::CategoryCatalog(std::vector<CategoryEntry> categories) : categories_(std::move(categories)) {
   std::stable_sort(categories_.begin(), categories_.end(),
                    [](const CategoryEntry& a, const CategoryEntry& b) { return compare_names(a.name, b.name) < 0; });
+  keys_.resize(categories_.size());
+  for (std::size_t i = 0; i < categories_.size(); ++i) name_key(categories_[i].name, keys_[i]);
+  // Sorted by compare_names is sorted by key; an empty key comes first.
+  std::size_t key = 0;
+  for (std::size_t byte = 0; byte <= 256; ++byte) {
+    while (key < keys_.size() && (keys_[key].empty() || static_cast<unsigned char>(keys_[key][0]) < byte)) ++key;
+    firstWith_[byte] = static_cast<std::uint32_t>(key);
+  }
 }
 
+// Every memo word of a report is looked up: among the few keys that begin
+// as the word does, letter by letter, without making the word's key.
 std::optional<std::size_t> CategoryCatalog::find(std::string_view name) const {
-  const auto found = std::lower_bound(categories_.begin(), categories_.end(), name, name_before);
-  if (found == categories_.end() || !names_equal(found->name, name)) return std::nullopt;
-  return static_cast<std::size_t>(found - categories_.begin());
+  name = without_surrounding_blanks(name);
+  if (name.empty()) return std::nullopt;
+  const auto folded = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  const auto first = static_cast<unsigned char>(folded(name[0]));
+  for (std::size_t i = firstWith_[first]; i < firstWith_[first + 1]; ++i) {
+    const std::string& key = keys_[i];
+    if (key.size() == name.size() &&
+        std::equal(name.begin(), name.end(), key.begin(), [&](char c, char k) { return folded(c) == k; }))
+      return i;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::size_t> next_category(const CategoryCatalog& catalog, CategoryCursor& cursor, bool skip_excluded) {

@@ -1,8 +1,11 @@
 #pragma once
 // The @Categories a report knows, looked up by the names that memos give
 // after "@".
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +28,9 @@ class CategoryCatalog {
 
  private:
   std::vector<CategoryEntry> categories_;
+  std::vector<std::string> keys_;  // the names' keys (name_key), in the same order
+  // The keys beginning with byte b are keys_[firstWith_[b]] up to keys_[firstWith_[b + 1]].
+  std::array<std::uint32_t, 257> firstWith_{};
 };
 
 // The place in a text from which next_category reads on.

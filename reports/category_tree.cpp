@@ -61,6 +61,16 @@ CategoryNodeId CategoryTree::add_to_tree(std::string_view text, Amount amount) {
   return current;
 }
 
+int CategoryTree::depth() const {
+  int deepest = 1;
+  const auto walk = [&](const auto& self, CategoryNodeId id, int level) -> void {
+    deepest = std::max(deepest, level);
+    for (const CategoryNodeId child : nodes_[id].children) self(self, child, level + 1);
+  };
+  for (const CategoryNodeId top : nodes_[kRoot].children) walk(walk, top, 1);
+  return deepest;
+}
+
 CategoryNodeId CategoryTree::enter(CategoryNodeId parent, CategoryNodeKind kind, std::optional<std::size_t> category,
                                    Amount amount) {
   const CategoryNodeId id = child_of(parent, kind, category);

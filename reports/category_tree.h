@@ -74,6 +74,10 @@ class CategoryTree {
   // that received the amount.
   CategoryNodeId add_to_tree(std::string_view text, Amount amount);
 
+  // The deepest nesting level of a node (the root's children are level 1);
+  // 1 for a tree without nodes.
+  [[nodiscard]] int depth() const;
+
  private:
   // The child (found or created) with the amount added to its total.
   CategoryNodeId enter(CategoryNodeId parent, CategoryNodeKind kind, std::optional<std::size_t> category,

@@ -131,6 +131,28 @@ void AccountList::dropUnseenAccounts() {
   std::erase_if(entries_, [](const AccountListEntry& e) { return e.kind == ListEntryKind::Account && !e.seen; });
 }
 
+bool AccountList::removeAccount(std::string_view name) {
+  return std::erase_if(entries_, [&](const AccountListEntry& e) {
+           return e.kind == ListEntryKind::Account && names_equal(e.entry.name, name);
+         }) > 0;
+}
+
+bool AccountList::renameAccount(std::string_view name, std::string_view newName) {
+  AccountListEntry* found = findAccount(name);
+  if (!found) return false;
+  AccountListEntry moved = *found;
+  (void)removeAccount(name);
+  moved.entry.name = directoryName(newName);
+  refreshDisplay(moved);
+  const auto accountsEnd = std::find_if(entries_.begin(), entries_.end(),
+                                        [](const AccountListEntry& e) { return e.kind != ListEntryKind::Account; });
+  const auto at = std::find_if(entries_.begin(), accountsEnd, [&](const AccountListEntry& e) {
+    return compare_names(e.entry.name, moved.entry.name) >= 0;
+  });
+  entries_.insert(at, std::move(moved));
+  return true;
+}
+
 bool AccountList::addBracketed(ListEntryKind kind, std::string_view name, std::size_t limit) {
   if (entries_.size() >= limit) return false;
   std::string display = "[" + std::string(name) + "]";

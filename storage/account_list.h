@@ -64,6 +64,11 @@ class AccountList {
                                      std::size_t limit = kAccountListLimit);
   // Drops the account entries whose files the last scan did not find.
   void dropUnseenAccounts();
+  // Takes the account out of the list; false when it holds no such account.
+  bool removeAccount(std::string_view name);
+  // The account takes `newName` and keeps its figures; it moves to its
+  // place in name order. False when the list holds no such account.
+  bool renameAccount(std::string_view name, std::string_view newName);
   // Appends "[NAME]" for a subdirectory or "[X:]" for a drive; false when
   // the list holds `limit` entries already.
   [[nodiscard]] bool addBracketed(ListEntryKind kind, std::string_view name, std::size_t limit = kAccountListLimit);

@@ -75,6 +75,16 @@ void MemorizedList::setMemorizedGroup(ListPosition position, int group) {
   changed_ = true;
 }
 
+void MemorizedList::setCategoryBudget(ListPosition position, Amount budget, bool budgetInclude, bool reportFlag) {
+  assert(kindAt(position) == EntryKind::Category);
+  const CategoryEntry values{.budget = budget, .reportFlag = reportFlag, .budgetInclude = budgetInclude};
+  const std::size_t at = position + CategoryEntry::kBudgetOffset;
+  if (getI32(buffer_, at) == budget && buffer_[position + CategoryEntry::kFlagsOffset] == values.flags()) return;
+  putI32(buffer_, at, budget);
+  buffer_[position + CategoryEntry::kFlagsOffset] = values.flags();
+  changed_ = true;
+}
+
 void MemorizedList::setMemorizedScratch(ListPosition position, std::uint8_t value) {
   assert(kindAt(position) == EntryKind::Memorized);
   buffer_[position + MemorizedEntry::kScratchOffset] = value;

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/amount.h"
 #include "common/packed_date.h"
 #include "storage/memorized_list_format.h"
 #include "storage/memorized_list_group.h"
@@ -80,6 +81,9 @@ class MemorizedList {
   // groups' sizes are the caller's) or its scratch byte.
   void setMemorizedGroup(ListPosition position, int group);
   void setMemorizedScratch(ListPosition position, std::uint8_t value);
+  // Writes the budget amount and the two flags of the @Category at
+  // `position` in place; the list counts as changed when they differ.
+  void setCategoryBudget(ListPosition position, Amount budget, bool budgetInclude, bool reportFlag);
 
   // Inserts a framed entry (CategoryEntry::encode, MemorizedEntry::encode)
   // before the first entry of its kind whose key (name; description, then

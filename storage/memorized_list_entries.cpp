@@ -65,9 +65,6 @@ class EntryReader {
   std::size_t at_;
 };
 
-constexpr std::uint8_t kBudgetIncludeBit = 0x01;
-constexpr std::uint8_t kReportFlagBit = 0x02;
-
 std::size_t addressWidth(std::size_t line) {
   return line == 1 ? MemorizedEntry::kMessageWidth : MemorizedEntry::kAddressLineWidth;
 }
@@ -77,7 +74,7 @@ std::size_t addressWidth(std::size_t line) {
 std::vector<std::uint8_t> CategoryEntry::encode() const {
   EntryWriter writer;
   writer.amount(budget);
-  writer.byte(static_cast<std::uint8_t>((reportFlag ? kReportFlagBit : 0) | (budgetInclude ? kBudgetIncludeBit : 0)));
+  writer.byte(flags());
   writer.text(name, kNameWidth);
   writer.text(description, kDescriptionWidth);
   return writer.finish(EntryKind::Category);
@@ -93,6 +90,10 @@ CategoryEntry CategoryEntry::decode(std::span<const std::uint8_t> entry) {
   category.name = reader.text();
   category.description = reader.text();
   return category;
+}
+
+std::uint8_t CategoryEntry::flags() const {
+  return static_cast<std::uint8_t>((budgetInclude ? kBudgetIncludeBit : 0) | (reportFlag ? kReportFlagBit : 0));
 }
 
 std::uint16_t MemorizedEntry::flags() const {

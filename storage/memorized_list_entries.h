@@ -20,11 +20,15 @@ namespace kestril {
 // include flag, bit 1 the report flag), 7 name NUL, description NUL,
 // trailer. Length 11 + n + d.
 struct CategoryEntry {
+  static constexpr std::size_t kBudgetOffset = 2;
+  static constexpr std::size_t kFlagsOffset = 6;
   static constexpr std::size_t kNameOffset = 7;
   static constexpr std::size_t kNameWidth = 15;  // without "@"
   static constexpr std::size_t kDescriptionWidth = 25;
+  static constexpr std::uint8_t kBudgetIncludeBit = 0x01;
+  static constexpr std::uint8_t kReportFlagBit = 0x02;
 
-  Amount budget = 0;
+  Amount budget = 0;           // monthly
   bool reportFlag = false;     // left out of the @Category report when choosing
   bool budgetInclude = false;  // takes part in the budget report
   std::string name;
@@ -35,6 +39,8 @@ struct CategoryEntry {
   // Reads what the entry holds; fields cut off by a short entry are empty.
   // REQUIRES: `entry` is one framed entry (its header's length long).
   [[nodiscard]] static CategoryEntry decode(std::span<const std::uint8_t> entry);
+  // The flags byte of the two flags.
+  [[nodiscard]] std::uint8_t flags() const;
 
   friend bool operator==(const CategoryEntry&, const CategoryEntry&) = default;
 };

@@ -119,6 +119,8 @@ class OpenAccount {
   // links back into itself or is to hold more than kMostSplitLines lines
   // is the warning 400 and nothing.
   [[nodiscard]] std::optional<std::vector<SplitLine>> readSplitLines(RecordNumber first, std::size_t count);
+  // The records of that chain, each with its record number, for `count` lines.
+  [[nodiscard]] std::optional<std::vector<SplitDetailRecord>> readSplitRecords(RecordNumber first, std::size_t count);
   // Frees the records of a chain (those splitChainRecords gives).
   [[nodiscard]] bool releaseSplitChain(RecordNumber first, std::size_t count);
 

@@ -127,7 +127,8 @@ void RecordCache::forget(RecordNumber number) {
 
 std::span<std::uint8_t> RecordCache::borrowCacheTail(std::size_t count) {
   if (count > slotLimit_ || slotLimit_ - count < kFewestSlots) problems_.internalError(kGeneralRoutine, kCacheTooSmall);
-  lentFrom_ = slotLimit_;
+  // A further loan grows the one outstanding; returnCacheTail takes all back.
+  if (lentFrom_ <= slotLimit_) lentFrom_ = slotLimit_;
   for (std::size_t i = slotLimit_ - count; i < std::min(slotsUsed_, slotLimit_); ++i) dropSlot(i);
   slotLimit_ -= count;
   return {slots_[slotLimit_].data(), count * kRecordSize};
@@ -137,6 +138,15 @@ void RecordCache::returnCacheTail() {
   // Zeroed slots hold nothing and are taken first.
   for (std::size_t i = slotLimit_; i < lentFrom_; ++i) slots_[i] = RecordBytes{};
   slotLimit_ = lentFrom_;
+}
+
+void RecordCache::emptyCache() {
+  for (std::size_t i = 0; i < std::min(slotsUsed_, slotLimit_); ++i) {
+    dropSlot(i);
+    slots_[i] = RecordBytes{};
+  }
+  slotsUsed_ = 0;
+  resetUse();
 }
 
 }  // namespace kestril

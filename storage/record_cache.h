@@ -93,6 +93,8 @@ class RecordCache {
   [[nodiscard]] std::span<std::uint8_t> borrowCacheTail(std::size_t count);
   // Takes the lent slots back (they come back empty).
   void returnCacheTail();
+  // Gives every cached transaction back to the index and empties the slots.
+  void emptyCache();
 
   // For the preload: `count` slots from `first` as one buffer to read
   // into, then marked as used.

@@ -31,13 +31,13 @@ std::optional<RecordNumber> OpenAccount::writeSplitLines(std::span<const SplitLi
   return previous;
 }
 
-std::optional<std::vector<SplitLine>> OpenAccount::readSplitLines(RecordNumber first, std::size_t count) {
-  std::vector<SplitLine> lines;
+std::optional<std::vector<SplitDetailRecord>> OpenAccount::readSplitRecords(RecordNumber first, std::size_t count) {
+  std::vector<SplitDetailRecord> records;
   std::vector<RecordNumber> read;
   // A chain longer than a split's lines, or one that links back into
   // itself, would be read without end or yield lines twice.
   const bool tooLong = count > kMostSplitLines;
-  for (RecordNumber next = first; lines.size() < count;) {
+  for (RecordNumber next = first; records.size() < splitRecordCount(count);) {
     if (tooLong || next == 0 || std::find(read.begin(), read.end(), next) != read.end()) {
       problems().internalError(kGeneralRoutine, kSplitChainShort);
       return std::nullopt;
@@ -45,10 +45,19 @@ std::optional<std::vector<SplitLine>> OpenAccount::readSplitLines(RecordNumber f
     read.push_back(next);
     const int slot = cache_.getRecords(next, 1, RecordKind::SplitDetail);
     if (slot < 0) return std::nullopt;
-    const SplitDetailRecord record = decodeSplitDetail(cache_.slot(static_cast<std::size_t>(slot)));
+    records.push_back(decodeSplitDetail(cache_.slot(static_cast<std::size_t>(slot))));
+    next = records.back().nextRecord;
+  }
+  return records;
+}
+
+std::optional<std::vector<SplitLine>> OpenAccount::readSplitLines(RecordNumber first, std::size_t count) {
+  const std::optional<std::vector<SplitDetailRecord>> records = readSplitRecords(first, count);
+  if (!records) return std::nullopt;
+  std::vector<SplitLine> lines;
+  for (const SplitDetailRecord& record : *records) {
     lines.push_back(record.first);
     if (lines.size() < count) lines.push_back(*record.second);
-    next = record.nextRecord;
   }
   return lines;
 }

@@ -54,21 +54,22 @@ constexpr PayeeKind kPayees[] = {
     {"Mega Mart", "", 3000, 9000, PayeeMethod::Split, 8},
 };
 
+// Budgets are monthly, with the sign of the money: spending below zero.
 constexpr CategoryKind kCategories[] = {
-    {"Auto", "Fuel and repairs", 25000},
-    {"Cash", "Cash withdrawals", 40000},
-    {"Clothing", "Clothes and shoes", 10000},
-    {"Dining", "Eating out", 15000},
-    {"Groceries", "Food and supplies", 60000},
-    {"Household", "House and garden", 12000},
-    {"Insurance", "Car and home policies", 20000},
+    {"Auto", "Fuel and repairs", -25000},
+    {"Cash", "Cash withdrawals", -40000},
+    {"Clothing", "Clothes and shoes", -10000},
+    {"Dining", "Eating out", -15000},
+    {"Groceries", "Food and supplies", -60000},
+    {"Household", "House and garden", -12000},
+    {"Insurance", "Car and home policies", -20000},
     {"Interest", "Interest earned", 0},
-    {"Medical", "Doctors and pharmacy", 8000},
-    {"Phone", "Telephone", 7000},
-    {"Rent", "Apartment rent", 140000},
-    {"Salary", "Pay after taxes", 0},
+    {"Medical", "Doctors and pharmacy", -8000},
+    {"Phone", "Telephone", -7000},
+    {"Rent", "Apartment rent", -140000},
+    {"Salary", "Pay after taxes", 420000},
     {"Transfer", "From savings", 0},
-    {"Utilities", "Power and water", 12000},
+    {"Utilities", "Power and water", -12000},
 };
 
 constexpr std::string_view kSplitCategories[] = {"Groceries", "Household", "Clothing", "Dining"};

@@ -52,7 +52,7 @@ PackedDate firstOfNextMonth(PackedDate date) {
 bool fillMemorizedList(MemorizedList& list, PackedDate lastDate) {
   for (const CategoryKind& category : categoryKinds()) {
     const CategoryEntry entry{.budget = category.monthlyBudget,
-                              .reportFlag = category.monthlyBudget != 0,
+                              .budgetInclude = category.monthlyBudget != 0,
                               .name = std::string(category.name),
                               .description = std::string(category.description)};
     if (!list.insertListEntry(entry.encode())) return false;

@@ -43,7 +43,10 @@ void markEditField(ScreenBuffer& screen, const Control& field, int column, int r
 
 void Desktop::drawControl(const Control& control, bool focused) {
   if (control.kind == ControlKind::Program) return;
-  const CellRect cells = toCells(control.rect);
+  CellRect cells = toCells(control.rect);
+  // A control one line high covers the row its text lands on, also when
+  // its rectangle lies across two rows: the row below is another's.
+  if (control.rect.height <= kUnitsPerRow) cells.rows = std::min(cells.rows, 1);
   const CellRect clip = intersect(intersect(cells, toCells(impl_->clip)), kWholeScreen);
   const int width = std::max(cells.columns, 1);
   const bool active = focused && control.enabled();

@@ -65,8 +65,9 @@ CleanedFileName clean_file_name(std::string_view typed, const FileNameRules& rul
 
   std::string cleaned;
   std::size_t lastComponent = 0;
+  const bool placeOnly = rules.placeWithoutName && (text.back() == ':' || text.back() == '\\');
   if (!cleanCharacters(text, cleaned, lastComponent) ||
-      !validLastComponent(std::string_view(cleaned).substr(lastComponent), rules.extensionAllowed))
+      (!placeOnly && !validLastComponent(std::string_view(cleaned).substr(lastComponent), rules.extensionAllowed)))
     return {"", FileNameProblem::Invalid};
   return {std::move(cleaned), FileNameProblem::None};
 }

@@ -12,6 +12,9 @@ namespace kestril {
 struct FileNameRules {
   bool extensionAllowed = false;
   bool singleFloppy = false;  // the machine has one floppy drive: "B:" does not exist
+  // A drive or directory without a name ("A:", "C:\\BACKUP\\") is accepted:
+  // the caller supplies the name.
+  bool placeWithoutName = false;
 };
 
 enum class FileNameProblem {

@@ -301,9 +301,14 @@ CompiledPattern compile_pattern(std::string_view text) {
   return CompiledPattern{std::move(body)};
 }
 
+void normalize_field_text(std::string_view text, std::string& out) {
+  out.resize(text.size());
+  out.resize(normalize_into(text, out.data()));
+}
+
 std::string normalize_field_text(std::string_view text) {
-  std::string normalized(text.size(), ' ');
-  normalized.resize(normalize_into(text, normalized.data()));
+  std::string normalized;
+  normalize_field_text(text, normalized);
   return normalized;
 }
 

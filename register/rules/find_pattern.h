@@ -39,6 +39,8 @@ struct CompiledPattern {
 // A field text as patterns see it: leading blanks skipped, letters folded
 // to upper case, every run of blanks one blank, no blank at the end.
 [[nodiscard]] std::string normalize_field_text(std::string_view text);
+// The same into `out`, whose memory is reused.
+void normalize_field_text(std::string_view text, std::string& out);
 
 // True when the whole normalized `field_text` matches the whole pattern,
 // reversed for a negated pattern: SMITH matches only Smith (in any case),

@@ -56,12 +56,13 @@ bool PrintEngine::begin_job(int setupIndex) {
 
 void PrintEngine::set_continuous(bool continuous) { continuousByCaller_ = continuous; }
 
-void PrintEngine::set_width(int columns) {
+int PrintEngine::set_width(int columns) {
   margin_ = setup_.leftMargin;
   width_ = setup_.printedLineWidth;
-  if (columns <= 0) return;
-  if (columns < width_) margin_ += (width_ - columns) / 2;
+  if (columns <= 0 || columns >= width_) return width_;
+  margin_ += (width_ - columns) / 2;
   width_ = columns;
+  return width_;
 }
 
 void PrintEngine::set_headings(std::vector<const std::string*> lines) {

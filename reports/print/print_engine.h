@@ -79,8 +79,9 @@ class PrintEngine {
   [[nodiscard]] bool begin_job(int setupIndex);
   // Page breaks, filling and pauses off (check forms) or on again.
   void set_continuous(bool continuous);
-  // Lines `columns` wide, centred within the setup's width; 0: the setup's.
-  void set_width(int columns);
+  // Lines `columns` wide, centred within the setup's width; 0 or more
+  // than the setup's width: the setup's. Gives the width lines have now.
+  int set_width(int columns);
   // Heading lines at the top of every page (at most kMostHeadings; none
   // clears them). REQUIRES: the strings outlive the job.
   void set_headings(std::vector<const std::string*> lines);

@@ -73,8 +73,8 @@ MenuFacts gatherMenuFacts(Program& program) {
   program.accountCommands.addFacts(facts);
   program.registerScreen.addFacts(facts);
   program.writeChecks.addFacts(facts);
+  program.reports.addFacts(facts);
   program.edit.addFacts(facts);
-  // The reports are not built: their screens are never open.
   return facts;
 }
 

@@ -4,6 +4,9 @@
 #include "shell/app/menu_rules.h"
 #include "shell/app/program_commands.h"
 #include "shell/app/shared_check_commands.h"
+#include "shell/app/start_sequence.h"
+#include "shell/framework/button_sets.h"
+#include "shell/framework/message_box.h"
 
 namespace kestril {
 
@@ -59,13 +62,37 @@ Program::Program(Machine& m, Desktop& d)
            .registerPosition = [this] { return registerScreen.session().engine.rememberedRegisterPosition; },
            .setRegisterPosition =
                [this](std::size_t position) { registerScreen.session().engine.rememberedRegisterPosition = position; },
-           .shared = sharedCheckCommands(registerScreen, settings)}) {
+           .shared = sharedCheckCommands(registerScreen, settings)}),
+      reports({.windows = windows,
+               .printEngine = printEngine,
+               .machine = m,
+               .settings = settings,
+               .accounts = accounts,
+               .today = today}),
+      settingsCommands({.windows = windows,
+                        .settings = settings,
+                        .files = files,
+                        .printEngine = printEngine,
+                        .floppyCount = floppyCount,
+                        .programOnFloppy = programOnFloppy,
+                        .waitForProgramDisk =
+                            [this] {
+                              (void)messageBox(windows, buttonset::Ok, "", {diskPrompts[0]});
+                              (void)waitForProgramDisk(*this, false);
+                            },
+                        .settingsChanged =
+                            [this] {
+                              registerScreen.followSettings();
+                              writeChecks.followSettings();
+                            }}) {
   accounts.account.dataFile().useCommitSwitch(settings.headerCommitsOn);
   bindCommands(commands, *this, programCommands());
   bindCommands(commands, accountCommands, AccountCommands::commands());
   bindCommands(commands, registerScreen, RegisterScreen::commands());
   bindCommands(commands, writeChecks, WriteChecksScreen::commands());
+  bindCommands(commands, reports, ReportScreens::commands());
   bindCommands(commands, edit, EditCommands::commands());
+  bindCommands(commands, settingsCommands, SettingsCommands::commands());
 }
 
 }  // namespace kestril

@@ -17,6 +17,8 @@
 #include "register/register_screen.h"
 #include "reports/print/print_engine.h"
 #include "reports/print_register.h"
+#include "reports/screens/report_screens.h"
+#include "reports/settings_commands.h"
 #include "shell/framework/edit_commands.h"
 #include "shell/framework/help_index.h"
 #include "shell/framework/problem_boxes.h"
@@ -80,6 +82,8 @@ struct Program {
   PrintRegisterChoices printRegisterChoices;  // kept for the run
   PrintEngine printEngine;                    // every printout, one job at a time
   WriteChecksScreen writeChecks;
+  ReportScreens reports;
+  SettingsCommands settingsCommands;
   std::vector<BoundCommand> commands;
 
   char programDrive() const { return programPath.empty() ? 'C' : programPath[0]; }

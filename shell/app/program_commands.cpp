@@ -2,11 +2,11 @@
 
 #include "register/register_screen.h"
 #include "reports/print_register.h"
+#include "reports/screens/report_screens.h"
 #include "shell/app/program.h"
 #include "shell/app/run_file.h"
 #include "shell/app/start_sequence.h"
 #include "shell/framework/edit_commands.h"
-#include "shell/framework/not_available.h"
 #include "storage/dialogs/account_commands.h"
 
 namespace kestril {
@@ -17,29 +17,12 @@ namespace {
 constexpr std::uint16_t kHelpEventCode = 3;
 constexpr int kHelpEventDetail = 10;
 
-bool always(const MenuFacts&) { return true; }
-bool notBusy(const MenuFacts& f) { return !f.reportDisplayOpen; }
 bool runPossible(const MenuFacts& f) { return !f.replacementVideoDriver; }
 bool transactionScreenActive(const MenuFacts& f) { return f.registerActive || f.writeChecksActive; }
 bool findPrevious(const MenuFacts& f) { return transactionScreenActive(f) && f.findPreviousPossible; }
 bool findNext(const MenuFacts& f) { return transactionScreenActive(f) && f.findNextPossible; }
 // The Quick Entry rules see the reconcile mode only while the register is in front.
 bool groupsPossible(const MenuFacts& f) { return transactionScreenActive(f) && !(f.registerActive && f.reconcileMode); }
-template <int Kind>
-bool report(const MenuFacts& f) {
-  return f.accountOpen && (!f.reportSetupOpen || f.reportKind != Kind);
-}
-
-bool later(Program& program, const Event&, std::string_view work) {
-  notAvailableYet(program.windows, work);
-  return false;
-}
-
-// The screens that replace every other window.
-bool afterClosingAll(Program& program, const Event& e, std::string_view work) {
-  if (!program.windows.closeAllWindows(0)) return false;
-  return later(program, e, work);
-}
 
 bool exitCommand(Program& program, const Event& e, std::string_view) {
   exitProgram(program, e.code == keys::Esc);
@@ -57,8 +40,8 @@ bool help(Program& program, const Event&, std::string_view) {
 }
 
 // The print command of the screen that is open: Print Checks on the
-// write-checks screen; on the register the reconciliation report while it
-// reconciles, Print Register otherwise.
+// write-checks screen, the report shown, and on the register the
+// reconciliation report while it reconciles, Print Register otherwise.
 bool print(Program& program, const Event&, std::string_view) {
   MenuFacts facts;
   program.writeChecks.addFacts(facts);
@@ -68,6 +51,11 @@ bool print(Program& program, const Event&, std::string_view) {
   }
   RegisterScreen& screen = program.registerScreen;
   screen.addFacts(facts);
+  program.reports.addFacts(facts);
+  if (facts.reportDisplayOpen) {
+    program.reports.printShown();
+    return false;
+  }
   if (!facts.registerOpen) return false;
   if (facts.reconcileMode) {
     screen.printReconciliationReport();
@@ -92,9 +80,7 @@ bool toActiveScreen(Program& program, const Event& e, std::string_view) {
 }
 
 const CommandRow<Program> kCommands[] = {
-    {command::PageSetup, always, later, "Page Setup"},
     {command::Print, nullptr, print},
-    {command::OtherSettings, notBusy, later, "Other Settings"},
     {command::Exit, nullptr, exitCommand, {}, /*closesWindows=*/true},
     {command::Run, runPossible, runFile, {}, /*closesWindows=*/true},
     {command::DeleteTransaction, transactionScreenActive, toActiveScreen},
@@ -109,10 +95,6 @@ const CommandRow<Program> kCommands[] = {
     {command::MemorizeCategory, transactionScreenActive, toActiveScreen},
     {command::ExecuteGroup, groupsPossible, toActiveScreen},
     {command::SetUpGroup, groupsPossible, toActiveScreen},
-    {command::TransactionReport, report<reportkind::Transaction>, afterClosingAll, "Transaction Report", true},
-    {command::CategoryReport, report<reportkind::Category>, afterClosingAll, "@Category Report", true},
-    {command::BudgetReport, report<reportkind::Budget>, afterClosingAll, "Budget Report", true},
-    {command::OrderSupplies, always, later, "Order Supplies"},
     {command::Help, nullptr, help},
 };
 
@@ -126,7 +108,9 @@ std::vector<CommandEnableRule> allEnableRules() {
   addRules(rules, AccountCommands::commands());
   addRules(rules, RegisterScreen::commands());
   addRules(rules, WriteChecksScreen::commands());
+  addRules(rules, ReportScreens::commands());
   addRules(rules, EditCommands::commands());
+  addRules(rules, SettingsCommands::commands());
   return rules;
 }
 

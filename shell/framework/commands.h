@@ -51,13 +51,6 @@ inline constexpr std::int16_t OrderSupplies = -2670;
 inline constexpr std::int16_t Help = -2669;
 }  // namespace command
 
-// The report kinds of the report setup and display windows.
-namespace reportkind {
-inline constexpr int Transaction = 0;
-inline constexpr int Category = 1;
-inline constexpr int Budget = 2;
-}  // namespace reportkind
-
 // What the enable rules look at, gathered from the features before each
 // refresh of the menu bar.
 struct MenuFacts {
@@ -71,7 +64,7 @@ struct MenuFacts {
   bool writeChecksOpen = false;
   bool writeChecksActive = false;
   bool reportSetupOpen = false;
-  int reportKind = 0;                 // the report setup's
+  int reportKind = 0;                 // the report setup's (0 transaction, 1 @Category, 2 budget)
   bool reportDisplayOpen = false;     // "busy"
   bool findPreviousPossible = false;  // a search text and a position after the list's first
   bool findNextPossible = false;      // a search text and a position before the list's end

@@ -4,6 +4,19 @@
 
 namespace kestril {
 
+FieldSpec okButton(int column, int row) {
+  return {.kind = ControlKind::PushButton,
+          .rect = cellRect(column, row, 8),
+          .text = "OK",
+          .answer = kAnswerOk,
+          .isDefault = true};
+}
+
+FieldSpec cancelButton(int column, int row) {
+  return {
+      .kind = ControlKind::PushButton, .rect = cellRect(column, row, 10), .text = "Cancel", .answer = kAnswerCancel};
+}
+
 Field makeField(const FieldSpec& entry) {
   Field field;
   Control& control = field.control;

@@ -39,6 +39,11 @@ constexpr Rect cellRect(int column, int row, int columns, int rows = 1) {
   return {columnToUnits(column), rowToUnits(row), columnToUnits(columns), rowToUnits(rows)};
 }
 
+// A dialog's OK button (its default) and Cancel button, 8 and 10 columns
+// wide at `column` of `row`.
+[[nodiscard]] FieldSpec okButton(int column, int row);
+[[nodiscard]] FieldSpec cancelButton(int column, int row);
+
 Field makeField(const FieldSpec& entry);
 Form buildForm(std::span<const FieldSpec> table);
 

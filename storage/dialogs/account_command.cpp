@@ -7,6 +7,8 @@
 #include "storage/account_paths.h"
 #include "storage/dialogs/account_chooser.h"
 #include "storage/dialogs/account_context.h"
+#include "storage/dialogs/account_removal.h"
+#include "storage/dialogs/copy_account.h"
 #include "storage/dialogs/set_up_account.h"
 
 namespace kestril {
@@ -166,6 +168,15 @@ bool accountCommand(AccountContext& context, AccountCommand command) {
     case AccountCommand::Open: (void)openFromChooser(context); break;
     case AccountCommand::SetUp: (void)setUpBankAccount(context); break;
     case AccountCommand::OpenAtStart: (void)openAtStart(context); break;
+    case AccountCommand::Copy: (void)copyAccount(context); break;
+    case AccountCommand::Delete:
+      (void)runAccountChooser(context, ChooserPurpose::Delete,
+                              [&](const std::string& name, bool) { return deleteAccount(context, name); });
+      break;
+    case AccountCommand::Rename:
+      (void)runAccountChooser(context, ChooserPurpose::Rename,
+                              [&](const std::string& name, bool) { return renameAccount(context, name); });
+      break;
     case AccountCommand::Close: break;
   }
   if (accounts.directoryChanged) (void)writeDirectory(context.accounts, context.settings);

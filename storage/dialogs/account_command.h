@@ -1,5 +1,5 @@
 #pragma once
-// The account commands: File / Open, File / New, opening the last account
+// The account commands: File / Open, New, Copy, Delete and Rename, opening the last account
 // at start and recording the account in K.DIR at exit.
 #include <string>
 
@@ -11,6 +11,9 @@ enum class AccountCommand : std::uint8_t {
   Open,         // File / Open: the chooser
   SetUp,        // File / New: "Set Up Bank Account"
   OpenAtStart,  // the account used last, or the only one, or the chooser
+  Copy,         // File / Copy: "Copy Current Account"
+  Delete,       // File / Delete: the chooser, then the warning
+  Rename,       // File / Rename: the chooser, then the new name
   Close,        // at exit: the figures of the account into K.DIR
 };
 

@@ -1,6 +1,5 @@
 #include "storage/dialogs/account_commands.h"
 
-#include "shell/framework/not_available.h"
 #include "storage/dialogs/account_command.h"
 
 namespace kestril {
@@ -24,22 +23,18 @@ bool newAccount(AccountCommands& accounts, const Event& e, std::string_view) {
   return false;
 }
 
-bool openAccount(AccountCommands& accounts, const Event&, std::string_view) {
-  (void)accountCommand(accounts.context(), AccountCommand::Open);
-  return false;
-}
-
-bool later(AccountCommands& accounts, const Event&, std::string_view work) {
-  notAvailableYet(accounts.context().windows, work);
+template <AccountCommand Command>
+bool onAccounts(AccountCommands& accounts, const Event&, std::string_view) {
+  (void)accountCommand(accounts.context(), Command);
   return false;
 }
 
 const CommandRow<AccountCommands> kCommands[] = {
     {command::New, notBusy, newAccount},
-    {command::Open, notBusy, openAccount, {}, /*closesWindows=*/true},
-    {command::Copy, copyPossible, later, "Copying an account"},
-    {command::Delete, notBusy, later, "Deleting an account"},
-    {command::Rename, notBusy, later, "Renaming an account"},
+    {command::Open, notBusy, onAccounts<AccountCommand::Open>, {}, /*closesWindows=*/true},
+    {command::Copy, copyPossible, onAccounts<AccountCommand::Copy>, {}, /*closesWindows=*/true},
+    {command::Delete, notBusy, onAccounts<AccountCommand::Delete>, {}, /*closesWindows=*/true},
+    {command::Rename, notBusy, onAccounts<AccountCommand::Rename>, {}, /*closesWindows=*/true},
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "storage/dialogs/account_chooser.h"
 #include "storage/dialogs/account_command.h"
 #include "storage/dialogs/account_context.h"
+#include "storage/dialogs/account_name_field.h"
 #include "storage/dialogs/account_navigation.h"
 
 namespace kestril {
@@ -22,17 +23,6 @@ namespace {
 
 constexpr int kNameWidth = 12;
 
-// The file-name rules, except that an empty name is left to the
-// "No Account Specified" box.
-FieldValidator nameValidator(AccountContext& context, FileNameEntry& entry) {
-  const FileNameRules rules{.extensionAllowed = false, .singleFloppy = context.floppyCount == 1};
-  FieldValidator check = makeFileNameValidator(context.windows, rules, entry);
-  return [check, &entry](Form& form, Field& field) {
-    entry.emptyAllowedOnce = true;
-    return check(form, field);
-  };
-}
-
 Form buildSetUpForm(AccountContext& context, FileNameEntry& name, Amount& balance) {
   const std::vector<FieldSpec> table = {
       {.kind = ControlKind::StaticText, .rect = cellRect(2, 0, 28), .text = "Name for this bank account:"},
@@ -40,7 +30,7 @@ Form buildSetUpForm(AccountContext& context, FileNameEntry& name, Amount& balanc
       {.kind = ControlKind::EditField,
        .rect = cellRect(2, 2, kNameWidth),
        .width = kNameWidth,
-       .validator = nameValidator(context, name)},
+       .validator = makeAccountNameValidator(context, name)},
       {.kind = ControlKind::StaticText, .rect = cellRect(2, 4, 28), .text = "Opening Balance:"},
       {.kind = ControlKind::EditField,
        .rect = cellRect(2, 5, static_cast<int>(editmask::kOpeningBalance.size())),

@@ -97,5 +97,19 @@ TEST_F(CheckWriter, TheMessageLineShowsWithTheOptionOrForACheckThatHasOne) {
   EXPECT_NE(lineWith(r.screens[1], "MSG:Msg Alpha"), "") << r.output;
 }
 
+TEST_F(CheckWriter, TurningOnTheExtraMessageLineInOtherSettingsShowsItAtOnce) {
+  std::string cnf = readFile(kestrilFolder(profile) / "K.CNF");
+  cnf[kCnfExtraMessageLine] = 0;
+  writeFile(kestrilFolder(profile) / "K.CNF", cnf);
+  // File / Other Settings over the blank check: its fourth box.
+  const std::string extraMessageLine = "click 2 0\nclick 3 11\nkey Tab\nkey Tab\nkey Tab\nkey Space\nkey Enter\n";
+  const RunResult r = run("key Ctrl+W\nsnap\n" + extraMessageLine + "snap\nkey Esc\n");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  ASSERT_EQ(r.screens.size(), 2u) << r.output;
+  EXPECT_EQ(lineWith(r.screens[0], "MSG:"), "") << r.output;
+  EXPECT_NE(lineWith(r.screens[1], "MSG:"), "") << r.output;
+  EXPECT_EQ(readFile(kestrilFolder(profile) / "K.CNF")[kCnfExtraMessageLine], 1);
+}
+
 }  // namespace
 }  // namespace kestril::test

@@ -160,6 +160,20 @@ TEST_F(DesktopDrawing, FocusedFieldsShowTheSelectionOrTheCursor) {
   EXPECT_EQ(attributesAt(13, 2), attr::Normal);
 }
 
+// A window's client area need not start on a row: a one-line control
+// placed across two rows draws on its text's row and leaves the next alone.
+TEST_F(DesktopDrawing, AOneLineControlAcrossTwoRowsLeavesTheRowBelow) {
+  desktop->moveTo(0, 440);
+  desktop->drawString("row two stays");
+  Control button;
+  button.kind = ControlKind::RadioButton;
+  button.text = "Week";
+  button.rect = {0, 260, 800, 220};  // rows 1 and 2
+  desktop->drawControl(button, true);
+  EXPECT_EQ(screenRow(1).substr(0, 8), "( ) Week");
+  EXPECT_EQ(screenRow(2).substr(0, 13), "row two stays");
+}
+
 TEST_F(DesktopDrawing, ButtonsAndCheckBoxesShowTheirState) {
   Control button;
   button.kind = ControlKind::PushButton;

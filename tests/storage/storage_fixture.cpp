@@ -122,20 +122,20 @@ Held StorageTest::held(const TransactionRecord& t, const std::vector<SplitLine>&
   return h;
 }
 
-Model StorageTest::readAll() {
+Model StorageTest::modelOf(OpenAccount& account) {
   Model model;
-  for (std::size_t i = 1; i <= account->index().entryCount(); ++i) {
-    const auto t = account->readTransaction(i);
+  for (std::size_t i = 1; i <= account.index().entryCount(); ++i) {
+    const auto t = account.readTransaction(i);
     if (!t) {
       ADD_FAILURE() << "transaction at " << i << " unreadable";
       continue;
     }
     std::vector<SplitLine> splits;
-    if (t->splitCount) splits = account->readSplitLines(t->firstSplitRecord, t->splitCount).value_or(splits);
+    if (t->splitCount) splits = account.readSplitLines(t->firstSplitRecord, t->splitCount).value_or(splits);
     std::optional<AddressBlock> address;
     if (t->addressRecord) {
       AddressBlock block;
-      if (account->readAddressBlock(t->addressRecord, block)) address = block;
+      if (account.readAddressBlock(t->addressRecord, block)) address = block;
     }
     Held h = held(*t, splits, address);
     model[std::string(without_trailing_blanks(t->payee))] = h;

@@ -75,7 +75,8 @@ class StorageTest : public ::testing::Test {
   [[nodiscard]] bool rewriteAddress(const std::string& payee, const AddressBlock& block);
 
   // Everything the open account holds, read through the index.
-  [[nodiscard]] Model readAll();
+  [[nodiscard]] Model readAll() { return modelOf(*account); }
+  [[nodiscard]] static Model modelOf(OpenAccount& account);
   // The model entry `record` would give.
   static Held held(const TransactionRecord& t, const std::vector<SplitLine>& splits = {},
                    const std::optional<AddressBlock>& address = std::nullopt);

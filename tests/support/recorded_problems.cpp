@@ -21,6 +21,7 @@ void RecordedProblems::tell(const ProblemMessage& message) { keep(message.title,
 
 bool RecordedProblems::ask(const ProblemMessage& message, bool mayCancel) {
   keep(message.title, message.lines);
+  if (whileAsking) whileAsking(message.lines);
   return next() != Answer::Cancel || !mayCancel;
 }
 

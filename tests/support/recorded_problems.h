@@ -4,6 +4,7 @@
 // that only tells needs no answer. A question with an empty queue throws
 // AnswersExhausted: the test gave too few answers.
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,10 @@ class RecordedProblems : public ProblemReport {
   [[nodiscard]] bool lastShowed(std::string_view text) const {
     return !messages.empty() && messages.back().find(text) != std::string::npos;
   }
+
+  // Called with each question's lines before it is answered: what the
+  // user does meanwhile (swapping disks, say).
+  std::function<void(const std::vector<std::string>& lines)> whileAsking;
 
   std::deque<Answer> answers;
   // Each message, question, critical error and progress box: its title,

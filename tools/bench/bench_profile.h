@@ -1,6 +1,7 @@
 #pragma once
 // A benchmark's account: made by the account maker in a temporary profile
 // of its own, which goes away with it.
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -37,5 +38,19 @@ class BenchProfile {
   std::filesystem::path folder_;
   std::unique_ptr<ToolMachine> tool_;
 };
+
+// The seconds `step` takes on the steady clock.
+template <typename Step>
+double secondsOf(Step&& step) {
+  const auto start = std::chrono::steady_clock::now();
+  step();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Reads the whole data file of the benchmark's account through the checked
+// file access the storage uses, in pieces of 64,000 bytes into one buffer:
+// the least a rebuild does, and the baseline the benchmarks hold their work
+// against. False when the file could not be read.
+[[nodiscard]] bool readWholeDataFile(ToolMachine& tool);
 
 }  // namespace kestril

@@ -86,35 +86,8 @@ BenchAccount& accountOf(std::int64_t transactions) {
   return *account;
 }
 
-// Reads the whole data file through the checked file access the storage
-// uses, in pieces of 64,000 bytes into one buffer: the least a rebuild does.
-// The buffer lies on a page boundary, as the rebuild's does: the host copies
-// into such a buffer fastest, and one at a chance place on the heap would
-// make this baseline slower in some runs than in others.
 void readWholeDataFile(BenchAccount& bench, benchmark::State& state) {
-  CheckedFileAccess& files = bench.tool().files();
-  struct alignas(4096) Piece {
-    std::uint8_t bytes[64000];
-  };
-  static Piece buffer;
-  const std::span<std::uint8_t> piece(buffer.bytes);
-  CheckedFile file;
-  std::uint32_t size = 0;
-  bool read = files.checkedOpenMode(std::string(kBenchAccountPath) + ".KCH", OpenMode::Read, file, true) &&
-              files.checkedSeek(file, 0, SeekOrigin::End, true, &size) &&
-              files.checkedSeek(file, 0, SeekOrigin::Start, true);
-  for (std::uint32_t done = 0; read && done < size; done += static_cast<std::uint32_t>(piece.size()))
-    read = files.checkedRead(file, std::span(piece).first(std::min<std::size_t>(piece.size(), size - done)), true);
-  (void)files.checkedClose(file);
-  if (!read) state.SkipWithError("cannot read the data file");
-  benchmark::DoNotOptimize(buffer.bytes);
-}
-
-template <typename Step>
-double secondsOf(Step&& step) {
-  const auto start = std::chrono::steady_clock::now();
-  step();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (!readWholeDataFile(bench.tool())) state.SkipWithError("cannot read the data file");
 }
 
 void readDataFile(benchmark::State& state) {
