@@ -9,6 +9,7 @@
 #include "shell/framework/button_sets.h"
 #include "shell/framework/help_numbers.h"
 #include "shell/framework/message_box.h"
+#include "storage/transaction_read_ahead.h"
 
 namespace kestril {
 
@@ -23,13 +24,14 @@ constexpr std::array<std::string_view, 7> kTooNarrow = {"Page Setup Too Narrow",
                                                         "Printed Line Width of at least 80."};
 
 // The listing is handed to the engine in pieces of about this size.
-constexpr std::size_t kPieceSize = 4096;
+constexpr std::size_t kPieceSize = 32768;
 
 class ListingPrinter {
  public:
   ListingPrinter(PrintEngine& engine, OpenAccount& account, const ListingRequest& request)
       : engine_(engine),
         account_(account),
+        records_(account),
         request_(request),
         layout_(request.oneLine ? ListingLayout::OneLine : ListingLayout::TwoLines) {}
 
@@ -49,21 +51,23 @@ class ListingPrinter {
 
  private:
   bool listTransaction(std::size_t position, const IndexEntry& entry) {
-    const std::optional<TransactionRecord> record = account_.readTransaction(position);
+    using namespace transactionfield;
+    const auto record = records_.record(position, +1);
     if (!record) return false;
     const bool split = (entry.entryFlags & kSplitFlag) != 0;
     append_listed_transaction(piece_,
                               {.date = entry.entryDate,
-                               .checkNumber = record->checkNumber,
-                               .payee = record->payee,
-                               .memo = record->memo,
+                               .checkNumber = transactionText(*record, kCheckNumber, kCheckNumberWidth),
+                               .payee = transactionText(*record, kPayee, kPayeeWidth),
+                               .memo = transactionText(*record, kMemo, kMemoWidth),
                                .amount = entry.entryAmount,
                                .status = cleared_status_of(entry.entryFlags),
                                .split = split,
                                .balance = account_.index().balanceThrough(position)},
                               layout_);
-    if (!request_.splits || !split || record->splitCount == 0) return true;
-    const auto lines = account_.readSplitLines(record->firstSplitRecord, record->splitCount);
+    const std::uint16_t splitCount = getU16(*record, kSplitCount);
+    if (!request_.splits || !split || splitCount == 0) return true;
+    const auto lines = account_.readSplitLines(getU16(*record, kFirstSplitRecord), splitCount);
     if (!lines) return false;
     for (const SplitLine& line : *lines) append_listed_split_line(piece_, line, layout_);
     return true;
@@ -77,6 +81,7 @@ class ListingPrinter {
 
   PrintEngine& engine_;
   OpenAccount& account_;
+  TransactionReadAhead records_;
   const ListingRequest& request_;
   const ListingLayout layout_;
   std::string piece_;

@@ -1,7 +1,8 @@
 #include "reports/register_listing.h"
 
+#include <algorithm>
+
 #include "common/amount_fixed.h"
-#include "common/date_text.h"
 #include "common/padding.h"
 
 namespace kestril {
@@ -31,23 +32,56 @@ constexpr std::size_t kOneLinePayeeWidth = 18;
 constexpr std::size_t kOneLineMemoWidth = 20;
 constexpr std::size_t kSplitMemoWidth = 31;
 
+// The listing is made for many thousands of transactions at a time: its
+// pieces go straight onto the end of the text.
+
+// `text` cut or blank filled to `width`.
+void appendPadded(std::string& out, std::string_view text, std::size_t width) {
+  const std::size_t kept = std::min(text.size(), width);
+  out.append(text.data(), kept);
+  out.append(width - kept, ' ');
+}
+
+// A number below 100 in two places: blank filled, or with a leading zero.
+void appendTwoPlaces(std::string& out, int value, char fill) {
+  out += value >= 10 ? static_cast<char>('0' + value / 10) : fill;
+  out += static_cast<char>('0' + value % 10);
+}
+
+// The month and day as "%2d/%2d".
+void appendMonthDay(std::string& out, PackedDate date) {
+  appendTwoPlaces(out, month_of(date), ' ');
+  out += '/';
+  appendTwoPlaces(out, day_of(date), ' ');
+}
+
 // An amount at `width` when `shown`, else as many blanks.
-std::string amountOrBlanks(bool shown, WideAmount value, int width) {
-  return shown ? format_amount_fixed(value, width) : std::string(static_cast<std::size_t>(width), ' ');
+void appendAmountOrBlanks(std::string& out, bool shown, WideAmount value, int width) {
+  if (shown)
+    out += format_amount_fixed(value, width);
+  else
+    out.append(static_cast<std::size_t>(width), ' ');
 }
 
 // The two-line layout's 34 characters: the payment's magnitude, the mark,
 // the deposit and the balance.
-std::string twoLineAmounts(const ListedTransaction& t) {
-  return amountOrBlanks(t.amount < 0, -WideAmount(t.amount), 10) + ' ' + cleared_status_mark(t.status) +
-         amountOrBlanks(t.amount > 0, t.amount, 11) + ' ' + format_amount_fixed(t.balance, 10);
+void appendTwoLineAmounts(std::string& out, const ListedTransaction& t) {
+  appendAmountOrBlanks(out, t.amount < 0, -WideAmount(t.amount), 10);
+  out += ' ';
+  out += cleared_status_mark(t.status);
+  appendAmountOrBlanks(out, t.amount > 0, t.amount, 11);
+  out += ' ';
+  out += format_amount_fixed(t.balance, 10);
 }
 
 // The one-line layout's 24 characters: the signed amount, the mark and
 // the balance.
-std::string oneLineAmounts(const ListedTransaction& t) {
-  return amountOrBlanks(t.amount != 0, t.amount, 11) + ' ' + cleared_status_mark(t.status) + ' ' +
-         format_amount_fixed(t.balance, 10);
+void appendOneLineAmounts(std::string& out, const ListedTransaction& t) {
+  appendAmountOrBlanks(out, t.amount != 0, t.amount, 11);
+  out += ' ';
+  out += cleared_status_mark(t.status);
+  out += ' ';
+  out += format_amount_fixed(t.balance, 10);
 }
 
 }  // namespace
@@ -63,19 +97,35 @@ std::string listing_title_line(std::string_view title) {
 }
 
 void append_listed_transaction(std::string& out, const ListedTransaction& t, ListingLayout layout) {
-  const std::string number = blank_padded(t.checkNumber, kNumberWidth);
   if (layout == ListingLayout::TwoLines) {
     out += "\n";
-    out += month_day_printed_text(t.date) + ' ' + number + ' ' + blank_padded(t.payee, kTwoLineTextWidth) + "   " +
-           twoLineAmounts(t) + "\n";
+    appendMonthDay(out, t.date);
+    out += ' ';
+    appendPadded(out, t.checkNumber, kNumberWidth);
+    out += ' ';
+    appendPadded(out, t.payee, kTwoLineTextWidth);
+    out += "   ";
+    appendTwoLineAmounts(out, t);
     // The full year: its last two digits alone would not tell 1926 from 2026.
-    out += ' ' + full_year_text(t.date) + ' ' + (t.split ? "SPLIT" : "     ") + ' ' +
-           blank_padded(t.memo, kTwoLineTextWidth) + "\n";
+    out += "\n ";
+    out += std::to_string(full_year_of(t.date));
+    out += t.split ? " SPLIT " : "       ";
+    appendPadded(out, t.memo, kTwoLineTextWidth);
+    out += "\n";
     return;
   }
-  out += date_to_printed_text(t.date) + ' ' + number + (t.split ? 'S' : ' ') + ' ' +
-         blank_padded(t.payee, kOneLinePayeeWidth) + ' ' + blank_padded(t.memo, kOneLineMemoWidth) + ' ' +
-         oneLineAmounts(t) + "\n";
+  appendMonthDay(out, t.date);
+  out += '/';
+  appendTwoPlaces(out, full_year_of(t.date) % 100, '0');
+  out += ' ';
+  appendPadded(out, t.checkNumber, kNumberWidth);
+  out += t.split ? "S " : "  ";
+  appendPadded(out, t.payee, kOneLinePayeeWidth);
+  out += ' ';
+  appendPadded(out, t.memo, kOneLineMemoWidth);
+  out += ' ';
+  appendOneLineAmounts(out, t);
+  out += "\n";
 }
 
 void append_listed_split_line(std::string& out, const SplitLine& line, ListingLayout layout) {

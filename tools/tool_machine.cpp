@@ -12,6 +12,7 @@ class NobodyBackend : public Backend {
  public:
   Event waitEvent(const ScreenBuffer&) override { return Event::key(keys::Esc); }
   std::optional<Event> pollEvent() override { return std::nullopt; }
+  std::size_t pollsFindingNothing(std::size_t polls) override { return polls; }
   void present(const ScreenBuffer&) override {}
   void bell() override {}
   void pause(int) override {}

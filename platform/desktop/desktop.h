@@ -90,6 +90,9 @@ class Desktop {
   // Operation 20: an event put back, or one already waiting at the backend
   // (translated as by waitEvent), without blocking.
   std::optional<Event> pollEvent();
+  // Operation 20 made `polls` times at once (Backend::pollsFindingNothing):
+  // how many of them find nothing before one that finds an event waiting.
+  std::size_t pollsFindingNothing(std::size_t polls);
   void putBackEvent(const Event& e);  // operation 21: the next wait returns it
   // Operation 22: drops every event already waiting (put back or typed ahead).
   void discardEvent();

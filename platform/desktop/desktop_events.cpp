@@ -79,6 +79,10 @@ std::optional<Event> Desktop::pollEvent() {
   return translate(*waiting);
 }
 
+std::size_t Desktop::pollsFindingNothing(std::size_t polls) {
+  return impl_->putBack.empty() ? machine_.backend().pollsFindingNothing(polls) : 0;
+}
+
 void Desktop::putBackEvent(const Event& e) { impl_->putBack.push_back(e); }
 
 void Desktop::discardEvent() {

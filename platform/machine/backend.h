@@ -1,6 +1,7 @@
 #pragma once
 // Where the screen is shown and events come from: a terminal for people,
 // or a headless script for tests.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +24,13 @@ class Backend {
   // An event that is already waiting, without blocking (the headless
   // backend delivers script lines only at waits, so it has none).
   virtual std::optional<Event> pollEvent() = 0;
+  // Polls made at once, `polls` of them one after the other, as a program
+  // that looks at the keyboard before each piece of its work makes them:
+  // how many find nothing before one that would find an event, which the
+  // next pollEvent then gives (`polls` when none would). Those that found
+  // nothing count as made. Cheap: a long run of work polls before every
+  // step of it.
+  virtual std::size_t pollsFindingNothing(std::size_t polls) = 0;
   virtual void present(const ScreenBuffer& screen) = 0;
   virtual void bell() = 0;
   // Lets the given time pass, as the speaker's tones and the quiet between
@@ -83,8 +91,8 @@ using DiskChangeHook = std::function<std::optional<std::string>(char drive, cons
 // code 3, without any exit sequence, like a power cut.
 //
 // consoleWrite prints to standard output as UTF-8 (or raw), flushed;
-// pollEvent has nothing; present keeps nothing; bell does nothing; suspend
-// flushes standard output.
+// pollEvent has nothing (and pollsFindingNothing finds nothing in any poll); present keeps nothing; bell does nothing;
+// suspend flushes standard output.
 std::unique_ptr<Backend> makeHeadlessBackend(int fd, DiskChangeHook onDiskChange);
 
 class Machine;

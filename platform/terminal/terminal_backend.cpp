@@ -8,6 +8,7 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -37,6 +38,10 @@ constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON1_CLICKED | BUTTON1_DOU
 // The key of the machine's disk dialog; the desktop has no F11 or F12.
 constexpr int kDiskDialogKey = KEY_F(12);
 constexpr std::string_view kDiskDialogHint = "F12: disk drives";
+
+// Polls made at once within this time of a look at the terminal find what
+// that look found: a person's key is seen no later than this.
+constexpr std::chrono::microseconds kPollsAtOnce{500};
 
 // `text` in lines of at most `width` characters, broken between words (a
 // word longer than a line is cut).
@@ -117,6 +122,7 @@ class TerminalBackend final : public Backend {
 
   Event waitEvent(const ScreenBuffer& screen) override {
     present(screen);
+    if (waiting_) return *std::exchange(waiting_, std::nullopt);
     for (;;) {
       errno = 0;
       const auto input = read(-1);
@@ -127,12 +133,22 @@ class TerminalBackend final : public Backend {
   }
 
   std::optional<Event> pollEvent() override {
+    if (waiting_) return std::exchange(waiting_, std::nullopt);
     if (!active_) return std::nullopt;
     for (;;) {
       const auto input = read(0);
       if (!input) return std::nullopt;
       if (const auto event = translate(*input)) return event;
     }
+  }
+
+  std::size_t pollsFindingNothing(std::size_t polls) override {
+    if (waiting_) return 0;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastLook_ < kPollsAtOnce) return polls;
+    lastLook_ = now;
+    waiting_ = pollEvent();
+    return waiting_ ? 0 : polls;
   }
 
   void present(const ScreenBuffer& screen) override {
@@ -401,6 +417,8 @@ class TerminalBackend final : public Backend {
   bool consoleRaw_ = false;
   const VideoState* video_ = nullptr;
   std::vector<std::pair<int, keys::KeyCode>> extendedKeys_;
+  std::optional<Event> waiting_;  // found by pollsFindingNothing, given next
+  std::chrono::steady_clock::time_point lastLook_;
 };
 
 }  // namespace

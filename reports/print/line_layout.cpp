@@ -40,4 +40,11 @@ std::string lay_out_line(std::string_view text, int width, int pageNumber, bool 
   return line;
 }
 
+bool laid_out_as_is(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= kFirstPrintable && byte != kPageNumberMark;
+  });
+}
+
 }  // namespace kestril

@@ -16,4 +16,9 @@ inline constexpr unsigned char kPageNumberMark = 254;
 // positive.
 [[nodiscard]] std::string lay_out_line(std::string_view text, int width, int pageNumber, bool toPrinter);
 
+// True when lay_out_line gives `text` unchanged whatever the width, page
+// and destination: it has no tab, no page-number mark and no control
+// character.
+[[nodiscard]] bool laid_out_as_is(std::string_view text);
+
 }  // namespace kestril

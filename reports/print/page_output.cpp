@@ -55,7 +55,9 @@ bool end_started_page(PrintEngine& engine) {
 }
 
 bool PrintEngine::printPiece(std::string_view text, bool lineEnd) {
-  if (!sendPending() || !writeText(lay_out_line(text, width_, page_, printerDevice_))) return false;
+  const bool asIs = laid_out_as_is(text);
+  const std::string laidOut = asIs ? std::string() : lay_out_line(text, width_, page_, printerDevice_);
+  if (!sendPending() || !writeText(asIs ? text : laidOut)) return false;
   if (!lineEnd) return true;
   if (!writeCharacter(kCarriageReturn)) return false;
   // The plain-ASCII driver leaves the line feed to the printer settings.

@@ -125,8 +125,10 @@ class PrintEngine {
   [[nodiscard]] bool writeText(std::string_view bytes);
   [[nodiscard]] bool writeBlanks(int count);
   [[nodiscard]] bool keyboardLetsPrintingGoOn();
+  // The bytes, their keyboard checks made.
+  [[nodiscard]] bool writeUnchecked(std::string_view bytes);
   [[nodiscard]] bool writeToPrinter(std::uint8_t byte);
-  [[nodiscard]] bool writeToFile(std::uint8_t byte);
+  [[nodiscard]] bool writeToFile(std::string_view bytes);
   // Writes the bytes an ordinary file holds back (one write a byte would
   // cost the host a call each); false after a failed write ended the job.
   [[nodiscard]] bool flushFile();
@@ -163,8 +165,9 @@ class PrintEngine {
   bool printerDevice_ = false;  // the printer, or a file that is a printer port
   std::string jobFile_;
   CheckedFile file_;
-  std::vector<std::uint8_t> fileBuffer_;  // written at the end of each output call, or when full
-  int port_ = -1;                         // the printer port printed to; -1 for an ordinary file
+  std::vector<std::uint8_t> fileBuffer_;   // written at the end of each output call, or when full
+  std::vector<std::uint8_t> fileWriting_;  // what flushFile writes, its memory kept for the next
+  int port_ = -1;                          // the printer port printed to; -1 for an ordinary file
   bool statusUntested_ = true;
   PrinterSettings printer_;
   PageSetup setup_;

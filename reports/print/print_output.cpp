@@ -1,6 +1,8 @@
-// Writing the job's bytes: the keyboard check before each one, the printer
+// Writing the job's bytes: the keyboard check before each one (one look
+// at the keyboard for a run of bytes while nothing waits), the printer
 // through the BIOS printer service, files through the checked file access,
 // the printer driver's pitch codes and the setup's control codes.
+#include <algorithm>
 #include <utility>
 
 #include "platform/desktop/desktop.h"
@@ -17,6 +19,8 @@ namespace {
 
 // The most an ordinary print file holds back before writing it.
 constexpr std::size_t kFilePiece = 16384;
+
+constexpr std::string_view kBlanks = "                                                                ";
 
 // The printer takes the next byte: not busy or selected, and neither
 // timed out, failed nor out of paper.
@@ -40,22 +44,39 @@ bool PrintEngine::keyboardLetsPrintingGoOn() {
 }
 
 bool PrintEngine::writeCharacter(std::uint8_t byte) {
-  // While the job ends, what it still sends is not interrupted again.
-  if (!ending_ && !keyboardLetsPrintingGoOn()) return false;
-  return toPrinter_ ? writeToPrinter(byte) : writeToFile(byte);
+  const char c = static_cast<char>(byte);
+  return writeText({&c, 1});
 }
 
 bool PrintEngine::writeText(std::string_view bytes) {
-  for (const char c : bytes)
-    if (!writeCharacter(static_cast<std::uint8_t>(c))) return false;
+  while (!bytes.empty()) {
+    // The checks before the bytes up to the first whose check finds an
+    // event waiting are made at once. While the job ends, what it still
+    // sends is not interrupted again.
+    const std::size_t quiet = ending_ ? bytes.size() : services_.windows.desktop().pollsFindingNothing(bytes.size());
+    if (!writeUnchecked(bytes.substr(0, quiet))) return false;
+    bytes.remove_prefix(quiet);
+    if (bytes.empty()) break;
+    if (!keyboardLetsPrintingGoOn() || !writeUnchecked(bytes.substr(0, 1))) return false;
+    bytes.remove_prefix(1);
+  }
   return true;
 }
 
 bool PrintEngine::writeBlanks(int count) {
   if (!sendPending()) return false;
-  for (int i = 0; i < count; ++i)
-    if (!writeCharacter(' ')) return false;
+  for (; count > 0; count -= static_cast<int>(kBlanks.size()))
+    if (!writeText(kBlanks.substr(0, static_cast<std::size_t>(count)))) return false;
   return true;
+}
+
+bool PrintEngine::writeUnchecked(std::string_view bytes) {
+  if (toPrinter_) {
+    for (const char c : bytes)
+      if (!writeToPrinter(static_cast<std::uint8_t>(c))) return false;
+    return true;
+  }
+  return writeToFile(bytes);
 }
 
 bool PrintEngine::writeToPrinter(std::uint8_t byte) {
@@ -74,17 +95,31 @@ bool PrintEngine::writeToPrinter(std::uint8_t byte) {
   return false;
 }
 
-bool PrintEngine::writeToFile(std::uint8_t byte) {
+bool PrintEngine::writeToFile(std::string_view bytes) {
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
   // A printer port named as the file gets each byte as the printer would.
-  if (printerDevice_) return writeFileBytes({&byte, 1});
-  fileBuffer_.push_back(byte);
-  return fileBuffer_.size() < kFilePiece || flushFile();
+  if (printerDevice_) {
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+      if (!writeFileBytes({data + i, 1})) return false;
+    return true;
+  }
+  for (std::size_t done = 0; done < bytes.size();) {
+    const std::size_t taken = std::min(bytes.size() - done, kFilePiece - fileBuffer_.size());
+    fileBuffer_.insert(fileBuffer_.end(), data + done, data + done + taken);
+    done += taken;
+    if (fileBuffer_.size() == kFilePiece && !flushFile()) return false;
+  }
+  return true;
 }
 
 bool PrintEngine::flushFile() {
   if (fileBuffer_.empty()) return true;
-  const std::vector<std::uint8_t> bytes = std::exchange(fileBuffer_, {});
-  return writeFileBytes(bytes);
+  // Held back no longer before the write: a failed write ends the job,
+  // which flushes again.
+  fileWriting_.swap(fileBuffer_);
+  const bool written = writeFileBytes(fileWriting_);
+  fileWriting_.clear();
+  return written;
 }
 
 bool PrintEngine::writeFileBytes(std::span<const std::uint8_t> bytes) {

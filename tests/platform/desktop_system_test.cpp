@@ -69,6 +69,21 @@ TEST_F(DesktopSystem, DiscardDropsWaitingEvents) {
   EXPECT_EQ(desktop->pollEvent(), Event::key('c'));
 }
 
+// Polls made at once stop short of the first that finds an event, which
+// the next poll gives; an event put back waits before any of them.
+TEST_F(DesktopSystem, PollsMadeAtOnceStopAtAWaitingEvent) {
+  EXPECT_EQ(desktop->pollsFindingNothing(50), 50u);
+  backend->typeAheadAfter(3, 'x');
+  EXPECT_EQ(desktop->pollsFindingNothing(2), 2u);
+  EXPECT_EQ(desktop->pollsFindingNothing(50), 1u);
+  EXPECT_EQ(desktop->pollsFindingNothing(50), 0u);
+  EXPECT_EQ(desktop->pollEvent(), Event::key('x'));
+  desktop->putBackEvent(Event::key('y'));
+  EXPECT_EQ(desktop->pollsFindingNothing(50), 0u);
+  EXPECT_EQ(desktop->pollEvent(), Event::key('y'));
+  EXPECT_EQ(desktop->pollsFindingNothing(50), 50u);
+}
+
 TEST_F(DesktopSystem, BeepSoundsTheSpeaker) {
   desktop->beep();
   EXPECT_EQ(backend->bells, 1);

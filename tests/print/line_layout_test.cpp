@@ -46,5 +46,15 @@ TEST(LineLayout, TabsPageNumbersAndControlCharacters) {
   for (const LayoutCase& c : cases) EXPECT_EQ(lay_out_line(c.text, c.width, c.page, c.toPrinter), c.laidOut) << c.what;
 }
 
+TEST(LineLayout, TextWithoutTabsMarksOrControlCharactersIsAsItIs) {
+  for (const std::string& text :
+       {std::string(), std::string("Plain text, 1.00"), std::string("\x9C\xB3\xDB\xFF\x7F"), std::string(90, 'x')}) {
+    EXPECT_TRUE(laid_out_as_is(text)) << text;
+    for (const bool toPrinter : {false, true}) EXPECT_EQ(lay_out_line(text, 80, 7, toPrinter), text) << text;
+  }
+  for (const std::string text : {"A\tB", "Page \xFE", "\x1B", "A\x07", "\x1F"})
+    EXPECT_FALSE(laid_out_as_is(text)) << text;
+}
+
 }  // namespace
 }  // namespace kestril::test

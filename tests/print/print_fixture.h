@@ -23,8 +23,11 @@ class PrintTest : public CheckedFileTest {
   PrintTest() {
     for (int i = 0; i < kPageSetupCount; ++i) setups[static_cast<std::size_t>(i)] = defaultPageSetup(i + 1);
     usePrinterDriver(kCodelessDriver);
-    engine = std::make_unique<PrintEngine>(PrintServices{*ring, *files, machine->bios(), setups});
+    newEngine();
   }
+
+  // An engine as the program starts with: "Print To" offers the printer.
+  void newEngine() { engine = std::make_unique<PrintEngine>(PrintServices{*ring, *files, machine->bios(), setups}); }
 
   // Every key a test queued was taken by the box or dialog it was meant for.
   void TearDown() override { EXPECT_TRUE(backend->events.empty()) << backend->events.size() << " events left"; }

@@ -44,6 +44,33 @@ TEST_F(PrintInterruptionTest, CancelEndsTheJobWithItsEndCodesButNoFilling) {
   EXPECT_FALSE(screenShows("Printing..."));
 }
 
+// A key comes between any two bytes of a file's lines: Cancel leaves the
+// file with the bytes before it, OK with all of them.
+TEST_F(PrintInterruptionTest, AKeyStopsAFileJustBeforeTheByteItCameBefore) {
+  ASSERT_TRUE(beginFileJob("C:\\WHOLE.TXT"));
+  ASSERT_TRUE(printLines(3, "A longer line "));
+  engine->end_job(true);  // no filling, as after a cancel
+  const std::string whole = hostFile("C:\\WHOLE.TXT");
+  ASSERT_EQ(whole.size(), 2 + 3 * 17u);
+  struct Case {
+    int bytesBefore;
+    keys::KeyCode answer;
+  };
+  int job = 0;
+  for (const Case c : {Case{0, keys::Esc}, Case{1, keys::Esc}, Case{2, keys::Esc}, Case{9, keys::Esc},
+                       Case{18, keys::Esc}, Case{52, keys::Esc}, Case{0, keys::Enter}, Case{30, keys::Enter}}) {
+    const std::string file = "C:\\PART" + std::to_string(++job) + ".TXT";
+    newEngine();
+    ASSERT_TRUE(beginFileJob(file));
+    backend->typeAheadAfter(c.bytesBefore, 'x');
+    backend->pushKey(c.answer);
+    const bool printed = printLines(3, "A longer line ");
+    engine->end_job(true);
+    EXPECT_EQ(printed, c.answer == keys::Enter) << c.bytesBefore;
+    EXPECT_EQ(hostFile(file), c.answer == keys::Enter ? whole : whole.substr(0, c.bytesBefore)) << c.bytesBefore;
+  }
+}
+
 TEST_F(PrintInterruptionTest, AClickWhilePrintingAsksToo) {
   ASSERT_TRUE(beginFileJob("C:\\PART.TXT"));
   backend->polls.push_back(Event::mouse(4000, 2750, false));

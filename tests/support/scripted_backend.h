@@ -49,6 +49,11 @@ class ScriptedBackend : public Backend {
     polls.pop_front();
     return found;
   }
+  std::size_t pollsFindingNothing(std::size_t wanted) override {
+    std::size_t quiet = 0;
+    for (; quiet < wanted && !polls.empty() && !polls.front(); ++quiet) polls.pop_front();
+    return polls.empty() ? wanted : quiet;
+  }
   // A key typed while the program works: after `polls` polls found nothing.
   void typeAheadAfter(int idlePolls, keys::KeyCode key) {
     polls.insert(polls.end(), static_cast<std::size_t>(idlePolls), std::nullopt);

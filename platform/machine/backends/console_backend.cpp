@@ -48,6 +48,7 @@ class ConsoleBackend final : public Backend {
     return Event::key(bytes[0] == '\r' || bytes[0] == '\n' ? keys::Enter : static_cast<keys::KeyCode>(bytes[0]));
   }
   std::optional<Event> pollEvent() override { return std::nullopt; }
+  std::size_t pollsFindingNothing(std::size_t polls) override { return polls; }
   void present(const ScreenBuffer&) override {}
   void bell() override { writeStandardOutput("\a"); }
   void pause(int milliseconds) override { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }

@@ -53,6 +53,7 @@ class HeadlessBackend final : public Backend {
   }
 
   std::optional<Event> pollEvent() override { return std::nullopt; }
+  std::size_t pollsFindingNothing(std::size_t polls) override { return polls; }
   void present(const ScreenBuffer&) override {}
   void bell() override {}
   void pause(int) override {}
