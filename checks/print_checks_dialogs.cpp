@@ -48,8 +48,8 @@ FieldSpec label(int column, int row, std::string_view text) {
 }
 
 // Runs the window's dialog; the key it ended with, None once it was closed.
-Event runAndKeep(WindowRing& ring, Window*& window, WindowSpec spec) {
-  ring.createWindow(std::move(spec));
+Event runAndKeep(WindowRing& ring, Window*& window, WindowSpec dialog) {
+  ring.createWindow(std::move(dialog));
   const Event ending = runDialog(ring);
   return window ? ending : Event{};
 }
