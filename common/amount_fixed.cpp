@@ -1,55 +1,88 @@
 #include "common/amount_fixed.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstdlib>
+#include <string_view>
 
 namespace kestril {
 
 namespace {
 
-// Digits of the dollars, "," between groups of three when asked.
-std::string dollar_digits(std::int64_t dollars, bool with_commas) {
-  std::string reversed;
-  for (int written = 0; dollars != 0; ++written, dollars /= 10) {
-    if (with_commas && written != 0 && written % 3 == 0) reversed += ',';
-    reversed += static_cast<char>('0' + dollars % 10);
+// The longest natural text: the sign, 13 dollar digits of the 48-bit range
+// with their 4 commas, the point and the cents.
+constexpr std::size_t kLongestText = 21;
+
+// A natural text built from its end, without taking memory.
+class NaturalText {
+ public:
+  NaturalText(WideAmount value, bool with_commas) {
+    // The 48-bit range leaves room in 64 bits for the magnitude.
+    const std::int64_t magnitude = std::llabs(value.cents());
+    put(static_cast<char>('0' + magnitude % 10));
+    put(static_cast<char>('0' + magnitude % 100 / 10));
+    put('.');
+    std::int64_t dollars = magnitude / 100;
+    for (int written = 0; dollars != 0; ++written, dollars /= 10) {
+      if (with_commas && written != 0 && written % 3 == 0) put(',');
+      put(static_cast<char>('0' + dollars % 10));
+    }
+    if (value.cents() < 0) put('-');
   }
-  return {reversed.rbegin(), reversed.rend()};
-}
 
-std::string natural_text(WideAmount value, bool with_commas) {
-  // The 48-bit range leaves room in 64 bits for the magnitude.
-  const std::int64_t magnitude = std::llabs(value.cents());
-  std::string text = value.cents() < 0 ? "-" : "";
-  text += dollar_digits(magnitude / 100, with_commas);
-  text += '.';
-  text += static_cast<char>('0' + magnitude % 100 / 10);
-  text += static_cast<char>('0' + magnitude % 10);
-  return text;
-}
+  std::string_view view() const { return {chars_.data() + start_, chars_.size() - start_}; }
 
-// |length| "*" with "." third from the end and the sign in front.
-std::string overflow_text(bool negative, std::size_t length) {
-  std::string text(length, '*');
-  if (length >= 3) text[length - 3] = '.';
-  if (negative && length >= 4) text[0] = '-';
-  return text;
-}
+ private:
+  void put(char c) { chars_[--start_] = c; }
+
+  std::array<char, kLongestText> chars_{};
+  std::size_t start_ = kLongestText;
+};
+
+// The text fitted into `length` characters: with its commas, without
+// them, or |length| "*" with "." third from the end and the sign in front.
+class FittedText {
+ public:
+  FittedText(WideAmount value, std::size_t length) : shown_(value, true) {
+    if (shown_.view().size() <= length) return;
+    shown_ = NaturalText(value, false);
+    if (shown_.view().size() <= length) return;
+    // Only a length below the longest natural text overflows.
+    overflow_.fill('*');
+    if (length >= 3) overflow_[length - 3] = '.';
+    if (value.cents() < 0 && length >= 4) overflow_[0] = '-';
+    overflowLength_ = length;
+    overflows_ = true;
+  }
+
+  std::string_view view() const {
+    return overflows_ ? std::string_view(overflow_.data(), overflowLength_) : shown_.view();
+  }
+
+ private:
+  NaturalText shown_;
+  std::array<char, kLongestText> overflow_{};
+  std::size_t overflowLength_ = 0;
+  bool overflows_ = false;
+};
 
 }  // namespace
 
 std::string format_amount_fixed(WideAmount value, int width) {
-  std::string text = natural_text(value, true);
-  if (width == 0) return text;
-
+  if (width == 0) return std::string(NaturalText(value, true).view());
   const std::size_t length = static_cast<std::size_t>(std::abs(width));
-  if (text.size() > length) text = natural_text(value, false);
-  if (text.size() > length) text = overflow_text(value.cents() < 0, length);
+  const FittedText fitted(value, length);
+  std::string text(length, ' ');
+  fitted.view().copy(text.data() + (width > 0 ? length - fitted.view().size() : 0), fitted.view().size());
+  return text;
+}
 
-  const std::size_t fill = length - text.size();
-  if (width > 0) return std::string(fill, ' ') + text;
-  return text + std::string(fill, ' ');
+void write_amount_fixed(std::span<char> field, WideAmount value) {
+  const std::string_view fitted = FittedText(value, field.size()).view();
+  const std::size_t fill = field.size() - fitted.size();
+  std::fill_n(field.begin(), fill, ' ');
+  fitted.copy(field.data() + fill, fitted.size());
 }
 
 AmountFixedParts split_amount_fixed(WideAmount value, int dollar_width) {

@@ -1,6 +1,7 @@
 #pragma once
 // Amounts as screens, reports and checks display them: dollars with
 // thousands commas, a point and the cents.
+#include <span>
 #include <string>
 
 #include "common/wide_amount.h"
@@ -16,6 +17,9 @@ namespace kestril {
 // positive width right-aligns, a negative one left-aligns (blanks fill).
 // A width of 0 gives the natural text, neither fitted nor padded.
 [[nodiscard]] std::string format_amount_fixed(WideAmount value, int width);
+// format_amount_fixed at the field's size, right-aligned, written into the
+// field: for callers that build long texts.
+void write_amount_fixed(std::span<char> field, WideAmount value);
 
 // The display text split for a caller that draws the point itself.
 struct AmountFixedParts {

@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 7> kTooNarrow = {"Page Setup Too Narrow",
                                                         "Printed Line Width of at least 80."};
 
 // The listing is handed to the engine in pieces of about this size.
-constexpr std::size_t kPieceSize = 32768;
+constexpr std::size_t kPieceSize = 64000;
 
 class ListingPrinter {
  public:

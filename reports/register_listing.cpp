@@ -1,6 +1,7 @@
 #include "reports/register_listing.h"
 
 #include <algorithm>
+#include <span>
 
 #include "common/amount_fixed.h"
 #include "common/padding.h"
@@ -32,56 +33,75 @@ constexpr std::size_t kOneLinePayeeWidth = 18;
 constexpr std::size_t kOneLineMemoWidth = 20;
 constexpr std::size_t kSplitMemoWidth = 31;
 
-// The listing is made for many thousands of transactions at a time: its
-// pieces go straight onto the end of the text.
+// The listing is made for many thousands of transactions at a time: each
+// line is put together in place, column by column, and appended whole.
+class ListingLine {
+ public:
+  // `text` cut or blank filled to `width`.
+  ListingLine& text(std::string_view text, std::size_t width) {
+    copy_blank_padded(next(width), text);
+    return *this;
+  }
+  ListingLine& character(char c) {
+    next(1)[0] = c;
+    return *this;
+  }
+  // A number below 100 in two places: blank filled, or with a leading zero.
+  ListingLine& twoPlaces(int value, char fill) {
+    const std::span<char> places = next(2);
+    places[0] = value >= 10 ? static_cast<char>('0' + value / 10) : fill;
+    places[1] = static_cast<char>('0' + value % 10);
+    return *this;
+  }
+  // The month and day as "%2d/%2d".
+  ListingLine& monthDay(PackedDate date) {
+    return twoPlaces(month_of(date), ' ').character('/').twoPlaces(day_of(date), ' ');
+  }
+  // An amount at `width` when `shown`, else as many blanks.
+  ListingLine& amount(bool shown, WideAmount value, std::size_t width) {
+    if (shown)
+      write_amount_fixed(next(width), value);
+    else
+      text({}, width);
+    return *this;
+  }
+  ListingLine& amount(WideAmount value, std::size_t width) { return amount(true, value, width); }
+  // Appends the line and its line end to `out`.
+  void appendTo(std::string& out) {
+    character('\n');
+    out.append(chars_.data(), length_);
+  }
 
-// `text` cut or blank filled to `width`.
-void appendPadded(std::string& out, std::string_view text, std::size_t width) {
-  const std::size_t kept = std::min(text.size(), width);
-  out.append(text.data(), kept);
-  out.append(width - kept, ' ');
-}
+ private:
+  std::span<char> next(std::size_t width) {
+    const std::span<char> field(chars_.data() + length_, width);
+    length_ += width;
+    return field;
+  }
 
-// A number below 100 in two places: blank filled, or with a leading zero.
-void appendTwoPlaces(std::string& out, int value, char fill) {
-  out += value >= 10 ? static_cast<char>('0' + value / 10) : fill;
-  out += static_cast<char>('0' + value % 10);
-}
-
-// The month and day as "%2d/%2d".
-void appendMonthDay(std::string& out, PackedDate date) {
-  appendTwoPlaces(out, month_of(date), ' ');
-  out += '/';
-  appendTwoPlaces(out, day_of(date), ' ');
-}
-
-// An amount at `width` when `shown`, else as many blanks.
-void appendAmountOrBlanks(std::string& out, bool shown, WideAmount value, int width) {
-  if (shown)
-    out += format_amount_fixed(value, width);
-  else
-    out.append(static_cast<std::size_t>(width), ' ');
-}
+  std::array<char, kRegisterListingWidth + 1> chars_;
+  std::size_t length_ = 0;
+};
 
 // The two-line layout's 34 characters: the payment's magnitude, the mark,
 // the deposit and the balance.
-void appendTwoLineAmounts(std::string& out, const ListedTransaction& t) {
-  appendAmountOrBlanks(out, t.amount < 0, -WideAmount(t.amount), 10);
-  out += ' ';
-  out += cleared_status_mark(t.status);
-  appendAmountOrBlanks(out, t.amount > 0, t.amount, 11);
-  out += ' ';
-  out += format_amount_fixed(t.balance, 10);
+void putTwoLineAmounts(ListingLine& line, const ListedTransaction& t) {
+  line.amount(t.amount < 0, -WideAmount(t.amount), 10)
+      .character(' ')
+      .character(cleared_status_mark(t.status))
+      .amount(t.amount > 0, t.amount, 11)
+      .character(' ')
+      .amount(t.balance, 10);
 }
 
 // The one-line layout's 24 characters: the signed amount, the mark and
 // the balance.
-void appendOneLineAmounts(std::string& out, const ListedTransaction& t) {
-  appendAmountOrBlanks(out, t.amount != 0, t.amount, 11);
-  out += ' ';
-  out += cleared_status_mark(t.status);
-  out += ' ';
-  out += format_amount_fixed(t.balance, 10);
+void putOneLineAmounts(ListingLine& line, const ListedTransaction& t) {
+  line.amount(t.amount != 0, t.amount, 11)
+      .character(' ')
+      .character(cleared_status_mark(t.status))
+      .character(' ')
+      .amount(t.balance, 10);
 }
 
 }  // namespace
@@ -97,35 +117,26 @@ std::string listing_title_line(std::string_view title) {
 }
 
 void append_listed_transaction(std::string& out, const ListedTransaction& t, ListingLayout layout) {
+  const int year = full_year_of(t.date);
   if (layout == ListingLayout::TwoLines) {
     out += "\n";
-    appendMonthDay(out, t.date);
-    out += ' ';
-    appendPadded(out, t.checkNumber, kNumberWidth);
-    out += ' ';
-    appendPadded(out, t.payee, kTwoLineTextWidth);
-    out += "   ";
-    appendTwoLineAmounts(out, t);
+    ListingLine first;
+    first.monthDay(t.date).character(' ').text(t.checkNumber, kNumberWidth).character(' ');
+    first.text(t.payee, kTwoLineTextWidth).text({}, 3);
+    putTwoLineAmounts(first, t);
+    first.appendTo(out);
     // The full year: its last two digits alone would not tell 1926 from 2026.
-    out += "\n ";
-    out += std::to_string(full_year_of(t.date));
-    out += t.split ? " SPLIT " : "       ";
-    appendPadded(out, t.memo, kTwoLineTextWidth);
-    out += "\n";
+    ListingLine second;
+    second.character(' ').twoPlaces(year / 100, '0').twoPlaces(year % 100, '0');
+    second.text(t.split ? " SPLIT " : "", 7).text(t.memo, kTwoLineTextWidth).appendTo(out);
     return;
   }
-  appendMonthDay(out, t.date);
-  out += '/';
-  appendTwoPlaces(out, full_year_of(t.date) % 100, '0');
-  out += ' ';
-  appendPadded(out, t.checkNumber, kNumberWidth);
-  out += t.split ? "S " : "  ";
-  appendPadded(out, t.payee, kOneLinePayeeWidth);
-  out += ' ';
-  appendPadded(out, t.memo, kOneLineMemoWidth);
-  out += ' ';
-  appendOneLineAmounts(out, t);
-  out += "\n";
+  ListingLine line;
+  line.monthDay(t.date).character('/').twoPlaces(year % 100, '0').character(' ');
+  line.text(t.checkNumber, kNumberWidth).text(t.split ? "S" : "", 2);
+  line.text(t.payee, kOneLinePayeeWidth).character(' ').text(t.memo, kOneLineMemoWidth).character(' ');
+  putOneLineAmounts(line, t);
+  line.appendTo(out);
 }
 
 void append_listed_split_line(std::string& out, const SplitLine& line, ListingLayout layout) {

@@ -20,5 +20,9 @@ inline constexpr unsigned char kPageNumberMark = 254;
 // and destination: it has no tab, no page-number mark and no control
 // character.
 [[nodiscard]] bool laid_out_as_is(std::string_view text);
+// The length of the longest start of `text` that is laid out as is: the
+// place of its first tab, page-number mark or control character (a line
+// end among them).
+[[nodiscard]] std::size_t as_is_length(std::string_view text);
 
 }  // namespace kestril

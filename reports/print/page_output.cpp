@@ -27,6 +27,8 @@ bool PrintEngine::print_text(std::string_view text) {
 bool PrintEngine::printPieces(std::string_view text) {
   while (!text.empty()) {
     if (lineCount_ == 0 && !startingPage_ && !startPage()) return false;
+    if (!printLinesWithinPage(text)) return false;
+    if (text.empty()) break;
     const std::size_t newline = text.find('\n');
     if (newline == std::string_view::npos) return printPiece(text, false);
     if (!printPiece(text.substr(0, newline), true)) return false;
@@ -38,6 +40,21 @@ bool PrintEngine::printPieces(std::string_view text) {
     if (pageEnds && !breakPage()) return false;
   }
   return true;
+}
+
+bool PrintEngine::printLinesWithinPage(std::string_view& text) {
+  // A line that ends the page is left to the caller, which breaks the page.
+  staged_.clear();
+  while (lineCount_ + 1 < setup_.totalLinesPerPage - bottomMargin_) {
+    const std::size_t asIs = as_is_length(text);
+    const std::size_t newline = asIs < text.size() && text[asIs] == '\n' ? asIs : text.find('\n', asIs);
+    if (newline == std::string_view::npos) break;
+    appendLine(staged_, text.substr(0, newline), true, newline == asIs);
+    staged_.append(static_cast<std::size_t>(margin_ + indent_), ' ');
+    text.remove_prefix(newline + 1);
+    ++lineCount_;
+  }
+  return staged_.empty() || (sendPending() && writeText(staged_));
 }
 
 bool PrintEngine::print_line(std::string_view text) {
@@ -54,14 +71,21 @@ bool end_started_page(PrintEngine& engine) {
   return engine.lines_on_page() == 0 ? engine.job_active() : engine.end_page();
 }
 
-bool PrintEngine::printPiece(std::string_view text, bool lineEnd) {
-  const bool asIs = laid_out_as_is(text);
-  const std::string laidOut = asIs ? std::string() : lay_out_line(text, width_, page_, printerDevice_);
-  if (!sendPending() || !writeText(asIs ? text : laidOut)) return false;
-  if (!lineEnd) return true;
-  if (!writeCharacter(kCarriageReturn)) return false;
+void PrintEngine::appendLine(std::string& out, std::string_view text, bool lineEnd, bool asIs) const {
+  if (asIs)
+    out += text;
+  else
+    out += lay_out_line(text, width_, page_, printerDevice_);
+  if (!lineEnd) return;
+  out += static_cast<char>(kCarriageReturn);
   // The plain-ASCII driver leaves the line feed to the printer settings.
-  return (plainAscii_ && !printer_.lineFeed) || writeCharacter(kLineFeed);
+  if (!plainAscii_ || printer_.lineFeed) out += static_cast<char>(kLineFeed);
+}
+
+bool PrintEngine::printPiece(std::string_view text, bool lineEnd) {
+  staged_.clear();
+  appendLine(staged_, text, lineEnd, laid_out_as_is(text));
+  return sendPending() && writeText(staged_);
 }
 
 bool PrintEngine::printEmptyLines(int untilLineCount) {

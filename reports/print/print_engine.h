@@ -121,7 +121,6 @@ class PrintEngine {
   // The printer-not-ready box: true for Retry.
   [[nodiscard]] bool retryWhenPrinterNotReady();
   // print_output.cpp
-  [[nodiscard]] bool writeCharacter(std::uint8_t byte);
   [[nodiscard]] bool writeText(std::string_view bytes);
   [[nodiscard]] bool writeBlanks(int count);
   [[nodiscard]] bool keyboardLetsPrintingGoOn();
@@ -137,7 +136,13 @@ class PrintEngine {
   [[nodiscard]] bool sendPending();
   // page_output.cpp
   [[nodiscard]] bool printPieces(std::string_view text);
+  // Prints the whole lines at the start of `text` that leave the page
+  // unfinished, in one write, and takes them off `text`.
+  [[nodiscard]] bool printLinesWithinPage(std::string_view& text);
   [[nodiscard]] bool printPiece(std::string_view text, bool lineEnd);
+  // The bytes a line is printed as: laid out unless it is `asIs`, with its
+  // line end when it has one.
+  void appendLine(std::string& out, std::string_view text, bool lineEnd, bool asIs) const;
   [[nodiscard]] bool printEmptyLines(int untilLineCount);
   [[nodiscard]] bool startPage();
   [[nodiscard]] bool breakPage();
@@ -179,6 +184,7 @@ class PrintEngine {
   std::vector<const std::string*> headings_;
   PageStartHook pageStartHook_;
   std::string pending_;  // control codes still to be sent, decoded
+  std::string staged_;   // the bytes of the lines being printed, their memory kept for the next
   bool interrupted_ = false;
   bool plainAscii_ = false;
   Window* statusWindow_ = nullptr;

@@ -17,8 +17,9 @@ namespace kestril {
 
 namespace {
 
-// The most an ordinary print file holds back before writing it.
-constexpr std::size_t kFilePiece = 16384;
+// The most an ordinary print file holds back before writing it: the most
+// one write of the machine takes, rounded down as the reads are.
+constexpr std::size_t kFilePiece = 64000;
 
 constexpr std::string_view kBlanks = "                                                                ";
 
@@ -41,11 +42,6 @@ bool PrintEngine::keyboardLetsPrintingGoOn() {
   interrupted_ = true;
   stop(false);
   return false;
-}
-
-bool PrintEngine::writeCharacter(std::uint8_t byte) {
-  const char c = static_cast<char>(byte);
-  return writeText({&c, 1});
 }
 
 bool PrintEngine::writeText(std::string_view bytes) {
@@ -104,6 +100,12 @@ bool PrintEngine::writeToFile(std::string_view bytes) {
     return true;
   }
   for (std::size_t done = 0; done < bytes.size();) {
+    // A whole piece is written from where it lies.
+    if (fileBuffer_.empty() && bytes.size() - done >= kFilePiece) {
+      if (!writeFileBytes({data + done, kFilePiece})) return false;
+      done += kFilePiece;
+      continue;
+    }
     const std::size_t taken = std::min(bytes.size() - done, kFilePiece - fileBuffer_.size());
     fileBuffer_.insert(fileBuffer_.end(), data + done, data + done + taken);
     done += taken;
