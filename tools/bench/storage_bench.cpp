@@ -8,7 +8,8 @@
 // the totals that starting a reconciliation computes and printing the
 // whole register to a file in each layout; and, as the baseline the
 // rebuild, the export, the search, the totals and the printout are held
-// against, just reading the data file.
+// against, just reading the data file; beside the printout, just writing
+// a file of its size.
 // The rebuild's line shows that baseline twice, with the rebuild's time as
 // a multiple of each: read_ms and x_read for a read made right after a
 // rebuild, as each timed rebuild is made, and hot_read_ms and x_hot_read
@@ -279,10 +280,35 @@ void reconcileTotals(benchmark::State& state) {
 }
 
 constexpr const char* kListingFile = "C:\\KESTRIL\\REGISTER.TXT";
+constexpr const char* kBytesAloneFile = "C:\\KESTRIL\\BYTES.TXT";
+
+// The mean time of writing `size` bytes to a new file in writes of 64,000
+// bytes, as the print engine writes a print file: what the machine's file
+// writes alone cost for a printout of that size.
+double writeAloneMilliseconds(BenchAccount& bench, std::uintmax_t size, benchmark::State& state) {
+  CheckedFileAccess& files = bench.tool().files();
+  const std::vector<std::uint8_t> piece(64000, ' ');
+  constexpr int kRounds = 20;
+  double seconds = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    CheckedFile file;
+    if (!files.checkedCreate(kBytesAloneFile, file, true)) state.SkipWithError("cannot create a file");
+    seconds += secondsOf([&] {
+      for (std::uintmax_t done = 0; done < size; done += piece.size())
+        if (!files.checkedWrite(file, std::span(piece).first(std::min<std::uintmax_t>(piece.size(), size - done)),
+                                true))
+          state.SkipWithError("cannot write the file");
+    });
+    (void)files.checkedClose(file);
+  }
+  (void)bench.tool().dos().remove(kBytesAloneFile);
+  return 1000 * seconds / kRounds;
+}
 
 // The whole register printed to a file, as Print Register does once
 // "Print To" has chosen the file: x_hot_read is its time as a multiple of
-// the read.
+// the read, and write_alone_ms what just writing a file of the printout's
+// size takes (x_write_alone the printout's time as a multiple of that).
 void printRegister(benchmark::State& state, bool oneLine) {
   BenchAccount& bench = accountOf(state.range(0));
   const double hotReadMs = hotReadMilliseconds(bench, state);
@@ -310,8 +336,14 @@ void printRegister(benchmark::State& state, bool oneLine) {
         state.SkipWithError("cannot print the register");
     });
   }
+  const double printMs = 1000 * seconds / static_cast<double>(state.iterations());
+  const std::uintmax_t printout = std::filesystem::file_size(bench.tool().dos().hostPath(kListingFile));
+  const double writeAloneMs = writeAloneMilliseconds(bench, printout, state);
   state.counters["hot_read_ms"] = hotReadMs;
-  state.counters["x_hot_read"] = 1000 * seconds / static_cast<double>(state.iterations()) / hotReadMs;
+  state.counters["x_hot_read"] = printMs / hotReadMs;
+  state.counters["printout_kb"] = static_cast<double>(printout) / 1000;
+  state.counters["write_alone_ms"] = writeAloneMs;
+  state.counters["x_write_alone"] = printMs / writeAloneMs;
   bench.account().closeAccountFiles();
 }
 
