@@ -62,7 +62,7 @@ class FittedText {
 
  private:
   NaturalText shown_;
-  std::array<char, kLongestText> overflow_{};
+  std::array<char, kLongestText> overflow_;  // filled when the text overflows
   std::size_t overflowLength_ = 0;
   bool overflows_ = false;
 };
