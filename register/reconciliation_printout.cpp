@@ -67,12 +67,12 @@ class ReportPrinter {
         engine_.end_job(true);
         return false;
       }
-      const DetailTransaction shown{.date = entry.entryDate,
-                                    .checkNumber = record->checkNumber,
-                                    .payee = record->payee,
-                                    .memo = record->memo,
-                                    .amount = item.amount,
-                                    .status = item.status};
+      const ShownTransaction shown{.date = entry.entryDate,
+                                   .checkNumber = record->checkNumber,
+                                   .payee = record->payee,
+                                   .memo = record->memo,
+                                   .amount = item.amount,
+                                   .status = item.status};
       if (!engine_.print_line(detail_line(shown))) return false;
       ++total.count;
       total.sum += item.amount;

@@ -129,7 +129,7 @@ std::string detail_group_title(DetailSection section, bool payments) {
   return std::string(sectionWord(section)) + ' ' + std::string(detail_group_name(payments));
 }
 
-std::string detail_line(const DetailTransaction& t) {
+std::string detail_line(const ShownTransaction& t) {
   std::string line = date_to_printed_text(t.date) + ' ' + blank_padded(t.checkNumber, 5) + ' ' +
                      blank_padded(t.payee, 24) + ' ' + blank_padded(t.memo, 23) + "  " + cleared_status_mark(t.status);
   return withAmountEndingAt(std::move(line), t.amount, kDetailAmountWidth, kLineWidth);

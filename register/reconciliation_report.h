@@ -10,6 +10,7 @@
 
 #include "common/packed_date.h"
 #include "register/rules/reconcile_totals.h"
+#include "register/rules/shown_transaction.h"
 #include "storage/speedup_index.h"
 
 namespace kestril {
@@ -52,17 +53,7 @@ enum class DetailSection : std::uint8_t { Cleared, Uncleared };
 [[nodiscard]] std::string_view detail_group_name(bool payments);
 [[nodiscard]] std::string detail_group_title(DetailSection section, bool payments);
 
-// What a detail line shows: the stored texts (blank padded) and the
-// entry's amount and status.
-struct DetailTransaction {
-  PackedDate date = 0;
-  std::string_view checkNumber;
-  std::string_view payee;
-  std::string_view memo;
-  Amount amount = 0;
-  ClearedStatus status = ClearedStatus::NotCleared;
-};
-[[nodiscard]] std::string detail_line(const DetailTransaction& transaction);
+[[nodiscard]] std::string detail_line(const ShownTransaction& transaction);
 
 // The rule and the total line under a group (`what` its group title) or
 // under the whole section ("Transactions").

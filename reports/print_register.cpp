@@ -56,12 +56,12 @@ class ListingPrinter {
     if (!record) return false;
     const bool split = (entry.entryFlags & kSplitFlag) != 0;
     append_listed_transaction(piece_,
-                              {.date = entry.entryDate,
-                               .checkNumber = transactionText(*record, kCheckNumber, kCheckNumberWidth),
-                               .payee = transactionText(*record, kPayee, kPayeeWidth),
-                               .memo = transactionText(*record, kMemo, kMemoWidth),
-                               .amount = entry.entryAmount,
-                               .status = cleared_status_of(entry.entryFlags),
+                              {.shown = {.date = entry.entryDate,
+                                         .checkNumber = transactionText(*record, kCheckNumber, kCheckNumberWidth),
+                                         .payee = transactionText(*record, kPayee, kPayeeWidth),
+                                         .memo = transactionText(*record, kMemo, kMemoWidth),
+                                         .amount = entry.entryAmount,
+                                         .status = cleared_status_of(entry.entryFlags)},
                                .split = split,
                                .balance = account_.index().balanceThrough(position)},
                               layout_);

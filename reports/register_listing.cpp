@@ -86,10 +86,11 @@ class ListingLine {
 // The two-line layout's 34 characters: the payment's magnitude, the mark,
 // the deposit and the balance.
 void putTwoLineAmounts(ListingLine& line, const ListedTransaction& t) {
-  line.amount(t.amount < 0, -WideAmount(t.amount), 10)
+  const Amount amount = t.shown.amount;
+  line.amount(amount < 0, -WideAmount(amount), 10)
       .character(' ')
-      .character(cleared_status_mark(t.status))
-      .amount(t.amount > 0, t.amount, 11)
+      .character(cleared_status_mark(t.shown.status))
+      .amount(amount > 0, amount, 11)
       .character(' ')
       .amount(t.balance, 10);
 }
@@ -97,9 +98,9 @@ void putTwoLineAmounts(ListingLine& line, const ListedTransaction& t) {
 // The one-line layout's 24 characters: the signed amount, the mark and
 // the balance.
 void putOneLineAmounts(ListingLine& line, const ListedTransaction& t) {
-  line.amount(t.amount != 0, t.amount, 11)
+  line.amount(t.shown.amount != 0, t.shown.amount, 11)
       .character(' ')
-      .character(cleared_status_mark(t.status))
+      .character(cleared_status_mark(t.shown.status))
       .character(' ')
       .amount(t.balance, 10);
 }
@@ -117,24 +118,25 @@ std::string listing_title_line(std::string_view title) {
 }
 
 void append_listed_transaction(std::string& out, const ListedTransaction& t, ListingLayout layout) {
-  const int year = full_year_of(t.date);
+  const ShownTransaction& shown = t.shown;
+  const int year = full_year_of(shown.date);
   if (layout == ListingLayout::TwoLines) {
     out += "\n";
     ListingLine first;
-    first.monthDay(t.date).character(' ').text(t.checkNumber, kNumberWidth).character(' ');
-    first.text(t.payee, kTwoLineTextWidth).text({}, 3);
+    first.monthDay(shown.date).character(' ').text(shown.checkNumber, kNumberWidth).character(' ');
+    first.text(shown.payee, kTwoLineTextWidth).text({}, 3);
     putTwoLineAmounts(first, t);
     first.appendTo(out);
     // The full year: its last two digits alone would not tell 1926 from 2026.
     ListingLine second;
     second.character(' ').twoPlaces(year / 100, '0').twoPlaces(year % 100, '0');
-    second.text(t.split ? " SPLIT " : "", 7).text(t.memo, kTwoLineTextWidth).appendTo(out);
+    second.text(t.split ? " SPLIT " : "", 7).text(shown.memo, kTwoLineTextWidth).appendTo(out);
     return;
   }
   ListingLine line;
-  line.monthDay(t.date).character('/').twoPlaces(year % 100, '0').character(' ');
-  line.text(t.checkNumber, kNumberWidth).text(t.split ? "S" : "", 2);
-  line.text(t.payee, kOneLinePayeeWidth).character(' ').text(t.memo, kOneLineMemoWidth).character(' ');
+  line.monthDay(shown.date).character('/').twoPlaces(year % 100, '0').character(' ');
+  line.text(shown.checkNumber, kNumberWidth).text(t.split ? "S" : "", 2);
+  line.text(shown.payee, kOneLinePayeeWidth).character(' ').text(shown.memo, kOneLineMemoWidth).character(' ');
   putOneLineAmounts(line, t);
   line.appendTo(out);
 }

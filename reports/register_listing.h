@@ -9,6 +9,7 @@
 #include "common/amount.h"
 #include "common/packed_date.h"
 #include "common/transaction_flags.h"
+#include "register/rules/shown_transaction.h"
 #include "storage/split_detail.h"
 
 namespace kestril {
@@ -20,16 +21,10 @@ enum class ListingLayout : std::uint8_t {
   OneLine,
 };
 
-// What the listing shows of one transaction. The texts are as stored
-// (blank padded to their widths); `balance` is the running balance
-// through the transaction, as the register shows it.
+// What the listing shows of one transaction: `balance` is the running
+// balance through the transaction, as the register shows it.
 struct ListedTransaction {
-  PackedDate date = 0;
-  std::string_view checkNumber;
-  std::string_view payee;
-  std::string_view memo;
-  Amount amount = 0;
-  ClearedStatus status = ClearedStatus::NotCleared;
+  ShownTransaction shown;
   bool split = false;
   Amount balance = 0;
 };

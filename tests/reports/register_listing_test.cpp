@@ -17,14 +17,11 @@ const std::string kMemo = "@Food" + std::string(26, ' ');
 std::string blanks(std::size_t count) { return std::string(count, ' '); }
 
 ListedTransaction transaction(Amount amount, ClearedStatus status = ClearedStatus::NotCleared, bool split = false) {
-  return {.date = kDay,
-          .checkNumber = kNumber,
-          .payee = kPayee,
-          .memo = kMemo,
-          .amount = amount,
-          .status = status,
-          .split = split,
-          .balance = 123456};
+  return {
+      .shown =
+          {.date = kDay, .checkNumber = kNumber, .payee = kPayee, .memo = kMemo, .amount = amount, .status = status},
+      .split = split,
+      .balance = 123456};
 }
 
 std::string twoLines(const ListedTransaction& t) {
