@@ -10,6 +10,7 @@
 #include "register/fields/date_fields.h"
 #include "register/fields/field_access.h"
 #include "register/fields/number_fields.h"
+#include "register/fields/radio_group.h"
 #include "shell/framework/field_table.h"
 #include "shell/framework/form_run.h"
 #include "shell/framework/help_numbers.h"
@@ -63,15 +64,6 @@ PrintChecksChoice runPrintChecksDialog(WindowRing& ring, const PackedDate& today
   PackedDate entered = throughDate;
   const DateEntry date{today, entered};
   Window* window = nullptr;
-  const auto choose = [&ring, &window](bool voucher) {
-    return [&ring, &window, voucher](Form& form, Field&, Event&) {
-      form.field(Regular).control.checked = !voucher;
-      form.field(Voucher).control.checked = voucher;
-      redrawField(ring, form, Regular);
-      redrawField(ring, form, Voucher);
-      return true;
-    };
-  };
   const std::vector<FieldSpec> table = {
       label(2, 1, "Print checks dated through:"),
       {.kind = ControlKind::EditField,
@@ -85,11 +77,11 @@ PrintChecksChoice runPrintChecksDialog(WindowRing& ring, const PackedDate& today
       {.kind = ControlKind::RadioButton,
        .rect = cellRect(4, 5, 18),
        .text = "Regular Checks",
-       .keyHandler = choose(false)},
+       .keyHandler = radioGroup(ring, Regular, 2)},
       {.kind = ControlKind::RadioButton,
        .rect = cellRect(24, 5, 18),
        .text = "Voucher Checks",
-       .keyHandler = choose(true)},
+       .keyHandler = radioGroup(ring, Regular, 2)},
       label(2, 7, "For help in positioning checks, press Sample."),
       {.kind = ControlKind::PushButton,
        .rect = cellRect(4, 9, 9),

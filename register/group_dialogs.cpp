@@ -8,6 +8,7 @@
 #include "common/padding.h"
 #include "register/fields/date_fields.h"
 #include "register/fields/field_access.h"
+#include "register/fields/radio_group.h"
 #include "register/fields/signal_tones.h"
 #include "register/memorized_list_window.h"
 #include "register/rules/transaction_groups.h"
@@ -82,14 +83,6 @@ struct DescribeDialog {
   MemorizedContext& context;
   PackedDate date = 0;
   Window* window = nullptr;
-
-  void choose(int value) {
-    Form& form = *window->form;
-    for (int other = 0; other < kFrequencyCount; ++other) {
-      form.field(kFirstFrequencyField + other).control.checked = other == value;
-      redrawField(context.windows, form, kFirstFrequencyField + other);
-    }
-  }
 };
 
 // The date may stay empty only with the frequency None.
@@ -117,12 +110,7 @@ Form describeForm(DescribeDialog& dialog, const TransactionGroup& group, const P
     table.push_back({.kind = ControlKind::RadioButton,
                      .rect = cellRect(4 + value / 3 * kFrequencyColumnWidth, 4 + value % 3, kFrequencyColumnWidth - 1),
                      .text = std::string(frequency_name(static_cast<GroupFrequency>(value))),
-                     .keyHandler = [&dialog, value](Form&, Field&, Event& event) {
-                       // Pressed: the space bar or a click; other keys only pass.
-                       if (!event.isKey(keys::Space) && event.kind == EventKind::Key) return true;
-                       dialog.choose(value);
-                       return true;
-                     }});
+                     .keyHandler = radioGroup(dialog.context.windows, kFirstFrequencyField, kFrequencyCount)});
   table.push_back({.kind = ControlKind::StaticText, .rect = cellRect(2, 8, 21), .text = "Next scheduled date: "});
   table.push_back({.kind = ControlKind::EditField,
                    .rect = cellRect(23, 8, 8),

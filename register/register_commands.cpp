@@ -47,8 +47,7 @@ MemorizedContext memorizedContext(RegisterScreen& screen, MemorizedList& list) {
           .options = screen.session().options,
           .list = list,
           .printList = [&screen, &program, &list] {
-            PrintEngine engine(printServices(program));
-            print_memorized_list(engine, list, screen.accountName(), program.today);
+            print_memorized_list(program.printEngine, list, screen.accountName(), program.today);
           }};
 }
 

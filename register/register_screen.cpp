@@ -167,8 +167,7 @@ void RegisterScreen::stopReconciling() {
 }
 
 void RegisterScreen::printReconciliationReport() {
-  PrintEngine engine(printServices(context_));
-  (void)print_reconciliation_report({engine, context_.accounts.account, accountName(), context_.today});
+  (void)print_reconciliation_report({context_.printEngine, context_.accounts.account, accountName(), context_.today});
 }
 
 std::string RegisterScreen::accountName() const {

@@ -1,20 +1,17 @@
 #include "register/register_session.h"
 
 #include "register/category_printout.h"
-#include "reports/print/print_engine.h"
 
 namespace kestril {
 
 namespace {
 
-// "Print" in the list of categories: a print engine for the one job.
+// "Print" in the list of categories.
 void printCategories(RegisterContext& c) {
   const MemorizedList* list = c.accounts.memorizedList.list();
   if (!list) return;
-  PrintEngine engine(
-      {.windows = c.windows, .files = c.accounts.files, .bios = c.bios, .pageSetups = c.settings.pageSetups});
   const std::string& path = c.accounts.basePath;
-  print_category_list(engine, *list, path.substr(path.find_last_of("\\:") + 1), c.today);
+  print_category_list(c.printEngine, *list, path.substr(path.find_last_of("\\:") + 1), c.today);
 }
 
 }  // namespace

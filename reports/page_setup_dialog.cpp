@@ -8,6 +8,7 @@
 #include "common/padding.h"
 #include "register/fields/field_access.h"
 #include "register/fields/number_fields.h"
+#include "register/fields/radio_group.h"
 #include "reports/control_codes_dialog.h"
 #include "reports/dialog_layout.h"
 #include "shell/framework/field_table.h"
@@ -69,17 +70,6 @@ FieldValidator nameValidator(WindowRing& ring, std::string& name) {
   };
 }
 
-// Choosing one of the pitches clears the others.
-KeyHandler pitchChooser(WindowRing& ring, int chosen) {
-  return [&ring, chosen](Form& form, Field&, Event&) {
-    for (int i = 0; i < static_cast<int>(kPitches.size()); ++i) {
-      form.field(FirstPitch + i).control.checked = i == chosen;
-      redrawField(ring, form, FirstPitch + i);
-    }
-    return true;
-  };
-}
-
 Form buildPageSetupForm(WindowRing& ring, const PageSetup& setup, std::string& name, PageSetupValues& values) {
   std::vector<FieldSpec> table = {
       {.kind = ControlKind::StaticText, .rect = placedAt(kLabelX, 220, 12), .text = "Setup Name:"},
@@ -106,7 +96,7 @@ Form buildPageSetupForm(WindowRing& ring, const PageSetup& setup, std::string& n
          .rect = placedAt(kPitchLabelX[static_cast<std::size_t>(i)] - 300, 2860,
                           4 + static_cast<int>(std::string_view(kPitches[static_cast<std::size_t>(i)]).size())),
          .text = kPitches[static_cast<std::size_t>(i)],
-         .keyHandler = pitchChooser(ring, i)});
+         .keyHandler = radioGroup(ring, FirstPitch, static_cast<int>(kPitches.size()))});
   table.push_back({.kind = ControlKind::PushButton,
                    .rect = placedAt(100, kButtonY, 12),
                    .text = "Edit Codes",

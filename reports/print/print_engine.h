@@ -48,7 +48,9 @@ struct PrintServices {
   CheckedFileAccess& files;  // print files
   Bios& bios;                // the printer ports
   const std::array<PageSetup, kPageSetupCount>& pageSetups;  // as the settings hold them
-  bool singleFloppy = false;                                 // a print file on drive B: is refused
+  // The machine's floppy drives, as the start sequence counted them (read
+  // at each "Print To"): with one, a print file on drive B: is refused.
+  const int& floppyCount;
 };
 
 // Called at the start of every page after its headings; false ends the job.

@@ -6,6 +6,7 @@
 #include "common/padding.h"
 #include "register/fields/field_access.h"
 #include "register/fields/file_name_field.h"
+#include "register/fields/radio_group.h"
 #include "reports/print/print_engine.h"
 #include "shell/framework/field_table.h"
 #include "shell/framework/form_run.h"
@@ -39,25 +40,19 @@ struct PrintToDialog {
 
   Form& form() { return *window->form; }
   bool fileChosen() { return form().field(FileButton).control.checked; }
-
-  // One of the two is chosen; the file name can be typed only for "File".
-  void choose(bool file) {
-    form().field(PrinterButton).control.checked = !file;
-    form().field(FileButton).control.checked = file;
-    Control& name = form().field(FileName).control;
-    name.state = file ? (name.state | 1) : (name.state & ~1);
-    for (int field : {PrinterButton, FileButton, FileName}) redrawField(ring, form(), field);
-  }
 };
+
+// "Printer" or "File": the file name can be typed only for "File".
+KeyHandler destinationChoice(WindowRing& ring) {
+  return radioGroup(ring, PrinterButton, 2, [&ring](Form& form) {
+    Control& name = form.field(FileName).control;
+    name.state = form.field(FileButton).control.checked ? (name.state | 1) : (name.state & ~1);
+    redrawField(ring, form, FileName);
+  });
+}
 
 Form printToForm(PrintToDialog& dialog, const std::array<PageSetup, kPageSetupCount>& setups, bool printerOnly,
                  bool fileChosen, bool singleFloppy) {
-  const auto chooser = [&dialog](bool file) {
-    return [&dialog, file](Form&, Field&, Event&) {
-      dialog.choose(file);
-      return true;
-    };
-  };
   const std::vector<FieldSpec> table = {
       {.kind = ControlKind::Program,
        .rect = cellRect(1, 0, kClientColumns - 2, kListRows),
@@ -72,12 +67,12 @@ Form printToForm(PrintToDialog& dialog, const std::array<PageSetup, kPageSetupCo
        .rect = cellRect(14, kDestinationRow, 12),
        .text = "Printer",
        .enabled = !printerOnly,
-       .keyHandler = chooser(false)},
+       .keyHandler = destinationChoice(dialog.ring)},
       {.kind = ControlKind::RadioButton,
        .rect = cellRect(28, kDestinationRow, 9),
        .text = "File",
        .enabled = !printerOnly,
-       .keyHandler = chooser(true)},
+       .keyHandler = destinationChoice(dialog.ring)},
       {.kind = ControlKind::StaticText, .rect = cellRect(2, kDestinationRow + 1, 11), .text = "File name:"},
       {.kind = ControlKind::EditField,
        .rect = cellRect(13, kDestinationRow + 1, kFileNameColumns),
@@ -113,7 +108,7 @@ int PrintEngine::print_to_dialog(bool printerOnly, int helpNumber, int initialSe
        .title = "Print To",
        .flags = windowflag::SaveScreen,
        .helpNumber = helpNumber,
-       .form = printToForm(dialog, services_.pageSetups, printerOnly, fileChosen, services_.singleFloppy)});
+       .form = printToForm(dialog, services_.pageSetups, printerOnly, fileChosen, services_.floppyCount == 1)});
   ListControl& list = *dialog.form().field(SetupList).list;
   (void)moveCurrentLine(services_.windows.desktop(), list, std::clamp(initialSetup, 0, kPageSetupCount - 1));
   const Event ending = runDialog(services_.windows);

@@ -8,7 +8,7 @@
 #include "common/date_text.h"
 #include "common/edit_mask.h"
 #include "register/fields/date_fields.h"
-#include "register/fields/field_access.h"
+#include "register/fields/radio_group.h"
 #include "reports/screens/report_start.h"
 #include "reports/screens/specify_budgets.h"
 #include "shell/framework/field_table.h"
@@ -48,21 +48,6 @@ constexpr std::array<Choice, 9> kSubtotals = {{{"Don't subtotal", 1900, 2860},
                                                {"Payee", 5900, 3080},
                                                {"@Category", 5900, 3300}}};
 constexpr std::size_t kTimeSubtotals = 7;
-
-// Choosing one radio button of the fields first .. first + count - 1
-// clears the others.
-KeyHandler radio_group(WindowRing& ring, int first, int count) {
-  return [&ring, first, count](Form& form, Field& field, Event&) {
-    if (!field.control.checked) return true;
-    for (int index = first; index < first + count; ++index) {
-      Field& other = form.field(index);
-      if (&other == &field || !other.control.checked) continue;
-      other.control.checked = false;
-      redrawField(ring, form, index);
-    }
-    return true;
-  };
-}
 
 struct SetupDialog {
   ReportServices services;
@@ -131,7 +116,7 @@ void add_choices(std::vector<FieldSpec>& table, WindowRing& ring, std::span<cons
     table.push_back({.kind = ControlKind::RadioButton,
                      .rect = at(choices[i].x, choices[i].y, static_cast<int>(choices[i].label.size()) + 4),
                      .text = std::string(choices[i].label),
-                     .keyHandler = radio_group(ring, first, static_cast<int>(choices.size()))});
+                     .keyHandler = radioGroup(ring, first, static_cast<int>(choices.size()))});
 }
 
 Form setup_form(SetupDialog& d) {

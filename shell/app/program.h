@@ -78,9 +78,9 @@ struct Program {
   // bound for the dispatcher.
   EditCommands edit;
   AccountCommands accountCommands;
+  PrintEngine printEngine;  // every printout, one job at a time
   RegisterScreen registerScreen;
   PrintRegisterChoices printRegisterChoices;  // kept for the run
-  PrintEngine printEngine;                    // every printout, one job at a time
   WriteChecksScreen writeChecks;
   ReportScreens reports;
   SettingsCommands settingsCommands;

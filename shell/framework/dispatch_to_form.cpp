@@ -21,8 +21,10 @@ DispatchResult activateField(WindowRing& ring, Window& window, int index, Event&
   const int previous = form.current;
   setFocus(form, index);
   drawFocusChange(ring, window, previous);
-  // A click in a list also picks the line under it once the list runs.
-  if (field.isList() && event.kind == EventKind::Mouse) ring.desktop().putBackEvent(event);
+  // A click in a list also picks the line under it once the list runs; a
+  // click on a check box or radio button also presses it.
+  const bool pressable = field.control.kind == ControlKind::CheckBox || field.control.kind == ControlKind::RadioButton;
+  if ((field.isList() || pressable) && event.kind == EventKind::Mouse) ring.desktop().putBackEvent(event);
   return DispatchResult::Handled;
 }
 

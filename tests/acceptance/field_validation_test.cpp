@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/acceptance/account_scripts.h"
+#include "tests/acceptance/one_floppy_machine.h"
 #include "tests/support/test_support.h"
 
 namespace kestril::test {
@@ -51,16 +52,6 @@ struct FieldCase {
   std::vector<std::string> shown;  // texts the screen shows
   bool oneFloppy = false;          // a machine without drive B:
 };
-
-// The default profile without its drive B:.
-void makeOneFloppyMachine(const std::filesystem::path& profile) {
-  (void)runHeadless(profile, "");
-  std::string ini = readFile(profile / "machine.ini");
-  const std::size_t driveB = ini.find("\n[drive B]");
-  ASSERT_NE(driveB, std::string::npos) << ini;
-  ini.erase(driveB, ini.find("\n[", driveB + 1) - driveB);
-  writeFile(profile / "machine.ini", ini);
-}
 
 TEST(FieldValidation, TheUserSeesEachFieldsRulesOnTheScreen) {
   const std::vector<FieldCase> cases = {

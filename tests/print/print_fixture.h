@@ -27,7 +27,9 @@ class PrintTest : public CheckedFileTest {
   }
 
   // An engine as the program starts with: "Print To" offers the printer.
-  void newEngine() { engine = std::make_unique<PrintEngine>(PrintServices{*ring, *files, machine->bios(), setups}); }
+  void newEngine() {
+    engine = std::make_unique<PrintEngine>(PrintServices{*ring, *files, machine->bios(), setups, floppyCount});
+  }
 
   // Every key a test queued was taken by the box or dialog it was meant for.
   void TearDown() override { EXPECT_TRUE(backend->events.empty()) << backend->events.size() << " events left"; }
@@ -76,6 +78,7 @@ class PrintTest : public CheckedFileTest {
   }
 
   std::array<PageSetup, kPageSetupCount> setups;
+  int floppyCount = 2;  // the machine's drives A: and B:
   std::unique_ptr<PrintEngine> engine;
 };
 

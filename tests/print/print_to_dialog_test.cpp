@@ -1,6 +1,7 @@
 // "Print To": the six setups, "Printer" or "File", the file name and its
 // checks, and what the next job prints to.
 #include <string>
+#include <vector>
 
 #include "tests/print/print_fixture.h"
 
@@ -13,6 +14,8 @@ using PrintToDialogTest = PrintTest;
 // on their row 10 from column 13.
 constexpr int kFileNameColumn = 18 + 13, kFileNameRow = 7 + 10;
 constexpr int kPrintToColumn = 18 + 2, kPrintToRow = 7 + 9;
+// "File" on that row.
+constexpr int kChoiceColumn = 18 + 28;
 
 TEST_F(PrintToDialogTest, ShowsTheSetupsAndTheChoiceOfPrinterOrFile) {
   setup(2).name = "Wide paper";
@@ -76,6 +79,42 @@ TEST_F(PrintToDialogTest, PrinterOnlyChoosesThePrinter) {
   EXPECT_FALSE(machine->dos().attributes("C:\\EARLIER.TXT").ok());
 }
 
+// Only pressing "Printer" or "File" (the space bar, a click) chooses it; the
+// focus passing over them leaves the choice as it was.
+TEST_F(PrintToDialogTest, OnlyPressingAButtonChoosesIt) {
+  const Event clickOnFile = Event::mouseInCell(kChoiceColumn + 1, kPrintToRow);
+  const struct {
+    const char* what;
+    bool fileBefore;  // "File" chosen at the last use
+    std::vector<Event> events;
+    bool fileChosen;
+  } cases[] = {
+      {"Tab onto File", false, {Event::key(keys::Tab), Event::key(keys::Tab)}, false},
+      {"Tab past File", false, {Event::key(keys::Tab), Event::key(keys::Tab), Event::key(keys::Tab)}, false},
+      {"Shift+Tab back onto Printer",
+       true,
+       {Event::key(keys::Tab), Event::key(keys::Tab), Event::key(keys::ShiftTab)},
+       true},
+      {"Space on File", false, {Event::key(keys::Tab), Event::key(keys::Tab), Event::key(keys::Space)}, true},
+      {"Space on Printer", true, {Event::key(keys::Tab), Event::key(keys::Space)}, false},
+      {"a click on File", false, {clickOnFile}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    newEngine();
+    if (c.fileBefore) {
+      ASSERT_EQ(chooseFile("BEFORE.TXT"), 0);
+    }
+    for (const Event& event : c.events) backend->events.push_back(event);
+    backend->pushKey(keys::Esc);
+    EXPECT_EQ(engine->print_to_dialog(false, -1, 0), kPrintToCancelled);
+    const ScreenBuffer& screen = backend->waitedScreens.back();
+    EXPECT_TRUE(ScriptedBackend::shows(screen, c.fileChosen ? "( ) Printer" : "(\x07) Printer"));
+    EXPECT_TRUE(ScriptedBackend::shows(screen, c.fileChosen ? "(\x07) File" : "( ) File"));
+    EXPECT_EQ(screen.at(kFileNameColumn, kFileNameRow).attributes == attr::Dimmed, !c.fileChosen);
+  }
+}
+
 TEST_F(PrintToDialogTest, AnInvalidFileNameIsRefusedInTheDialog) {
   queueFileChoice("A*B.TXT");
   backend->pushKey(keys::Enter);  // the message
@@ -85,11 +124,11 @@ TEST_F(PrintToDialogTest, AnInvalidFileNameIsRefusedInTheDialog) {
 }
 
 TEST_F(PrintToDialogTest, AFileOnDriveBIsRefusedOnASingleFloppyMachine) {
-  PrintEngine singleFloppy({*ring, *files, machine->bios(), setups, true});
+  floppyCount = 1;  // counted after the engine was made
   queueFileChoice("B:REPORT.TXT");
   backend->pushKey(keys::Enter);  // the message
   backend->pushKey(keys::Esc);
-  EXPECT_EQ(singleFloppy.print_to_dialog(false, -1, 0), kPrintToCancelled);
+  EXPECT_EQ(engine->print_to_dialog(false, -1, 0), kPrintToCancelled);
   EXPECT_TRUE(someWaitShowed("You don't have a B: drive"));
 }
 

@@ -19,8 +19,11 @@ ReportTest::ReportTest()
   for (int i = 0; i < kPageSetupCount; ++i) settings.pageSetups[static_cast<std::size_t>(i)] = defaultPageSetup(i + 1);
   settings.beepOnRecord = false;
   machine->profile().printerSettings = PrinterSettings{"PLAIN", 0, false, 0};
-  printEngine = std::make_unique<PrintEngine>(
-      PrintServices{.windows = *ring, .files = *files, .bios = machine->bios(), .pageSetups = settings.pageSetups});
+  printEngine = std::make_unique<PrintEngine>(PrintServices{.windows = *ring,
+                                                            .files = *files,
+                                                            .bios = machine->bios(),
+                                                            .pageSetups = settings.pageSetups,
+                                                            .floppyCount = floppyCount});
 }
 
 ReportTest::~ReportTest() {

@@ -58,6 +58,7 @@ class ReportTest : public CheckedFileTest {
   std::unique_ptr<MemorizedListStore> store;
   std::unique_ptr<OpenAccount> account;
   SettingsBlock settings = defaultSettings();
+  int floppyCount = 2;                       // the machine's drives A: and B:
   std::unique_ptr<PrintEngine> printEngine;  // the program's, as the program makes it
   ReportsState state;
   CategoryEditing categoryEditing;  // none: the Edit, New and Delete buttons do nothing

@@ -318,7 +318,8 @@ void printRegister(benchmark::State& state, bool oneLine) {
   // The account was made without a desktop; "Print To" needs one.
   Desktop desktop(bench.tool().machine());
   WindowRing ring(desktop);
-  PrintEngine engine({ring, bench.tool().files(), bench.tool().bios(), setups});
+  const int floppyCount = 2;
+  PrintEngine engine({ring, bench.tool().files(), bench.tool().bios(), setups, floppyCount});
   const ListingRequest request{.from = kFirstEnteredDate, .to = kLastEnteredDate, .oneLine = oneLine};
   double seconds = 0;
   for (auto _ : state) {
