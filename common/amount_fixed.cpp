@@ -79,10 +79,11 @@ std::string format_amount_fixed(WideAmount value, int width) {
 }
 
 void write_amount_fixed(std::span<char> field, WideAmount value) {
-  const std::string_view fitted = FittedText(value, field.size()).view();
-  const std::size_t fill = field.size() - fitted.size();
+  const FittedText fitted(value, field.size());
+  const std::string_view text = fitted.view();
+  const std::size_t fill = field.size() - text.size();
   std::fill_n(field.begin(), fill, ' ');
-  fitted.copy(field.data() + fill, fitted.size());
+  text.copy(field.data() + fill, text.size());
 }
 
 AmountFixedParts split_amount_fixed(WideAmount value, int dollar_width) {
