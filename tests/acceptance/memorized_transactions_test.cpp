@@ -3,7 +3,6 @@
 // and Add for a recalled line, deleting from the list, an empty line.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -172,9 +171,9 @@ std::string nearlyFullList(std::size_t room) {
   const std::size_t entries = (used - 1 - kEntriesAt) / kFillerEntry;
   std::string memo(used - 1 - kEntriesAt - entries * kFillerEntry, 'm');
   for (std::size_t i = 1; i <= entries; ++i) {
-    char name[16];
-    std::snprintf(name, sizeof name, "Filler %04zu", i);
-    const std::string texts = std::string(name) + '\0' + (i == entries ? memo : "") + '\0';
+    const std::string number = std::to_string(i);
+    const std::string name = "Filler " + std::string(4 - number.size(), '0') + number;
+    const std::string texts = name + '\0' + (i == entries ? memo : "") + '\0';
     const std::string header = word(0x1000 + 9 + texts.size() + 2);
     image += header + word(0x20) + '\0' + word(0xFF9C) + word(0xFFFF) + texts + header;
   }
