@@ -14,6 +14,9 @@
 #include "shell/framework/form_focus.h"
 #include "shell/framework/form_run.h"
 #include "shell/framework/message_box.h"
+#include "shell/framework/recording_status.h"
+#include "storage/address_block.h"
+#include "storage/split_detail.h"
 
 namespace kestril {
 
@@ -92,14 +95,26 @@ bool categoryAgreed(WriteChecksSession& s, Form& form, const CheckValues& check)
   return shared.categoryRequired(check.memo, s.split, recall);
 }
 
-[[nodiscard]] bool recordShown(WriteChecksSession& s, Window& window) {
-  WindowRing& ring = s.context.windows;
-  Form& form = *window.form;
-  if (!validateForm(ring, window)) return false;
+// Whether the account has room for `check` as a new transaction with its
+// address block and split chain, before any of them is written.
+bool roomForNewCheck(WriteChecksSession& s, const CheckValues& check) {
+  const std::size_t records =
+      1 + (addressIsBlank(check.address) ? 0 : kAddressBlockRecords) + splitRecordCount(s.split.descriptor.lineCount);
+  return s.account().roomForTransaction(static_cast<std::uint32_t>(records));
+}
+
+// Writes the check shown (its split chain, its address block, the
+// transaction) under the status box "RECORDING"; nothing when it could not
+// be recorded.
+ChangeOutcome writeShown(WriteChecksSession& s, CheckValues& check, std::optional<SplitWrite>& split) {
+  RecordingStatus status(s.context.windows);
+  status.show(StatusWord::Recording);
   const bool isNew = s.onBlankCheck();
-  if (isNew && !categoryAgreed(s, form, checkFormValues(form, s.values))) return false;
-  CheckValues check = checkFormValues(form, s.values);
-  const std::optional<SplitWrite> split = storeSplit(s, check);
+  if (isNew && !roomForNewCheck(s, check)) {
+    status.refuseMemoryFull();
+    return {};
+  }
+  split = storeSplit(s, check);
   if (split) {
     check.splitCount = split->lineCount;
     check.firstSplitRecord = split->firstRecord;
@@ -107,6 +122,20 @@ bool categoryAgreed(WriteChecksSession& s, Form& form, const CheckValues& check)
   const ChangeOutcome outcome = !split  ? ChangeOutcome{}
                                 : isNew ? recordNewCheck(s.account(), check)
                                         : changeCheck(s.account(), s.position, *s.stored, check);
+  if (outcome.status == ChangeStatus::NoRoom) status.refuseMemoryFull();
+  status.close();
+  return outcome;
+}
+
+[[nodiscard]] bool recordShown(WriteChecksSession& s, Window& window) {
+  WindowRing& ring = s.context.windows;
+  Form& form = *window.form;
+  if (!validateForm(ring, window)) return false;
+  const bool isNew = s.onBlankCheck();
+  if (isNew && !categoryAgreed(s, form, checkFormValues(form, s.values))) return false;
+  CheckValues check = checkFormValues(form, s.values);
+  std::optional<SplitWrite> split;
+  const ChangeOutcome outcome = writeShown(s, check, split);
   s.context.desktop.discardEvent();
   if (!outcome.done()) {
     if (split) split_not_recorded(s.account(), *split);
@@ -135,7 +164,7 @@ bool loadCheckAt(WriteChecksSession& s, Form& form, std::size_t position) {
     std::optional<StoredCheck> check = loadCheck(s.account(), position);
     if (!check) return false;
     if (check->addressLost) {
-      if (messageBlockBox(s.context.windows, kAddressLost, buttonset::YesNo) != kAnswerYes) return false;
+      if (messageBlockBox(s.context.windows, kAddressLost, buttonset::OkCancel) != kAnswerOk) return false;
       check->addressLost = !dropLostAddress(s.account(), position, *check);
       check->addressRecord = 0;
       check->values.address = {};

@@ -6,7 +6,7 @@
 #include "common/padding.h"
 #include "register/fields/field_access.h"
 #include "register/fields/signal_tones.h"
-#include "register/recording_status.h"
+#include "shell/framework/recording_status.h"
 #include "register/rules/category_list.h"
 #include "register/rules/memo_categories.h"
 #include "shell/framework/button_sets.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "register/category_context.h"
-#include "register/recording_status.h"
+#include "shell/framework/recording_status.h"
 #include "register/register_session.h"
 #include "shell/framework/window.h"
 

@@ -1,31 +1,20 @@
 // Recording and deleting transactions of the register: the change protocol
 // of the open account, and what the register keeps around it.
 #include <algorithm>
-#include <array>
-#include <string_view>
 
 #include "register/fields/signal_tones.h"
 #include "register/register_engine.h"
 #include "register/rules/register_positions.h"
-#include "shell/framework/button_sets.h"
-#include "shell/framework/message_box.h"
 
 namespace kestril {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kMemoryFull = {kMemoryFullTitle,
-                                                         "Kestril cannot record this transaction because working",
-                                                         "memory is full.  Reload the account to try again."};
-
 bool sameSideOfToday(PackedDate a, PackedDate b, PackedDate today) { return (a > today) == (b > today); }
 
 }  // namespace
 
-void RegisterEngine::memoryFull() {
-  (void)messageBlockBox(ring_, kMemoryFull, buttonset::Ok);
-  status_.close();
-}
+void RegisterEngine::memoryFull() { status_.refuseMemoryFull(); }
 
 RecordOutcome RegisterEngine::record_transaction(const TransactionValues& values, std::size_t position, bool changed) {
   const bool isNew = position > count();

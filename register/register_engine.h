@@ -18,16 +18,14 @@
 #include "platform/machine/bios.h"
 #include "register/fields/entry_options.h"
 #include "register/line_image.h"
-#include "register/recording_status.h"
 #include "register/register_line.h"
 #include "register/rules/reconcile_totals.h"
+#include "shell/framework/recording_status.h"
 #include "storage/memorized_list_entries.h"
 #include "storage/open_account.h"
 #include "storage/transaction_changes.h"
 
 namespace kestril {
-
-inline constexpr std::string_view kMemoryFullTitle = "Memory Full";
 
 struct RecordOutcome {
   bool success = false;

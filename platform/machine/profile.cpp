@@ -91,7 +91,7 @@ MachineProfile defaultProfile(const fs::path& folder) {
   profile.folder = folder;
   profile.drives['A'] = DriveProfile{'A', DriveType::Floppy, 0, false, "", ""};
   profile.drives['B'] = DriveProfile{'B', DriveType::Floppy, 0, false, "", ""};
-  profile.drives['C'] = DriveProfile{'C', DriveType::Fixed, 32u * 1024 * 1024, false, "", ""};
+  profile.drives['C'] = DriveProfile{'C', DriveType::Fixed, kDefaultFixedDiskBytes, false, "", ""};
   profile.printers[0].output = "LPT1.TXT";
   return profile;
 }

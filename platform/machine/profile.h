@@ -23,10 +23,14 @@ enum class MachineKind : std::uint8_t { Varnel, PlainPc };  // Varnel: the host 
 enum class ColourChoice : std::uint8_t { Auto, Colour, Mono };
 enum class DriveType : std::uint8_t { Fixed, Floppy };
 
+// A fixed disk of a fresh profile: room for an installation of the host's
+// programs, which are far larger than real ones, and for accounts beside it.
+inline constexpr std::uint64_t kDefaultFixedDiskBytes = std::uint64_t{512} * 1024 * 1024;
+
 struct DriveProfile {
   char letter = 'C';
   DriveType type = DriveType::Fixed;
-  std::uint64_t capacityBytes = 32u * 1024 * 1024;
+  std::uint64_t capacityBytes = kDefaultFixedDiskBytes;
   bool writeProtected = false;  // fixed drives only; a floppy's protection is its disk's
   std::string disk;             // floppy: folder name under disks/ now in the drive ("" = empty)
   std::string label;            // fixed drives: the volume label ("" = none)

@@ -15,13 +15,21 @@ fs::path builtDisks() { return binDir().parent_path() / "disks"; }
 
 }  // namespace
 
-fs::path profileWithDistributionDisks(const TempFolder& folder,
-                                      const std::vector<std::pair<std::string, std::string>>& keys) {
+fs::path freshProfileWithDistributionDisks(const TempFolder& folder,
+                                           const std::vector<std::pair<std::string, std::string>>& keys) {
   const fs::path profile = folder.path() / "machine";
   EXPECT_EQ(runHeadless(profile, "").exitCode, 3);  // makes the profile
   fs::copy(builtDisks(), profile / "disks", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
   std::string ini = readFile(profile / "machine.ini");
   for (const auto& [key, value] : keys) setMachineKey(ini, key, value);
+  writeFile(profile / "machine.ini", ini);
+  return profile;
+}
+
+fs::path profileWithDistributionDisks(const TempFolder& folder,
+                                      const std::vector<std::pair<std::string, std::string>>& keys) {
+  const fs::path profile = freshProfileWithDistributionDisks(folder, keys);
+  std::string ini = readFile(profile / "machine.ini");
   // The host's programs are far larger than real ones, a sanitizer build's more so.
   const auto driveC = ini.find("\n[drive C]");
   const auto capacity = ini.find("\ncapacity = ", driveC) + 1;

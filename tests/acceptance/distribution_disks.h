@@ -11,8 +11,13 @@
 namespace kestril::test {
 
 // A fresh profile with the build's disks KESTRIL1, KESTRIL2 and KESTRIL
-// (their descriptions with them) in its disks folder, a C: that holds the
-// host-size programs, and the machine.ini keys changed.
+// (their descriptions with them) in its disks folder and the machine.ini
+// keys changed; its C: as a fresh profile has it.
+std::filesystem::path freshProfileWithDistributionDisks(
+    const TempFolder& folder, const std::vector<std::pair<std::string, std::string>>& keys = {});
+
+// The same with a C: far larger still, for a sanitizer build's programs
+// several times over.
 std::filesystem::path profileWithDistributionDisks(const TempFolder& folder,
                                                    const std::vector<std::pair<std::string, std::string>>& keys = {});
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "tests/acceptance/account_scripts.h"
 #include "tests/acceptance/distribution_disks.h"
 #include "tests/support/test_support.h"
 
@@ -71,6 +72,30 @@ TEST(HardDiskInstallation, FromTheTwoProgramDisksIntoCPantileThenTheInstalledPro
   EXPECT_TRUE(screenContains(started.screens[0], "Welcome to Kestril")) << started.output;
   EXPECT_EQ(started.exitCode, 0);
   EXPECT_TRUE(fs::exists(installed / "K.CNF"));
+}
+
+TEST(HardDiskInstallation, AFreshProfilesDriveCHoldsTheInstallationAndAccountsBesideIt) {
+  TempFolder folder;
+  // The run-time desktop's installation, the largest, from the one disk.
+  const fs::path profile = freshProfileWithDistributionDisks(folder, {{"environment_flags", "0"}});
+  const AnsweredRun run = answerScreens(profile, {"--disk", "A:KESTRIL", "--run", "A:\\INSTALL.COM"},
+                                        {{"Begin Installation", "key Down\nkey Space\nkey Enter\n"},
+                                         {"Hard Disk Installation", "key Enter\n"},
+                                         {"Specify Subdirectory", "key Enter\n"},
+                                         {"Would you like to install Duewatch", "key Enter\n"},
+                                         {"Installation Complete", "key Enter\n"}});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_TRUE(run.showed("Installation Complete")) << run.output;
+  const fs::path installed = profile / "C" / "PANTILE";
+  for (const char* name : {"K.PTA", "K.EXE"})
+    EXPECT_TRUE(sameFile(installed / name, profile / "disks" / "KESTRIL" / name)) << name;
+
+  // The installed Kestril sets up an account beside itself.
+  const RunResult started = runHeadless(profile, kSetUpHome + "snap\n" + kExitByMenu, {"--run", "C:\\PANTILE\\K.EXE"});
+  EXPECT_EQ(started.exitCode, 0) << started.output;
+  ASSERT_EQ(started.screens.size(), 1u) << started.output;
+  EXPECT_TRUE(screenContains(started.screens[0], "Ending Balance:  $123.45")) << started.output;
+  EXPECT_TRUE(fs::exists(installed / "HOME.KCH"));
 }
 
 TEST(HardDiskInstallation, UnderTheFullDesktopFromTheOneDiskLayoutWithoutAutoexecOrConfig) {

@@ -158,5 +158,48 @@ TEST(MemorizedTransactions, DeletingTheLastEntryClosesTheListAsEmpty) {
   EXPECT_EQ(usedImage(homeFile(profile, "KML")).find("Landlord"), std::string::npos);
 }
 
+// A memorized list file that fills the list HOME opens with (64,000
+// bytes on the default machine) but for `room` bytes: payments "Filler
+// 0001" onwards, one of them with a memo that makes up the size.
+std::string nearlyFullList(std::size_t room) {
+  constexpr std::size_t kCapacity = 64'000, kEntriesAt = 255, kFillerEntry = 24;
+  const auto word = [](std::size_t value) { return std::string{char(value & 0xFF), char(value >> 8 & 0xFF)}; };
+  std::string image = word(0);
+  for (int group = 0; group < 9; ++group) image += "<unused>" + std::string(12, ' ') + std::string(8, '\0');
+  image += '\0';
+  const std::size_t used = kCapacity - room;
+  const std::size_t entries = (used - 1 - kEntriesAt) / kFillerEntry;
+  std::string memo(used - 1 - kEntriesAt - entries * kFillerEntry, 'm');
+  for (std::size_t i = 1; i <= entries; ++i) {
+    const std::string number = std::to_string(i);
+    const std::string name = "Filler " + std::string(4 - number.size(), '0') + number;
+    const std::string texts = name + '\0' + (i == entries ? memo : "") + '\0';
+    const std::string header = word(0x1000 + 9 + texts.size() + 2);
+    image += header + word(0x20) + '\0' + word(0xFF9C) + word(0xFFFF) + texts + header;
+  }
+  image += '\0';
+  return word(10245) + word(image.size()) + image;
+}
+
+TEST(MemorizedTransactions, AFullListRefusesOneMoreAndKeepsWhatItHolds) {
+  TempFolder folder;
+  const auto profile = folder.path() / "machine";
+  ASSERT_EQ(runHeadless(profile, kSetUpHome + kExitByMenu).exitCode, 0);
+  // Too little room for "Shop" (17 bytes and the terminator's byte).
+  const std::string list = nearlyFullList(10);
+  writeFile(kestrilFolder(profile) / "HOME.KML", list);
+  const std::string script = "key Ctrl+R\n" + typeLine({.payee = "Shop", .payment = "100"}) +
+                             "key Ctrl+M\nkey Enter\nsnap\nkey Enter\nkey Ctrl+T\nkey End\nsnap\nkey Esc\n" + kLeave;
+  const RunResult run = runHeadless(profile, script);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(run.screens.size(), 2u) << run.output;
+  EXPECT_NE(lineWith(run.screens[0], "List Full"), "") << run.output;
+  EXPECT_NE(lineWith(run.screens[0], "Memorized list is full."), "") << run.output;
+  // The list holds its entries, the last of them too, and no Shop.
+  EXPECT_NE(lineWith(run.screens[1], "Filler 2655"), "") << run.output;
+  EXPECT_EQ(lineWith(run.screens[1], "Shop"), "") << run.output;
+  EXPECT_EQ(usedImage(homeFile(profile, "KML")), usedImage(list));
+}
+
 }  // namespace
 }  // namespace kestril::test

@@ -65,6 +65,39 @@ TEST(TransactionGroups, AnExecutedGroupIsInTheRegisterAndItsNextDateReachesTheRe
   EXPECT_NE(reminder.output.find("You have a group of bills within 2 days."), std::string::npos) << reminder.output;
 }
 
+TEST(TransactionGroups, AGroupExecutedFromWriteChecksEntersItsCheckAmongTheChecksToPrint) {
+  TempFolder folder;
+  const auto profile = folder.path() / "machine";
+  // Landlord (a check to print) and Power Co in group 2, monthly from 1/4/27;
+  // the register closed, the group executed from Ctrl+W's screen on its date.
+  const std::string members = kSetUpHome + "key Ctrl+R\n" +
+                              memorizeAndRecord({.number = "*", .payee = "Landlord", .payment = "90000"}) +
+                              memorizeAndRecord({.number = "1001", .payee = "Power Co", .payment = "4512"});
+  const std::string group = kSetUpGroup + "key Down\nkey Enter\n" + describeGroup("Bills", kMonthly, "010427") +
+                            "key Space\nkey Down\nkey Space\nkey Enter\n";
+  const std::string script = members + group + "key Esc\nkey Ctrl+W\n" + kExecuteGroup +
+                             "key Down\nkey Enter\nkey Enter\nsnap\nkey Enter\nsnap\nkey PgUp\nsnap\n" +
+                             "key Esc\nkey Ctrl+R\nsnap\nkey Esc\n" + kExitByMenu;
+  const RunResult run = runHeadless(profile, script);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(run.screens.size(), 4u) << run.output;
+  EXPECT_NE(lineWith(run.screens[0], "Transaction Group Entered"), "") << run.output;
+  // Back on the blank check; the check before it is the group's.
+  EXPECT_NE(lineWith(run.screens[1], "PAY TO THE"), "") << run.output;
+  EXPECT_EQ(lineWith(run.screens[1], "Landlord"), "") << run.output;
+  EXPECT_NE(lineWith(run.screens[2], "Landlord"), "") << run.output;
+  EXPECT_NE(lineWith(run.screens[2], "DATE  1/ 4/27"), "") << run.output;
+  EXPECT_NE(lineWith(run.screens[2], "900.00"), "") << run.output;
+  // In the register, current where the screen left it: a check to print
+  // and a payment on the group's date.
+  EXPECT_NE(lineWith(run.screens[3], "1/ 4║*****║Landlord").find("900.00"), std::string::npos) << run.output;
+  EXPECT_NE(lineWith(run.screens[3], "1/ 4│     │Power Co").find("45.12"), std::string::npos) << run.output;
+
+  // The group moved on a month, into the list file and K.DIR.
+  EXPECT_EQ(wordAt(homeFile(profile, "KML"), kml::group(2) + kml::kGroupNextDate), packedDate(2027, 2, 4));
+  EXPECT_EQ(directoryGroupDue(profile), packedDate(2027, 2, 4));
+}
+
 TEST(TransactionGroups, EscInTheAssignmentListLeavesEveryMembershipAsItWas) {
   TempFolder folder;
   const auto profile = folder.path() / "machine";

@@ -62,7 +62,7 @@ TEST_F(DosSpaceTest, AFloppyHasItsDisksCapacity) {
   dos().diskChanged('A');
   EXPECT_EQ(dos().freeSpace(1).value, 368640u - 640u);
   EXPECT_EQ(dos().totalSpace(1).value, 368640u);
-  EXPECT_EQ(dos().totalSpace(0).value, 32u * 1024 * 1024);  // the current drive, C:
+  EXPECT_EQ(dos().totalSpace(0).value, 512ull * 1024 * 1024);  // the current drive, C:
   (void)machine->insertDisk('A', "");
   EXPECT_EQ(dos().totalSpace(1).error, DosError::FailedByHandler);  // no disk: not ready
   EXPECT_EQ(dos().totalSpace(26).error, DosError::InvalidDrive);

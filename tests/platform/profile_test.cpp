@@ -20,7 +20,7 @@ TEST(Profile, AFreshFolderGetsThePlainPc) {
   EXPECT_EQ(profile->kind, MachineKind::PlainPc);
   EXPECT_EQ(profile->floppyCount(), 2);
   EXPECT_EQ(profile->drives.at('C').type, DriveType::Fixed);
-  EXPECT_EQ(profile->drives.at('C').capacityBytes, 32u * 1024 * 1024);
+  EXPECT_EQ(profile->drives.at('C').capacityBytes, 512ull * 1024 * 1024);
   EXPECT_EQ(profile->drives.at('A').disk, "");
   EXPECT_EQ(profile->printers[0].output, "LPT1.TXT");
   EXPECT_EQ(profile->programDirectory, "C:\\KESTRIL");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "register/fields/signal_tones.h"
 #include "storage/settings_block.h"
 #include "tests/print/print_fixture.h"
 
@@ -36,6 +37,26 @@ TEST_F(OtherSettingsTest, OkStoresEverySwitchAndTheDays) {
   EXPECT_TRUE(settings.requireCategory);
   EXPECT_TRUE(settings.extraMessageLine);
   EXPECT_EQ(settings.remindDays, 0);
+}
+
+TEST_F(OtherSettingsTest, WithTheBeepSwitchedOffTheSignalsAreSilentAndOnAgainTheySound) {
+  const auto tonesOfEverySignal = [&] {
+    backend->bells = 0;
+    const EntryOptions options{.requestConfirmation = settings.requestConfirmation,
+                               .beepOnRecord = settings.beepOnRecord};
+    for (Signal signal : {Signal::RisingPair, Signal::FallingPair, Signal::ThreeTones})
+      soundSignal(machine->bios(), options, signal);
+    return backend->bells;
+  };
+  EXPECT_EQ(tonesOfEverySignal(), 7);
+  // "Beep when recording and memorizing" is the first switch.
+  for (bool on : {false, true}) {
+    backend->pushKey(keys::Space);
+    backend->pushKey(keys::Enter);
+    EXPECT_TRUE(other_settings(*ring, settings));
+    EXPECT_EQ(settings.beepOnRecord, on);
+    EXPECT_EQ(tonesOfEverySignal(), on ? 7 : 0) << (on ? "on" : "off");
+  }
 }
 
 TEST_F(OtherSettingsTest, ThirtyOneDaysAreRefusedAndEscChangesNothing) {

@@ -1,6 +1,6 @@
 // The engine's status box: levels nest and close together; a bulk
 // operation switches it off; a recovery forgets the levels it destroyed.
-#include "register/recording_status.h"
+#include "shell/framework/recording_status.h"
 
 #include <gtest/gtest.h>
 
