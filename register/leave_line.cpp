@@ -7,6 +7,7 @@
 #include "register/fields/confirmations.h"
 #include "register/line_recording.h"
 #include "register/memo_category_check.h"
+#include "register/register_rows.h"
 #include "register/rules/split_storage.h"
 #include "shell/framework/button_sets.h"
 #include "shell/framework/form_run.h"
@@ -67,6 +68,7 @@ LeaveResult validateAndRecord(RegisterSession& s, Window& window) {
 void restoreCurrentLine(RegisterSession& s, Window& window) {
   s.engine.restore_line_image(*window.form, s.line);
   for (int field = 0; field < linefield::EditFieldCount; ++field) s.context.windows.drawField(window, field);
+  drawSplitMarker(s, window);
 }
 
 LeaveResult leaveCurrentLine(RegisterSession& s, Window& window, LeaveTrigger trigger) {
