@@ -33,7 +33,8 @@ bool recordingBlankAgreed(RegisterSession& s, const Form& form) {
 }
 
 // "Require @Category in memo of all new transactions": the memo, or every
-// split line's memo, must name one, or the user is asked. A stored
+// split line's memo, must name one, or the user is asked; Cancel puts the
+// cursor in the memo. A stored
 // transaction left unchanged is not recorded, so nothing is asked.
 bool categoryRequirementMet(RegisterSession& s, Form& form) {
   if (!s.context.settings.requireCategory) return true;
@@ -44,8 +45,11 @@ bool categoryRequirementMet(RegisterSession& s, Form& form) {
   if (split.linesHeld())
     for (const SplitLine& line : split.usedLines()) splitMemos.push_back(line.memo);
   const auto recall = [&] { recall_category(s.categories, form, linefield::Memo, RecallAt::MemoStart); };
-  return category_required_check(s.categories, /*required=*/true, form.field(linefield::Memo).control.text, splitMemos,
-                                 recall) == RequiredAnswer::Record;
+  if (category_required_check(s.categories, /*required=*/true, form.field(linefield::Memo).control.text, splitMemos,
+                              recall) == RequiredAnswer::Record)
+    return true;
+  return_to_memo(s.categories, form, linefield::Memo);
+  return false;
 }
 
 LeaveResult validateAndRecord(RegisterSession& s, Window& window) {
