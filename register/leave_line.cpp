@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "register/fields/confirmations.h"
+#include "register/fields/field_access.h"
 #include "register/line_recording.h"
 #include "register/memo_category_check.h"
 #include "register/register_rows.h"
@@ -52,8 +53,11 @@ bool categoryRequirementMet(RegisterSession& s, Form& form) {
   return false;
 }
 
+// While reconciling the cursor goes to the cleared field first: a failed
+// check takes it where the user is to look, otherwise it stays there.
 LeaveResult validateAndRecord(RegisterSession& s, Window& window) {
   WindowRing& ring = s.context.windows;
+  if (s.engine.reconciling()) focusField(ring, *window.form, linefield::Cleared);
   if (!validateForm(ring, window)) return {};
   if (!categoryRequirementMet(s, *window.form)) return {};
   const std::size_t position = s.current();
