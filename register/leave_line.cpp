@@ -35,8 +35,8 @@ bool recordingBlankAgreed(RegisterSession& s, const Form& form) {
 
 // "Require @Category in memo of all new transactions": the memo, or every
 // split line's memo, must name one, or the user is asked; Cancel puts the
-// cursor in the memo. A stored
-// transaction left unchanged is not recorded, so nothing is asked.
+// cursor in the memo. A stored transaction left unchanged is not recorded,
+// so nothing is asked.
 bool categoryRequirementMet(RegisterSession& s, Form& form) {
   if (!s.context.settings.requireCategory) return true;
   if (s.current() <= s.engine.count() && !s.engine.line_changed(form, s.line)) return true;
