@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "register/fields/confirmations.h"
+#include "register/fields/field_access.h"
 #include "register/line_recording.h"
 #include "register/memo_category_check.h"
+#include "register/register_rows.h"
 #include "register/rules/split_storage.h"
 #include "shell/framework/button_sets.h"
 #include "shell/framework/form_run.h"
@@ -32,8 +34,9 @@ bool recordingBlankAgreed(RegisterSession& s, const Form& form) {
 }
 
 // "Require @Category in memo of all new transactions": the memo, or every
-// split line's memo, must name one, or the user is asked. A stored
-// transaction left unchanged is not recorded, so nothing is asked.
+// split line's memo, must name one, or the user is asked; Cancel puts the
+// cursor in the memo. A stored transaction left unchanged is not recorded,
+// so nothing is asked.
 bool categoryRequirementMet(RegisterSession& s, Form& form) {
   if (!s.context.settings.requireCategory) return true;
   if (s.current() <= s.engine.count() && !s.engine.line_changed(form, s.line)) return true;
@@ -43,12 +46,18 @@ bool categoryRequirementMet(RegisterSession& s, Form& form) {
   if (split.linesHeld())
     for (const SplitLine& line : split.usedLines()) splitMemos.push_back(line.memo);
   const auto recall = [&] { recall_category(s.categories, form, linefield::Memo, RecallAt::MemoStart); };
-  return category_required_check(s.categories, /*required=*/true, form.field(linefield::Memo).control.text, splitMemos,
-                                 recall) == RequiredAnswer::Record;
+  if (category_required_check(s.categories, /*required=*/true, form.field(linefield::Memo).control.text, splitMemos,
+                              recall) == RequiredAnswer::Record)
+    return true;
+  return_to_memo(s.categories, form, linefield::Memo);
+  return false;
 }
 
+// While reconciling the cursor goes to the cleared field first: a failed
+// check takes it where the user is to look, otherwise it stays there.
 LeaveResult validateAndRecord(RegisterSession& s, Window& window) {
   WindowRing& ring = s.context.windows;
+  if (s.engine.reconciling()) focusField(ring, *window.form, linefield::Cleared);
   if (!validateForm(ring, window)) return {};
   if (!categoryRequirementMet(s, *window.form)) return {};
   const std::size_t position = s.current();
@@ -67,6 +76,7 @@ LeaveResult validateAndRecord(RegisterSession& s, Window& window) {
 void restoreCurrentLine(RegisterSession& s, Window& window) {
   s.engine.restore_line_image(*window.form, s.line);
   for (int field = 0; field < linefield::EditFieldCount; ++field) s.context.windows.drawField(window, field);
+  drawSplitMarker(s, window);
 }
 
 LeaveResult leaveCurrentLine(RegisterSession& s, Window& window, LeaveTrigger trigger) {

@@ -30,7 +30,7 @@ struct LeaveResult {
 // contents, and the user stays on it).
 [[nodiscard]] LeaveResult leaveCurrentLine(RegisterSession& session, Window& window, LeaveTrigger trigger);
 
-// Undoes the user's edits and draws the restored fields.
+// Undoes the user's edits and draws the restored fields and split marker.
 void restoreCurrentLine(RegisterSession& session, Window& window);
 
 }  // namespace kestril

@@ -140,6 +140,13 @@ RequiredAnswer category_required_check(CategoryContext& c, bool required, std::s
   }
 }
 
+void return_to_memo(CategoryContext& c, Form& form, int memoIndex) {
+  if (form.current == memoIndex) return;
+  focusField(c.windows, form, memoIndex);
+  Field& memo = form.field(memoIndex);
+  placeCursor(c, form, memo, memo.control.text.size());
+}
+
 void recall_category(CategoryContext& c, Form& form, int memoIndex, RecallAt at) {
   Field& memo = form.field(memoIndex);
   const bool current = form.current == memoIndex;

@@ -32,6 +32,11 @@ enum class RequiredAnswer : std::uint8_t {
                                                      std::span<const std::string_view> splitMemos,
                                                      const std::function<void()>& recall);
 
+// Back to editing after Cancel on "@Category Required": when field `memo`
+// of `form` is not the current field, it becomes current with the cursor
+// behind its text, so that typing adds the category.
+void return_to_memo(CategoryContext& context, Form& form, int memo);
+
 // Where Recall @Category puts the cursor in the memo: where it is when the
 // memo is the current field (else at the end of the memo's text), or at
 // its start.

@@ -1,11 +1,13 @@
 #include "register/memorize_recall.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "common/padding.h"
 #include "register/fields/field_access.h"
 #include "register/fields/signal_tones.h"
 #include "register/memorized_list_window.h"
+#include "register/register_rows.h"
 #include "register/register_view.h"
 #include "register/rules/memorized_transactions.h"
 #include "register/rules/split_storage.h"
@@ -79,6 +81,23 @@ void takeSplitLines(RegisterSession& s, const Form& form, const std::vector<Memo
   if (isNew) s.engine.keepNewLine(form, s.line);
 }
 
+// The line's fields that `entry` takes its values from.
+std::vector<int> memorizedFields(const MemorizedEntry& entry) {
+  std::vector<int> fields;
+  if (!entry.description.empty()) fields.push_back(linefield::Payee);
+  if (entry.amount != 0) fields.push_back(entry.amount < 0 ? linefield::Payment : linefield::Deposit);
+  if (entry.cleared) fields.push_back(linefield::Cleared);
+  if (!entry.memo.empty()) fields.push_back(linefield::Memo);
+  return fields;
+}
+
+void highlightFields(WindowRing& ring, Form& form, const std::vector<int>& fields, bool highlighted) {
+  for (const int field : fields) {
+    form.field(field).control.highlighted = highlighted;
+    redrawField(ring, form, field);
+  }
+}
+
 void setText(WindowRing& ring, Form& form, int field, std::string text) {
   setFieldText(form.field(field), std::move(text));
   redrawField(ring, form, field);
@@ -119,7 +138,13 @@ void memorize_entry(MemorizedContext& context, RecordingStatus& status, const st
 void memorize_transaction(RegisterSession& s, Window& window, MemorizedContext& context) {
   if (!validateForm(context.windows, window)) return;
   const std::optional<std::optional<MemorizedEntry>> entry = lineEntry(s, *window.form);
-  if (entry) memorize_entry(context, s.engine.status(), *entry, s.engine.recalledLink);
+  if (!entry) return;
+  // What is memorized shows highlighted while the user is asked and told.
+  const std::vector<int> fields = *entry ? memorizedFields(**entry) : std::vector<int>{};
+  highlightFields(context.windows, *window.form, fields, true);
+  memorize_entry(context, s.engine.status(), *entry, s.engine.recalledLink);
+  highlightFields(context.windows, *window.form, fields, false);
+  drawSplitMarker(s, window);
 }
 
 void recall_transaction(RegisterSession& s, Window& window, MemorizedContext& context) {

@@ -26,6 +26,8 @@ constexpr std::uint8_t kPostdatedColour = attr::Postdated;
 constexpr std::uint8_t kWarningColour = attr::Warning;
 constexpr std::uint8_t kHighlightColour = attr::Highlight;
 
+constexpr std::string_view kSplitMarker = "SPLIT", kNoSplitMarker = "     ";
+
 constexpr std::string_view kErrorReadingDisk = "Error reading disk.";
 
 // What one row shows.
@@ -62,6 +64,10 @@ class RowPainter {
     balance(kEndingBalanceX, y, kEndingBalanceLabel, s_.engine.ending_balance());
   }
 
+  // The current row's marker follows the line's split, as the split editor
+  // or a restored line left it.
+  void currentSplitMarker() { splitMarker(rowY(s_.row), lineIsSplit()); }
+
  private:
   void text(int x, int y, std::string_view value, std::uint8_t colour = attr::Normal) {
     drawTextAt(desktop_, left_ + x, top_ + y, value, colour);
@@ -93,7 +99,7 @@ class RowPainter {
     if (position > count + 2) return;
     RowTexts texts = rowTexts(position);
     // The current row's split is the line's, as the split editor left it.
-    if (current) texts.split = s_.line.split.descriptor.lineCount != 0;
+    if (current) texts.split = lineIsSplit();
     // The rule under the row's second line; its texts, and the current
     // row's fields, keep it.
     const bool lastBeforePostdated = !texts.postdated && position < count &&
@@ -101,11 +107,18 @@ class RowPainter {
     if (lastBeforePostdated)
       desktop_.setUnderline({left_, top_ + y + lineY(1), kRowsWidth + kUnitsPerColumn, kUnitsPerRow}, true);
     if (!current) drawTexts(y, texts);
-    if (texts.split) text(kNumX, y + lineY(1), "SPLIT", kHighlightColour);
+    splitMarker(y, texts.split);
     if (position > count) return;
     const Amount balance = s_.engine.account().index().balanceThrough(position);
     text(kBalanceX, y, format_amount_fixed(balance, kAmountColumns),
          balance < 0 ? kWarningColour : (texts.postdated ? kPostdatedColour : attr::Normal));
+  }
+
+  bool lineIsSplit() const { return s_.line.split.descriptor.lineCount != 0; }
+
+  // "SPLIT" on the memo line of the row at `y`, or blanks where it was.
+  void splitMarker(int y, bool split) {
+    text(kNumX, y + lineY(1), split ? kSplitMarker : kNoSplitMarker, split ? kHighlightColour : attr::Normal);
   }
 
   void drawTexts(int y, const RowTexts& t) {
@@ -191,5 +204,7 @@ void drawRegisterScreen(RegisterSession& session, Window& window) {
 void drawRegisterRows(RegisterSession& session, Window& window) { RowPainter(session, window).rows(); }
 
 void drawBalanceLine(RegisterSession& session, Window& window) { RowPainter(session, window).balanceLine(); }
+
+void drawSplitMarker(RegisterSession& session, Window& window) { RowPainter(session, window).currentSplitMarker(); }
 
 }  // namespace kestril

@@ -15,5 +15,8 @@ void drawRegisterRows(RegisterSession& session, Window& window);
 // "Current Balance: $" (only while the last transaction is postdated) and
 // "Ending Balance:  $"; both erased when no account is open.
 void drawBalanceLine(RegisterSession& session, Window& window);
+// "SPLIT" under the current row's number while the line has split lines,
+// blanks otherwise.
+void drawSplitMarker(RegisterSession& session, Window& window);
 
 }  // namespace kestril

@@ -35,6 +35,7 @@ struct Control {
   int width = 0;              // number of slots when there is no mask
   bool rightAligned = false;  // amounts: text laid into the slots from the right
   bool untouched = false;     // whole text selected; typing replaces it
+  bool highlighted = false;   // every cell in the highlight attribute (a field marked for the user to see)
   int cursor = 0;             // insertion point within text
   // A marked selection when they differ: selectionStart is where the
   // marking began, selectionEnd moves with the cursor.

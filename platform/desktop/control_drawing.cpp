@@ -51,10 +51,13 @@ void Desktop::drawControl(const Control& control, bool focused) {
   const int width = std::max(cells.columns, 1);
   const bool active = focused && control.enabled();
   const std::uint8_t plain = control.enabled() ? attr::Normal : attr::Dimmed;
+  const std::uint8_t fieldLook = control.highlighted ? attr::Highlight : plain;
   // Edit fields and buttons show where they are and how wide, in their own
   // colours; the other controls lie on their window.
-  if (control.kind == ControlKind::EditField || control.kind == ControlKind::PushButton)
-    screen_.fill(clip, Cell{' ', plain, control.kind == ControlKind::EditField ? Surface::Field : Surface::Button});
+  if (control.kind == ControlKind::EditField)
+    screen_.fill(clip, Cell{' ', fieldLook, Surface::Field});
+  else if (control.kind == ControlKind::PushButton)
+    screen_.fill(clip, Cell{' ', plain, Surface::Button});
   else
     screen_.blank(clip, plain);
   switch (control.kind) {
@@ -72,7 +75,7 @@ void Desktop::drawControl(const Control& control, bool focused) {
       break;
     }
     case ControlKind::EditField:
-      screen_.put(cells.column, cells.row, editfield::viewOf(control).cells, plain, clip);
+      screen_.put(cells.column, cells.row, editfield::viewOf(control).cells, fieldLook, clip);
       if (active) markEditField(screen_, control, cells.column, cells.row, clip);
       break;
     case ControlKind::StaticText:

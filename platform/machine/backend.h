@@ -77,6 +77,11 @@ using DiskChangeHook = std::function<std::optional<std::string>(char drive, cons
 //   snap            prints the screen of this wait: a line "=== screen ===",
 //                   the 25 rows as 80 characters of UTF-8 each (trailing
 //                   blanks kept), a line "=== end ===", flushed at once
+//   look            prints the text attributes of this wait's screen: a
+//                   line "=== look ===", the 25 rows as 80 characters each,
+//                   one per cell ("." normal, else the first the cell has
+//                   of H highlight, W warning, P postdated, D dimmed,
+//                   E emphasis), a line "=== end ===", flushed at once
 //   disk D: NAME    calls onDiskChange('D', "NAME"); "none" passes ""; NAME
 //                   must be a disk name (profile.h)
 //   png FILE        writes the graphics screen of this wait to the host

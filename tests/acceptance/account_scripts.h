@@ -19,6 +19,8 @@ inline const std::string kHomeWithTwoItems =
     "key Ctrl+R\n"
     "key Tab\ntype 101\nkey Tab\ntype Grocer\nkey Tab\ntype 2500\nkey Enter\n"
     "key Tab\nkey Tab\ntype Salary\nkey Tab\nkey Tab\nkey Tab\ntype 100000\nkey Enter\n";
+// File / Other Settings: "Require @Category in memo of all new transactions" turned on.
+inline const std::string kRequireCategory = "click 2 0\nclick 3 11\nkey Tab\nkey Tab\nkey Space\nkey Enter\n";
 // Activities / Reconcile while the register is open (Check Register is off).
 inline const std::string kReconcile = "key F10\nkey Right\nkey Right\nkey Right\nkey Right\nkey Down\nkey Enter\n";
 // File / Print...: the register's printout, or Print Checks while the

@@ -48,5 +48,19 @@ TEST(CategoryEntry, ACategoryAddedFromTheMemoIsInTheListAfterARestart) {
   EXPECT_NE(lineWith(second.screens[1], "Rent @Housing"), "") << second.output;
 }
 
+TEST(CategoryEntry, CancelOnCategoryRequiredPutsTheCursorInTheMemo) {
+  TempFolder folder;
+  // Enter in the payment field; after Cancel the typing goes into the memo.
+  const std::string shopping = "key Ctrl+R\nkey Tab\nkey Tab\ntype Shop\nkey Tab\ntype 500\nkey Enter\nsnap\n";
+  const RunResult run =
+      runHeadless(folder.path() / "machine", kSetUpHome + kRequireCategory + shopping +
+                                                 "key Esc\ntype weekly\nsnap\nkey Esc\n" + kExitByMenu + "key Alt+N\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(run.screens.size(), 2u) << run.output;
+  EXPECT_NE(lineWith(run.screens[0], "@Category Required"), "") << run.output;
+  EXPECT_NE(lineWith(run.screens[1], "\u2551weekly"), "") << run.output;
+  EXPECT_NE(lineWith(run.screens[1], "\u2551Shop").find("5.00"), std::string::npos) << run.output;
+}
+
 }  // namespace
 }  // namespace kestril::test

@@ -201,5 +201,34 @@ TEST(MemorizedTransactions, AFullListRefusesOneMoreAndKeepsWhatItHolds) {
   EXPECT_EQ(usedImage(homeFile(profile, "KML")), usedImage(list));
 }
 
+TEST(MemorizedTransactions, TheFieldsBeingMemorizedShowHighlightedUntilItIsDone) {
+  TempFolder folder;
+  const TypedLine salary{.payee = "Salary", .deposit = "100000", .memo = "pay", .cleared = true};
+  const RunResult run =
+      runHeadless(folder.path() / "machine", kSetUpHome + "key Ctrl+R\n" + typeLine(salary) +
+                                                 "key Ctrl+M\nsnap\nlook\nkey Enter\nlook\n" + kLeave);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(run.screens.size(), 1u) << run.output;
+  ASSERT_EQ(run.looks.size(), 2u) << run.output;
+  EXPECT_NE(lineWith(run.screens[0], "The marked information is"), "") << run.output;
+  const int row = rowOf(run.screens[0], "\u2551Salary");
+  ASSERT_GE(row, 0) << run.output;
+  // The fields' cells: payee and memo from column 14 (where the box leaves
+  // them), the cleared mark at 54, the deposit at 56, the number at 7.
+  const auto cells = [&](int look, int line, int column, int width) {
+    return run.looks[static_cast<std::size_t>(look)][static_cast<std::size_t>(line)].substr(
+        static_cast<std::size_t>(column), static_cast<std::size_t>(width));
+  };
+  EXPECT_EQ(cells(0, row, 14, 6), "HHHHHH") << "payee";
+  EXPECT_EQ(cells(0, row + 1, 14, 3), "HHH") << "memo";
+  EXPECT_EQ(cells(0, row, 54, 1), "H") << "cleared";
+  EXPECT_EQ(cells(0, row, 56, 10), "HHHHHHHHHH") << "deposit";
+  EXPECT_EQ(cells(0, row, 7, 5), ".....") << "the number takes no part";
+  // Memorized: back to normal (the cursor's cell in the memo aside).
+  EXPECT_EQ(cells(1, row, 14, 6), "......") << "payee";
+  EXPECT_EQ(cells(1, row, 54, 1), ".") << "cleared";
+  EXPECT_EQ(cells(1, row, 56, 10), "..........") << "deposit";
+}
+
 }  // namespace
 }  // namespace kestril::test

@@ -255,5 +255,18 @@ TEST_F(ReconcileTest, CancelChangesNothingAndAnEmptyBalanceIsZero) {
   EXPECT_EQ(readFile(kestrilFolder(profile) / "HOME.KCH").substr(96), before.substr(96));
 }
 
+TEST_F(ReconcileTest, EnterTakesTheCursorFromTheMemoSoThatCancelOnCategoryRequiredKeepsTheMemo) {
+  // Grocer marked and given the memo "food"; back in the memo, whose text
+  // is then wholly selected, Enter asks for an @Category. After Cancel the
+  // typing goes behind the memo's text instead of over it.
+  const std::string editGrocer = "type *\nkey Tab\nkey Tab\ntype food\nkey Shift+Tab\nkey Tab\nkey Enter\nsnap\n";
+  const RunResult r = run(kHomeWithTwoItems + kRequireCategory + kReconcile + statement("1098.45") + editGrocer +
+                          "key Esc\ntype  weekly\nsnap\nkey Esc\nkey Alt+N\n" + kExitByMenu);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  ASSERT_EQ(r.screens.size(), 2u) << r.output;
+  EXPECT_TRUE(screenContains(r.screens[0], "@Category Required")) << r.output;
+  EXPECT_NE(lineWith(r.screens[1], "\u2551food weekly"), "") << r.output;
+}
+
 }  // namespace
 }  // namespace kestril::test

@@ -103,9 +103,8 @@ TEST(SettingsAndCopy, OtherSettingsTurnOffConfirmationsAndSetTheRemindersLeadTim
 TEST(SettingsAndCopy, RequireCategoryTurnedOnAsksForOneBeforeRecording) {
   TempFolder folder;
   const auto profile = folder.path() / "machine";
-  const std::string requireCategory = kOtherSettingsItem + "key Tab\nkey Tab\nkey Space\nkey Enter\n";
   const std::string shopping = "key Ctrl+R\nkey Tab\nkey Tab\ntype Shop\nkey Tab\ntype 500\nkey Enter\nsnap\n";
-  const RunResult run = runHeadless(profile, kSetUpHome + requireCategory + shopping);
+  const RunResult run = runHeadless(profile, kSetUpHome + kRequireCategory + shopping);
   ASSERT_EQ(run.screens.size(), 1u) << run.output;
   EXPECT_TRUE(screenContains(run.screens[0], "@Category Required")) << run.lastScreen();
 }

@@ -71,5 +71,22 @@ TEST_F(SplitEntry, FromAnUntouchedPaymentFieldTheLinesSetThePayment) {
   EXPECT_NE(lineWith(run.screens[1], "Ending Balance:  $83.45"), "") << run.output;
 }
 
+TEST_F(SplitEntry, NoToLeavingTransactionTakesTheSplitMarkOffAtOnce) {
+  // A Find for "zzz" that matches nothing, so that Find Next leaves the
+  // line and then says "No Match" over the register as the line stands.
+  const std::string noMatch = "key Ctrl+F\nkey Tab\ntype zzz\nkey Enter\nkey Enter\n";
+  // Salary split into Rent 600.00, then left with No.
+  const std::string splitSalary = "key Up\nkey Ctrl+S\ntype Rent\nkey Tab\ntype 60000\nkey Enter\nsnap\n";
+  const std::string script = kHomeWithTwoItems + noMatch + splitSalary + "key Ctrl+N\nsnap\nkey Alt+N\nsnap\n" +
+                             "key Enter\nkey Esc\n" + kExitByMenu;
+  const RunResult run = runHeadless(profile, script);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(run.screens.size(), 3u) << run.output;
+  EXPECT_NE(lineWith(run.screens[0], "SPLIT"), "") << run.output;
+  EXPECT_NE(lineWith(run.screens[1], "Leaving Transaction"), "") << run.output;
+  EXPECT_NE(lineWith(run.screens[2], "No matching items found."), "") << run.output;
+  EXPECT_EQ(lineWith(run.screens[2], "SPLIT"), "") << run.output;
+}
+
 }  // namespace
 }  // namespace kestril::test

@@ -160,6 +160,16 @@ TEST_F(DesktopDrawing, FocusedFieldsShowTheSelectionOrTheCursor) {
   EXPECT_EQ(attributesAt(13, 2), attr::Normal);
 }
 
+TEST_F(DesktopDrawing, AHighlightedFieldIsHighlightedOverItsWholeWidth) {
+  Control field = editField("######", false, "ab");
+  field.highlighted = true;
+  desktop->drawControl(field, false);
+  for (int column = 10; column < 16; ++column) EXPECT_EQ(attributesAt(column, 2), attr::Highlight) << column;
+  field.highlighted = false;
+  desktop->drawControl(field, false);
+  for (int column = 10; column < 16; ++column) EXPECT_EQ(attributesAt(column, 2), attr::Normal) << column;
+}
+
 // A window's client area need not start on a row: a one-line control
 // placed across two rows draws on its text's row and leaves the next alone.
 TEST_F(DesktopDrawing, AOneLineControlAcrossTwoRowsLeavesTheRowBelow) {

@@ -112,6 +112,26 @@ TEST(HeadlessBackend, SnapPrintsTheScreenOfTheWaitAsUtf8) {
   EXPECT_EQ(result.output, expected);
 }
 
+TEST(HeadlessBackend, LookPrintsALetterForEachCellsAttribute) {
+  ScriptPipe script("look\nkey Enter\n");
+  const auto result = runInChild([&] {
+    const auto backend = makeHeadlessBackend(script.readFd(), nullptr);
+    ScreenBuffer screen;
+    screen.put(0, 0, "ab", attr::Highlight, kWholeScreen);
+    screen.put(2, 0, "c", attr::Highlight | attr::Postdated, kWholeScreen);
+    screen.put(3, 0, "d", attr::Warning, kWholeScreen);
+    screen.put(4, 0, "e", attr::Postdated, kWholeScreen);
+    screen.put(5, 0, "f", attr::Dimmed | attr::Emphasis, kWholeScreen);
+    screen.put(79, 24, "g", attr::Emphasis, kWholeScreen);
+    if (backend->waitEvent(screen).isKey(keys::Enter)) backend->consoleWrite("after\n");
+  });
+  std::string expected = "=== look ===\nHHHWPD" + std::string(74, '.') + "\n";
+  for (int row = 1; row < 24; ++row) expected += std::string(80, '.') + "\n";
+  expected += std::string(79, '.') + "E\n=== end ===\nafter\n";
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.output, expected);
+}
+
 TEST(HeadlessBackend, EndOfScriptAtAWaitPrintsTheMarkerAndExitsWithCode3) {
   ScriptPipe script("key Enter\n");
   const auto result = runInChild([&] {
@@ -148,7 +168,7 @@ TEST_P(HeadlessBadLine, NamesTheLineOnStandardErrorAndExitsWithCode2) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, HeadlessBadLine,
     testing::Values(BadLine{"press Enter", "unknown command"}, BadLine{"snap now", "unknown command"},
-                    BadLine{"key Hyper+Q", "unknown key name \"Hyper+Q\""},
+                    BadLine{"look here", "unknown command"}, BadLine{"key Hyper+Q", "unknown key name \"Hyper+Q\""},
                     BadLine{"click 3", "a click needs a column and a row"},
                     BadLine{"dclick 80 0", "a click must lie within columns 0-79 and rows 0-24"},
                     BadLine{"disk A DATA1", "a disk line reads \"disk A: NAME\" or \"disk A: none\""},

@@ -53,22 +53,23 @@ void writeFile(const fs::path& path, const std::string& content) {
   out << content;
 }
 
-static std::vector<std::vector<std::string>> parseScreens(const std::string& output) {
-  std::vector<std::vector<std::string>> screens;
+// The blocks of lines between `opening` ("=== screen ===") and "=== end ===".
+static std::vector<std::vector<std::string>> parseBlocks(const std::string& output, const std::string& opening) {
+  std::vector<std::vector<std::string>> blocks;
   std::istringstream lines(output);
   std::string line;
   std::vector<std::string>* current = nullptr;
   while (std::getline(lines, line)) {
-    if (line == "=== screen ===") {
-      screens.emplace_back();
-      current = &screens.back();
+    if (line == opening) {
+      blocks.emplace_back();
+      current = &blocks.back();
     } else if (line == "=== end ===") {
       current = nullptr;
     } else if (current) {
       current->push_back(line);
     }
   }
-  return screens;
+  return blocks;
 }
 
 RunResult runHeadless(const fs::path& profile, const std::string& script,
@@ -94,7 +95,8 @@ RunResult runHeadless(const fs::path& profile, const std::string& script,
   const int status = pclose(pipe);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.timedOut = timeLimitSeconds > 0 && result.exitCode == kTimedOut;
-  result.screens = parseScreens(result.output);
+  result.screens = parseBlocks(result.output, "=== screen ===");
+  result.looks = parseBlocks(result.output, "=== look ===");
   fs::remove(scriptFile);
   return result;
 }

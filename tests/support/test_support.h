@@ -24,6 +24,7 @@ struct RunResult {
   int exitCode = -1;
   std::string output;                             // standard output: snapshots and console text
   std::vector<std::vector<std::string>> screens;  // each snapshot's 25 lines
+  std::vector<std::vector<std::string>> looks;    // each look's 25 lines of attribute letters
   bool timedOut = false;                          // stopped at the run's time limit
   bool scriptEnded() const;
   // The last snapshot's lines joined with "\n", for failure messages.

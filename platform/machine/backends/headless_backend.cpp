@@ -1,4 +1,5 @@
 // The headless backend; its contract is in platform/machine/backend.h.
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -18,6 +19,30 @@ namespace {
 std::string snapshot(const ScreenBuffer& screen) {
   std::string text = "=== screen ===\n";
   for (int row = 0; row < kScreenRows; ++row) text += cp437::toUtf8(screen.rowText(row)) + "\n";
+  return text + "=== end ===\n";
+}
+
+// One letter per text attribute; a cell with several shows the first of
+// them here.
+struct AttributeLetter {
+  std::uint8_t attribute;
+  char letter;
+};
+constexpr std::array<AttributeLetter, 5> kAttributeLetters = {
+    {{attr::Highlight, 'H'}, {attr::Warning, 'W'}, {attr::Postdated, 'P'}, {attr::Dimmed, 'D'}, {attr::Emphasis, 'E'}}};
+
+char attributeLetter(std::uint8_t attributes) {
+  for (const AttributeLetter& entry : kAttributeLetters)
+    if ((attributes & entry.attribute) != 0) return entry.letter;
+  return '.';
+}
+
+std::string look(const ScreenBuffer& screen) {
+  std::string text = "=== look ===\n";
+  for (int row = 0; row < kScreenRows; ++row) {
+    for (int column = 0; column < kScreenColumns; ++column) text += attributeLetter(screen.at(column, row).attributes);
+    text += '\n';
+  }
   return text + "=== end ===\n";
 }
 
@@ -42,6 +67,7 @@ class HeadlessBackend final : public Backend {
           for (const char c : command.text) typed_.push_back(static_cast<std::uint8_t>(c));
           break;
         case ScriptCommand::Kind::Snap: writeStandardOutput(snapshot(screen)); break;
+        case ScriptCommand::Kind::Look: writeStandardOutput(look(screen)); break;
         case ScriptCommand::Kind::Png: writeGraphicsScreen(command.text); break;
         case ScriptCommand::Kind::Disk:
           if (!onDiskChange_) break;

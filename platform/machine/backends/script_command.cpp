@@ -82,6 +82,7 @@ ScriptCommand parseScriptLine(std::string_view line) {
   if (command == "click" || command == "dclick") return clickCommand(rest, command == "dclick");
   if (command == "disk") return diskCommand(rest);
   if (command == "snap" && trim(rest).empty()) return {Kind::Snap, {}, {}, 0};
+  if (command == "look" && trim(rest).empty()) return {Kind::Look, {}, {}, 0};
   if (command == "png") {
     const std::string_view file = trim(rest);
     if (file.empty()) return invalid("a png line names the file to write");
