@@ -136,8 +136,8 @@ struct FitCase {
 // and a list of 517 bytes beside 35,000 entries; one more of either is too
 // much. A block of 4,000 bytes holds not even an empty index.
 TEST(MemoryBudget, ABudgetFitsUpToTheLastEntryAndTheLastListByte) {
-  for (const FitCase& c : {FitCase{319'968, 35'029, 256}, FitCase{319'968, 35'000, 517},
-                           FitCase{29'968, 1'000, 16'517}, FitCase{4'968, 29, 256}}) {
+  for (const FitCase& c : {FitCase{319'968, 35'029, 256}, FitCase{319'968, 35'000, 517}, FitCase{29'968, 1'000, 16'517},
+                           FitCase{4'968, 29, 256}}) {
     EXPECT_TRUE(budgetFits(c.largest, c.entries, c.listUsed)) << c.largest << " " << c.entries;
     EXPECT_FALSE(budgetFits(c.largest, c.entries + 1, c.listUsed)) << c.largest << " " << c.entries;
     EXPECT_FALSE(budgetFits(c.largest, c.entries, c.listUsed + 1)) << c.largest << " " << c.entries;
