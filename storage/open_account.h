@@ -98,8 +98,8 @@ class OpenAccount {
   // `records` records to the data file (its own, its split chain's and its
   // address block's) and still be opened on this machine after losing its
   // speedup file: a rebuild must hold every record of the data file, and
-  // the memory budget an index of every transaction. Freed records that
-  // might be reused are not counted on.
+  // the memory budget an index of every transaction beside the memorized
+  // list as it is. Freed records that might be reused are not counted on.
   [[nodiscard]] bool roomForTransaction(std::uint32_t records) const;
   // True when the memorized list may grow to `usedSize` bytes: the next
   // open on this machine can still load it beside the index. The open
