@@ -36,15 +36,10 @@ LinkedChoice askReplaceOrAdd(WindowRing& ring) {
 std::optional<ListPosition> storeEntry(MemorizedList& list, MemorizedEntry entry,
                                        std::optional<ListPosition> replaced) {
   if (!replaced) return list.insertListEntry(entry.encode());
-  const std::vector<std::uint8_t> old(list.entryAt(*replaced).begin(), list.entryAt(*replaced).end());
-  entry.group = MemorizedEntry::decode(old).group;
-  list.removeListEntry(*replaced);
-  std::optional<ListPosition> stored = list.insertListEntry(entry.encode());
-  if (!stored) {
-    (void)list.insertListEntry(old);
-    entry.group = 0;
-  }
-  if (entry.group >= 1 && entry.group <= kGroupCount) {
+  entry.group = MemorizedEntry::decode(list.entryAt(*replaced)).group;
+  const std::optional<ListPosition> stored = list.replaceListEntry(*replaced, entry.encode());
+  // Removing the old entry took it out of its group; the new one is in it.
+  if (stored && entry.group >= 1 && entry.group <= kGroupCount) {
     TransactionGroup group = list.group(entry.group);
     ++group.size;
     list.setGroup(entry.group, group);

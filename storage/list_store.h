@@ -4,6 +4,7 @@
 // tests have one that keeps the image as plain bytes).
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace kestril {
@@ -25,6 +26,10 @@ class ListStore {
   [[nodiscard]] virtual bool load(CheckedFileAccess& files, std::size_t capacity) = 0;
   // Checks (and repairs) the list just loaded.
   virtual void checkLoaded() = 0;
+  // Whether the loaded list may grow to a used size, beyond what its buffer
+  // holds; until it is closed, an entry that would grow it further does not fit.
+  using GrowthRule = std::function<bool(std::size_t usedSize)>;
+  virtual void limitGrowth(GrowthRule rule) = 0;
   [[nodiscard]] virtual bool changed() const = 0;
   // Writes the list to `path` when it changed; false after telling the user.
   [[nodiscard]] virtual bool save(CheckedFileAccess& files, std::string_view path) = 0;

@@ -9,9 +9,11 @@
 // at kFirstEntryOffset; the terminator word 0 follows the last entry and
 // its first byte is the last byte counted by usedSize().
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/amount.h"
@@ -85,11 +87,22 @@ class MemorizedList {
   // `position` in place; the list counts as changed when they differ.
   void setCategoryBudget(ListPosition position, Amount budget, bool budgetInclude, bool reportFlag);
 
+  // Whether the list may grow to a used size, beyond what its buffer holds
+  // (what the account's next open can load beside its index); without a
+  // rule the buffer alone decides.
+  using GrowthRule = std::function<bool(std::size_t usedSize)>;
+  void limitGrowth(GrowthRule rule) { growthRule_ = std::move(rule); }
+
   // Inserts a framed entry (CategoryEntry::encode, MemorizedEntry::encode)
   // before the first entry of its kind whose key (name; description, then
   // memo) compares equal or greater, else at the end. Nothing when it does
   // not fit (the caller tells the user the list is full).
   [[nodiscard]] std::optional<ListPosition> insertListEntry(std::span<const std::uint8_t> entry);
+  // Removes the entry at `position` and inserts `entry` in its sorted
+  // place. Nothing, and the list as it was, when the list with `entry`
+  // instead does not fit.
+  [[nodiscard]] std::optional<ListPosition> replaceListEntry(ListPosition position,
+                                                             std::span<const std::uint8_t> entry);
   // Removes an entry; a memorized transaction leaves its group.
   void removeListEntry(ListPosition position);
 
@@ -112,6 +125,11 @@ class MemorizedList {
   std::optional<ListPosition> walkForward(std::optional<ListPosition> position, int count, EntryKind kind) const;
   std::optional<ListPosition> walkBackward(std::optional<ListPosition> position, int count, EntryKind kind) const;
   ListPosition insertionPoint(std::span<const std::uint8_t> entry) const;
+  // Whether the image may take `usedSize` bytes: its buffer holds them and
+  // the growth rule allows them (a list that does not grow always fits).
+  [[nodiscard]] bool fits(std::size_t usedSize) const;
+  // insertListEntry once the entry is known to fit.
+  ListPosition placeEntry(std::span<const std::uint8_t> entry);
   void initialiseEmpty();
   void setUsedSize(std::size_t usedSize);
 
@@ -119,6 +137,7 @@ class MemorizedList {
   std::uint16_t usedSize_ = 0;
   bool changed_ = false;
   std::optional<ListPosition> held_;
+  GrowthRule growthRule_;
 };
 
 }  // namespace kestril

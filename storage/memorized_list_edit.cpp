@@ -28,13 +28,28 @@ ListPosition MemorizedList::insertionPoint(std::span<const std::uint8_t> entry) 
   return position;
 }
 
+bool MemorizedList::fits(std::size_t usedSize) const {
+  return usedSize + 1 <= capacity() && usedSize <= kLargestUsedSize &&
+         (usedSize <= usedSize_ || !growthRule_ || growthRule_(usedSize));
+}
+
 std::optional<ListPosition> MemorizedList::insertListEntry(std::span<const std::uint8_t> entry) {
+  if (!fits(usedSize_ + entry.size())) return std::nullopt;
+  return placeEntry(entry);
+}
+
+std::optional<ListPosition> MemorizedList::replaceListEntry(ListPosition position,
+                                                            std::span<const std::uint8_t> entry) {
+  if (!fits(usedSize_ - entryAt(position).size() + entry.size())) return std::nullopt;
+  removeListEntry(position);
+  return placeEntry(entry);
+}
+
+ListPosition MemorizedList::placeEntry(std::span<const std::uint8_t> entry) {
   assert(entry.size() >= kEntryHeaderSize + kEntryTrailerSize);
   assert(entry_length_of(getU16(entry, 0)) == entry.size());
   assert(getU16(entry, entry.size() - kEntryTrailerSize) == getU16(entry, 0));
   const std::size_t length = entry.size();
-  if (usedSize_ + length + 1 > capacity() || usedSize_ + length > kLargestUsedSize) return std::nullopt;
-
   const ListPosition at = insertionPoint(entry);
   const auto gap = buffer_.begin() + static_cast<std::ptrdiff_t>(at);
   std::copy_backward(gap, buffer_.begin() + usedSize_,

@@ -3,6 +3,7 @@
 // opening, saving and closing an account use, holding the checked list
 // for the @Category, memorized transaction and group commands.
 #include <optional>
+#include <utility>
 
 #include "storage/list_store.h"
 #include "storage/memorized_list.h"
@@ -22,6 +23,9 @@ class MemorizedListStore : public ListStore {
   }
   [[nodiscard]] bool load(CheckedFileAccess& files, std::size_t capacity) override;
   void checkLoaded() override;
+  void limitGrowth(GrowthRule rule) override {
+    if (list_) list_->limitGrowth(std::move(rule));
+  }
   [[nodiscard]] bool changed() const override { return list_ && list_->changed(); }
   // A successful write clears the changed mark.
   [[nodiscard]] bool save(CheckedFileAccess& files, std::string_view path) override;

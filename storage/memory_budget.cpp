@@ -61,19 +61,8 @@ std::size_t largestIndexCapacity(std::size_t fileEntries) {
   return fileEntries + static_cast<std::size_t>(std::max(kIndexGrowth, kRoomyRest / 2) / kEntry);
 }
 
-std::size_t budgetEntryLimit(std::int64_t largest, std::int64_t listUsed) {
-  const auto fits = [&](std::int64_t entries) {
-    return computeMemoryBudget(largest, entries, listUsed).shortage == BudgetShortage::None;
-  };
-  if (!fits(0)) return 0;
-  // More entries only ever leave less room, so the limit lies between an
-  // index that fits and one larger than the block.
-  std::int64_t fitting = 0, tooMany = std::max<std::int64_t>(largest, 0) / kEntry + 1;
-  while (tooMany - fitting > 1) {
-    const std::int64_t middle = fitting + (tooMany - fitting) / 2;
-    (fits(middle) ? fitting : tooMany) = middle;
-  }
-  return static_cast<std::size_t>(fitting);
+bool budgetFits(std::int64_t largest, std::int64_t fileEntries, std::int64_t listUsed) {
+  return computeMemoryBudget(largest, fileEntries, listUsed).shortage == BudgetShortage::None;
 }
 
 std::uint32_t rebuildRecordLimit(int freeMemoryKb) {

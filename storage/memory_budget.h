@@ -37,10 +37,12 @@ struct MemoryBudget {
 // `fileEntries` entries.
 [[nodiscard]] std::size_t largestIndexCapacity(std::size_t fileEntries);
 
-// The most index entries a budget can be made for from the largest block
-// `largest` with a memorized list of `listUsed` bytes; 0 when not even an
-// empty index fits.
-[[nodiscard]] std::size_t budgetEntryLimit(std::int64_t largest, std::int64_t listUsed);
+// True when a budget can be made from the largest block `largest` for an
+// index of `fileEntries` entries beside a memorized list of `listUsed`
+// bytes: an account of that size opens. More entries or a longer list only
+// ever leave less room, so what a change grows the account to is what it
+// must check.
+[[nodiscard]] bool budgetFits(std::int64_t largest, std::int64_t fileEntries, std::int64_t listUsed);
 
 // The most records N a rebuild can read on a machine with `freeMemoryKb`
 // kilobytes free: it holds an index of N + 2 entries and a check-number

@@ -1,6 +1,8 @@
 // Opening, saving and closing an account.
 #include "storage/open_account.h"
 
+#include <algorithm>
+
 #include "platform/machine/bios.h"
 #include "storage/change_clock.h"
 
@@ -150,9 +152,12 @@ bool OpenAccount::readSpeedupFile(IndexStatus& status) {
 bool OpenAccount::keepRebuiltIndex() { return sizeMemory(index_.entryCount(), true) && loadList(); }
 
 bool OpenAccount::loadList() {
-  if (list_.load(files_, static_cast<std::size_t>(budget_.listBytes))) return true;
-  closeAccountFiles();
-  return false;
+  if (!list_.load(files_, static_cast<std::size_t>(budget_.listBytes))) {
+    closeAccountFiles();
+    return false;
+  }
+  list_.limitGrowth([this](std::size_t usedSize) { return roomForList(usedSize); });
+  return true;
 }
 
 bool OpenAccount::sizeMemory(std::size_t fileEntries, bool keepIndex) {
@@ -174,9 +179,17 @@ bool OpenAccount::sizeMemory(std::size_t fileEntries, bool keepIndex) {
 }
 
 bool OpenAccount::roomForTransaction(std::uint32_t records) const {
-  const std::int64_t listUsed = static_cast<std::int64_t>(list_.usedSize());
   return std::uint64_t{data_.recordCount()} + records <= rebuildRecordLimit(options_.freeMemoryKb) &&
-         index_.entryCount() + 1 <= budgetEntryLimit(largestBlock(options_.freeMemoryKb), listUsed);
+         reopensWith(index_.entryCount() + 1, list_.usedSize());
+}
+
+bool OpenAccount::roomForList(std::size_t usedSize) const { return reopensWith(index_.entryCount(), usedSize); }
+
+bool OpenAccount::reopensWith(std::size_t entries, std::size_t listUsed) const {
+  // A speedup file is never shortened: the next open sizes for all it holds.
+  const std::size_t sized = std::max(entries, index_.savedEntryCount());
+  return budgetFits(largestBlock(options_.freeMemoryKb), static_cast<std::int64_t>(sized),
+                    static_cast<std::int64_t>(listUsed));
 }
 
 void OpenAccount::closeAccountFiles() {

@@ -98,9 +98,13 @@ class OpenAccount {
   // `records` records to the data file (its own, its split chain's and its
   // address block's) and still be opened on this machine after losing its
   // speedup file: a rebuild must hold every record of the data file, and
-  // the memory budget an index of every transaction. Freed records that
-  // might be reused are not counted on.
+  // the memory budget an index of every transaction beside the memorized
+  // list as it is. Freed records that might be reused are not counted on.
   [[nodiscard]] bool roomForTransaction(std::uint32_t records) const;
+  // True when the memorized list may grow to `usedSize` bytes: the next
+  // open on this machine can still load it beside the index. The open
+  // account limits the list it loads to this.
+  [[nodiscard]] bool roomForList(std::size_t usedSize) const;
   // Ends a completed change: the header commit policy.
   [[nodiscard]] bool commitChange() { return data_.commitHeader(); }
 
@@ -142,6 +146,10 @@ class OpenAccount {
   // into the block the memory budget sizes instead of being read back.
   [[nodiscard]] bool keepRebuiltIndex();
   [[nodiscard]] bool loadList();
+  // True when the next open on this machine finds the memory for an index
+  // of `entries` entries, or of those the speedup file keeps when more,
+  // beside a memorized list of `listUsed` bytes.
+  [[nodiscard]] bool reopensWith(std::size_t entries, std::size_t listUsed) const;
   // Sizes memory for an index of `fileEntries`; the index block is made
   // anew, or grown around the entries it holds when `keepIndex`.
   [[nodiscard]] bool sizeMemory(std::size_t fileEntries, bool keepIndex);

@@ -36,16 +36,8 @@ CategoryEntry category_entry(const MemorizedList& list, ListPosition position) {
 }
 
 bool save_category(MemorizedList& list, const CategoryEntry& entry, std::optional<ListPosition> replaced) {
-  std::vector<std::uint8_t> old;
-  if (replaced) {
-    const auto bytes = list.entryAt(*replaced);
-    old.assign(bytes.begin(), bytes.end());
-    list.removeListEntry(*replaced);
-  }
-  if (list.insertListEntry(entry.encode())) return true;
-  // The old entry had its room: it goes back where it was.
-  if (!old.empty()) (void)list.insertListEntry(old);
-  return false;
+  const std::vector<std::uint8_t> bytes = entry.encode();
+  return (replaced ? list.replaceListEntry(*replaced, bytes) : list.insertListEntry(bytes)).has_value();
 }
 
 }  // namespace kestril

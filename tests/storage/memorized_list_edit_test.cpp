@@ -62,6 +62,54 @@ TEST(MemorizedListEdit, InsertFailsWhenTheEntryDoesNotFit) {
   EXPECT_FALSE(tight.changed());
 }
 
+struct GrowthCase {
+  std::size_t mostUsed;  // what the growth rule allows
+  bool inserted, longerReplaced, shorterReplaced;
+};
+
+// Beside the buffer the growth rule decides what the list may grow to; a
+// change that does not grow it always fits. A list with Rent (24 bytes,
+// used size 280): Auto takes it to 295, a longer Rent to 285, a shorter
+// one to 271.
+TEST(MemorizedListEdit, TheGrowthRuleRefusesWhatWouldGrowTheListPastIt) {
+  for (const GrowthCase& c : {GrowthCase{295, true, true, true}, GrowthCase{285, false, true, true},
+                              GrowthCase{280, false, false, true}, GrowthCase{0, false, false, true}}) {
+    const auto limitedList = [&c] {
+      MemorizedList list = checkedList(listImage({categoryBytes("Rent", "Apartment")}));
+      list.limitGrowth([&c](std::size_t usedSize) { return usedSize <= c.mostUsed; });
+      return list;
+    };
+    EXPECT_EQ(limitedList().insertListEntry(categoryBytes("Auto")).has_value(), c.inserted) << c.mostUsed;
+    for (const auto& [description, replaced] :
+         {std::pair{"Apartment rent", c.longerReplaced}, std::pair{"", c.shorterReplaced}}) {
+      MemorizedList changed = limitedList();
+      const Bytes entry = categoryBytes("Rent", description);
+      EXPECT_EQ(changed.replaceListEntry(kFirstEntryOffset, entry).has_value(), replaced) << c.mostUsed;
+      const Bytes expected = listImage({replaced ? entry : categoryBytes("Rent", "Apartment")});
+      EXPECT_EQ(Bytes(changed.image().begin(), changed.image().end()), expected) << c.mostUsed << description;
+      EXPECT_EQ(changed.changed(), replaced);
+    }
+  }
+}
+
+// A replacement refused leaves the old entry in its group and at its place.
+TEST(MemorizedListEdit, ARefusedReplacementKeepsTheOldEntryInItsGroup) {
+  MemorizedList list = checkedList(emptyListImage());
+  TransactionGroup bills = TransactionGroup::unused();
+  bills.size = 1;
+  list.setGroup(3, bills);
+  ASSERT_TRUE(list.insertListEntry(memorizedBytes("Rent", "June", 3)));
+  list.holdPosition(kFirstEntryOffset);
+  list.clearChanged();
+  const Bytes before(list.image().begin(), list.image().end());
+  list.limitGrowth([&before](std::size_t usedSize) { return usedSize <= before.size(); });
+  EXPECT_FALSE(list.replaceListEntry(kFirstEntryOffset, memorizedBytes("Rent", "June and July", 3)));
+  EXPECT_EQ(Bytes(list.image().begin(), list.image().end()), before);
+  EXPECT_EQ(list.group(3).size, 1);
+  EXPECT_EQ(list.heldPosition(), kFirstEntryOffset);
+  EXPECT_FALSE(list.changed());
+}
+
 TEST(MemorizedListEdit, RemoveClosesTheGapAndLowersTheGroupSize) {
   MemorizedList list = checkedList(emptyListImage());
   TransactionGroup bills = TransactionGroup::unused();

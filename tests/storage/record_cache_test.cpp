@@ -127,20 +127,34 @@ TEST(MemoryBudget, NoBudgetGivesAnIndexMorePositionsThanTheLargestCapacity) {
       }
 }
 
-// The most entries is the largest index a budget can still be made for,
-// whatever the block and the memorized list.
-TEST(MemoryBudget, TheEntryLimitIsTheLargestIndexABudgetIsMadeFor) {
-  EXPECT_EQ(budgetEntryLimit(319'968, 256), 35'029u);
-  EXPECT_EQ(budgetEntryLimit(4'000, 0), 0u) << "not even an empty index fits";
+struct FitCase {
+  std::int64_t largest, entries, listUsed;
+};
+
+// The last index entry and the last memorized list byte a budget is made
+// for: the default machine's block holds 35,029 entries beside a new list
+// and a list of 517 bytes beside 35,000 entries; one more of either is too
+// much. A block of 4,000 bytes holds not even an empty index.
+TEST(MemoryBudget, ABudgetFitsUpToTheLastEntryAndTheLastListByte) {
+  for (const FitCase& c : {FitCase{319'968, 35'029, 256}, FitCase{319'968, 35'000, 517}, FitCase{29'968, 1'000, 16'517},
+                           FitCase{4'968, 29, 256}}) {
+    EXPECT_TRUE(budgetFits(c.largest, c.entries, c.listUsed)) << c.largest << " " << c.entries;
+    EXPECT_FALSE(budgetFits(c.largest, c.entries + 1, c.listUsed)) << c.largest << " " << c.entries;
+    EXPECT_FALSE(budgetFits(c.largest, c.entries, c.listUsed + 1)) << c.largest << " " << c.entries;
+  }
+  EXPECT_FALSE(budgetFits(4'000, 0, 0));
+}
+
+// A change checks only the size it grows the account to: whatever the block,
+// more entries or a longer list never fit where fewer or a shorter one do not.
+TEST(MemoryBudget, MoreEntriesOrALongerListNeverFitWhereLessDoesNot) {
   for (const std::int64_t largest : {4'968, 9'968, 29'968, 101'968, 319'968})
-    for (const std::int64_t listUsed : {0, 256, 3'000}) {
-      const auto limit = static_cast<std::int64_t>(budgetEntryLimit(largest, listUsed));
-      if (limit > 0) {
-        EXPECT_EQ(computeMemoryBudget(largest, limit, listUsed).shortage, BudgetShortage::None);
+    for (std::int64_t entries = 0; entries <= 36'000; entries += 97)
+      for (std::int64_t listUsed = 256; listUsed <= 30'000; listUsed += 89) {
+        if (budgetFits(largest, entries, listUsed)) continue;
+        EXPECT_FALSE(budgetFits(largest, entries + 1, listUsed)) << largest << " " << entries << " " << listUsed;
+        EXPECT_FALSE(budgetFits(largest, entries, listUsed + 1)) << largest << " " << entries << " " << listUsed;
       }
-      EXPECT_NE(computeMemoryBudget(largest, limit + 1, listUsed).shortage, BudgetShortage::None)
-          << largest << " " << listUsed;
-    }
 }
 
 struct RebuildCase {

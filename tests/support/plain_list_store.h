@@ -16,6 +16,7 @@ class PlainListStore : public ListStore {
   [[nodiscard]] std::size_t usedSize() const override { return usedSize_; }
   [[nodiscard]] bool load(CheckedFileAccess& files, std::size_t capacity) override;
   void checkLoaded() override {}
+  void limitGrowth(GrowthRule /*rule*/) override {}  // the image is set whole, never grown entry by entry
   [[nodiscard]] bool changed() const override { return changed_; }
   [[nodiscard]] bool save(CheckedFileAccess& files, std::string_view path) override;
   void close(CheckedFileAccess& files) override;
