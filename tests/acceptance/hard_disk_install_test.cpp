@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "tests/acceptance/account_scripts.h"
 #include "tests/acceptance/distribution_disks.h"
@@ -23,6 +24,18 @@ const char* const kRunTimeFiles[] = {"PTGUF.RRS",    "PTVD7700.RRS", "PTVDCGA.RR
                                      "PTVDMCGA.RRS", "PTVDVGA.RRS",  "PTSETUP.ACC", "KRT.PTA",     "PTMDJOY.RRS",
                                      "PTMDSERI.RRS", "PTHELP.ACC",   "VAVER.RRS"};
 
+// `first`, then the answers that install the run-time desktop into
+// C:\PANTILE with Duewatch and close the last box.
+std::vector<ScreenAnswer> runTimeInstallation(std::vector<ScreenAnswer> first) {
+  for (const ScreenAnswer& answer :
+       {ScreenAnswer{"Begin Installation", "key Down\nkey Space\nkey Enter\n"},
+        ScreenAnswer{"Hard Disk Installation", "key Enter\n"}, ScreenAnswer{"Specify Subdirectory", "key Enter\n"},
+        ScreenAnswer{"Would you like to install Duewatch", "key Enter\n"},
+        ScreenAnswer{"Installation Complete", "key Enter\n"}})
+    first.push_back(answer);
+  return first;
+}
+
 bool sameFile(const fs::path& one, const fs::path& other) {
   return fs::file_size(one) == fs::file_size(other) && readFile(one) == readFile(other);
 }
@@ -33,15 +46,10 @@ TEST(HardDiskInstallation, FromTheTwoProgramDisksIntoCPantileThenTheInstalledPro
   writeFile(profile / "C" / "AUTOEXEC.BAT", kAutoexec);
   writeFile(profile / "C" / "CONFIG.SYS", kConfig);
 
-  const AnsweredRun run =
-      answerScreens(profile, {"--disk", "A:KESTRIL2", "--run", "A:\\INSTALL.COM"},
-                    {{"Please insert KESTRIL DISK 1 into drive A.", "disk A: KESTRIL1\nkey Enter\n"},
-                     {"Please insert KESTRIL DISK 2 into drive A.", "disk A: KESTRIL2\nkey Enter\n"},
-                     {"Begin Installation", "key Down\nkey Space\nkey Enter\n"},
-                     {"Hard Disk Installation", "key Enter\n"},
-                     {"Specify Subdirectory", "key Enter\n"},
-                     {"Would you like to install Duewatch", "key Enter\n"},
-                     {"Installation Complete", "key Enter\n"}});
+  const AnsweredRun run = answerScreens(
+      profile, {"--disk", "A:KESTRIL2", "--run", "A:\\INSTALL.COM"},
+      runTimeInstallation({{"Please insert KESTRIL DISK 1 into drive A.", "disk A: KESTRIL1\nkey Enter\n"},
+                           {"Please insert KESTRIL DISK 2 into drive A.", "disk A: KESTRIL2\nkey Enter\n"}}));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   ASSERT_TRUE(run.showed("Installation Complete")) << run.output;
   EXPECT_TRUE(run.showed("To run Kestril, simply type \"K\" at the DOS C> prompt"));
@@ -78,12 +86,8 @@ TEST(HardDiskInstallation, AFreshProfilesDriveCHoldsTheInstallationAndAccountsBe
   TempFolder folder;
   // The run-time desktop's installation, the largest, from the one disk.
   const fs::path profile = freshProfileWithDistributionDisks(folder, {{"environment_flags", "0"}});
-  const AnsweredRun run = answerScreens(profile, {"--disk", "A:KESTRIL", "--run", "A:\\INSTALL.COM"},
-                                        {{"Begin Installation", "key Down\nkey Space\nkey Enter\n"},
-                                         {"Hard Disk Installation", "key Enter\n"},
-                                         {"Specify Subdirectory", "key Enter\n"},
-                                         {"Would you like to install Duewatch", "key Enter\n"},
-                                         {"Installation Complete", "key Enter\n"}});
+  const AnsweredRun run =
+      answerScreens(profile, {"--disk", "A:KESTRIL", "--run", "A:\\INSTALL.COM"}, runTimeInstallation({}));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   ASSERT_TRUE(run.showed("Installation Complete")) << run.output;
   const fs::path installed = profile / "C" / "PANTILE";
