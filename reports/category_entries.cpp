@@ -1,44 +1,34 @@
 #include "reports/category_entries.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace kestril {
 
-bool first_word_names_category(const CategoryCatalog& categories, std::string_view text, bool skipExcluded) {
-  CategoryCursor cursor{text};
-  return next_category(categories, cursor, skipExcluded).has_value();
-}
-
-const std::vector<CategoryEntryText>& CategoryEntries::of(const EvaluatedTransaction& transaction) {
+const std::vector<CategoryEntryPath>& CategoryEntries::of(const EvaluatedTransaction& transaction) {
   std::size_t used = 0;
-  const auto next = [&]() -> CategoryEntryText& {
+  const auto next = [&]() -> CategoryEntryPath& {
     if (used == entries_.size()) entries_.emplace_back();
     return entries_[used++];
   };
-  memoPart_.clear();
-  if (transaction.outcome.memoDecided) {
-    normalize_field_text(transaction.record.memo, memoPart_);
-    memoPart_ += ' ';
-  }
-  const auto names = [&](const ReportLine& line) {
-    if (!line.included) return false;
-    normalize_field_text(line.line.memo, lineText_);
-    return first_word_names_category(categories_, lineText_, skipExcluded_);
-  };
+  const CategoryWords& memo = memos_.of(transaction.outcome.memoDecided ? transaction.record.memo : std::string_view());
+  const auto names = [&](const ReportLine& line) { return line.included && !memos_.of(line.line.memo).path.empty(); };
   const std::vector<ReportLine>& lines = transaction.lines;
   const bool byLine = std::any_of(lines.begin(), lines.end(), names);
   if (!byLine && (transaction.outcome.memoDecided || lines.empty())) {
-    CategoryEntryText& whole = next();
-    whole.text = memoPart_;
+    CategoryEntryPath& whole = next();
+    whole.path = memo.path;
     whole.amount = transaction.record.amount;
     whole.line = nullptr;
   } else {
     for (const ReportLine& line : lines) {
       if (!line.included) continue;
-      CategoryEntryText& entry = next();
-      normalize_field_text(line.line.memo, lineText_);
-      entry.text = memoPart_;
-      entry.text += lineText_;
+      CategoryEntryPath& entry = next();
+      entry.path = memo.path;
+      if (memo.complete) {
+        const std::vector<std::size_t>& own = memos_.of(line.line.memo).path;
+        entry.path.insert(entry.path.end(), own.begin(), own.end());
+      }
       entry.amount = line.line.amount;
       entry.line = &line;
     }

@@ -129,8 +129,8 @@ BuildResult build_category_report(const ReportRequest& request, Report& report) 
   CategoryTree tree(request.categories, skipExcluded);
   CategoryEntries entries(tree.catalog(), skipExcluded);
   const SelectAction action = [&](EvaluatedTransaction& t) {
-    for (const CategoryEntryText& entry : entries.of(t)) {
-      const CategoryNodeId node = tree.add_to_tree(entry.text, entry.amount);
+    for (const CategoryEntryPath& entry : entries.of(t)) {
+      const CategoryNodeId node = tree.add_path(entry.path, entry.amount);
       if (blocks.periods.empty()) continue;
       std::vector<WideAmount>& sums = tree.periodSums(node);
       sums.resize(blocks.periods.size());

@@ -38,11 +38,9 @@ std::string CategoryTree::label(CategoryNodeId id) const {
   return node.kind == CategoryNodeKind::Remainder ? std::string(kNotCategorized) + text : text;
 }
 
-CategoryNodeId CategoryTree::add_to_tree(std::string_view text, Amount amount) {
+CategoryNodeId CategoryTree::add_path(std::span<const std::size_t> path, Amount amount) {
   nodes_[kRoot].total += amount;
-  CategoryCursor cursor{text};
-  std::optional<std::size_t> category = next_category(catalog_, cursor, skipExcluded_);
-  if (!category) {
+  if (path.empty()) {
     const auto kind = amount >= 0 ? CategoryNodeKind::NotCategorizedIncome : CategoryNodeKind::NotCategorizedExpenses;
     const CategoryNodeId id = enter(kRoot, kind, std::nullopt, amount);
     ++nodes_[id].receipts;
@@ -50,7 +48,7 @@ CategoryNodeId CategoryTree::add_to_tree(std::string_view text, Amount amount) {
   }
 
   CategoryNodeId current = kRoot;
-  for (; category; category = next_category(catalog_, cursor, skipExcluded_)) {
+  for (const std::size_t category : path) {
     if (nodes_[current].kind == CategoryNodeKind::Category) make_group(current, amount);
     current = enter(current, CategoryNodeKind::Category, category, amount);
   }
@@ -59,6 +57,10 @@ CategoryNodeId CategoryTree::add_to_tree(std::string_view text, Amount amount) {
   }
   ++nodes_[current].receipts;
   return current;
+}
+
+CategoryNodeId CategoryTree::add_to_tree(std::string_view text, Amount amount) {
+  return add_path(category_words(catalog_, text, skipExcluded_).path, amount);
 }
 
 int CategoryTree::depth() const {
