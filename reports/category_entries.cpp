@@ -1,6 +1,5 @@
 #include "reports/category_entries.h"
 
-#include <algorithm>
 #include <string_view>
 
 namespace kestril {
@@ -12,25 +11,26 @@ const std::vector<CategoryEntryPath>& CategoryEntries::of(const EvaluatedTransac
     return entries_[used++];
   };
   const CategoryWords& memo = memos_.of(transaction.outcome.memoDecided ? transaction.record.memo : std::string_view());
-  const auto names = [&](const ReportLine& line) { return line.included && !memos_.of(line.line.memo).path.empty(); };
   const std::vector<ReportLine>& lines = transaction.lines;
-  const bool byLine = std::any_of(lines.begin(), lines.end(), names);
+  lineWords_.clear();
+  bool byLine = false;
+  for (const ReportLine& line : lines) {
+    lineWords_.push_back(line.included ? &memos_.of(line.line.memo) : nullptr);
+    byLine |= lineWords_.back() && !lineWords_.back()->path.empty();
+  }
   if (!byLine && (transaction.outcome.memoDecided || lines.empty())) {
     CategoryEntryPath& whole = next();
     whole.path = memo.path;
     whole.amount = transaction.record.amount;
     whole.line = nullptr;
   } else {
-    for (const ReportLine& line : lines) {
-      if (!line.included) continue;
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+      if (!lineWords_[at]) continue;
       CategoryEntryPath& entry = next();
       entry.path = memo.path;
-      if (memo.complete) {
-        const std::vector<std::size_t>& own = memos_.of(line.line.memo).path;
-        entry.path.insert(entry.path.end(), own.begin(), own.end());
-      }
-      entry.amount = line.line.amount;
-      entry.line = &line;
+      if (memo.complete) entry.path.insert(entry.path.end(), lineWords_[at]->path.begin(), lineWords_[at]->path.end());
+      entry.amount = lines[at].line.amount;
+      entry.line = &lines[at];
     }
   }
   entries_.resize(used);

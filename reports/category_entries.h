@@ -37,6 +37,7 @@ class CategoryEntries {
 
  private:
   MemoCategories memos_;
+  std::vector<const CategoryWords*> lineWords_;  // of each line, none for a line not included
   std::vector<CategoryEntryPath> entries_;
 };
 

@@ -19,7 +19,7 @@ constexpr std::string_view kNotCategorized = "Not Categorized ";
 }  // namespace
 
 CategoryTree::CategoryTree(CategoryCatalog catalog, bool skip_excluded)
-    : catalog_(std::move(catalog)), skipExcluded_(skip_excluded), nodes_(1) {
+    : catalog_(std::move(catalog)), skipExcluded_(skip_excluded), nodes_(1), topNodes_(catalog_.size(), kRoot) {
   nodes_[kRoot].kind = CategoryNodeKind::Group;
 }
 
@@ -73,8 +73,8 @@ int CategoryTree::depth() const {
   return deepest;
 }
 
-CategoryNodeId CategoryTree::enter(CategoryNodeId parent, CategoryNodeKind kind, std::optional<std::size_t> category,
-                                   Amount amount) {
+CategoryNodeId CategoryTree::enter(CategoryNodeId parent, CategoryNodeKind kind,
+                                   const std::optional<std::size_t>& category, Amount amount) {
   const CategoryNodeId id = child_of(parent, kind, category);
   nodes_[id].total += amount;
   return id;
@@ -83,7 +83,12 @@ CategoryNodeId CategoryTree::enter(CategoryNodeId parent, CategoryNodeKind kind,
 // The child of `parent` of that kind and category (a group counts as a
 // category), created in sibling order when there is none.
 CategoryNodeId CategoryTree::child_of(CategoryNodeId parent, CategoryNodeKind kind,
-                                      std::optional<std::size_t> category) {
+                                      const std::optional<std::size_t>& category) {
+  if (parent == kRoot && is_category_kind(kind)) {
+    CategoryNodeId& top = topNodes_[*category];
+    if (top == kRoot) top = add_child(parent, kind, category);
+    return top;
+  }
   for (const CategoryNodeId child : nodes_[parent].children) {
     const CategoryNode& node = nodes_[child];
     const bool same_kind = is_category_kind(kind) ? is_category_kind(node.kind) : node.kind == kind;
@@ -93,7 +98,7 @@ CategoryNodeId CategoryTree::child_of(CategoryNodeId parent, CategoryNodeKind ki
 }
 
 CategoryNodeId CategoryTree::add_child(CategoryNodeId parent, CategoryNodeKind kind,
-                                       std::optional<std::size_t> category) {
+                                       const std::optional<std::size_t>& category) {
   const CategoryNodeId id = nodes_.size();
   nodes_.push_back({.kind = kind, .category = category});
   std::vector<CategoryNodeId>& siblings = nodes_[parent].children;

@@ -82,16 +82,19 @@ class CategoryTree {
 
  private:
   // The child (found or created) with the amount added to its total.
-  CategoryNodeId enter(CategoryNodeId parent, CategoryNodeKind kind, std::optional<std::size_t> category,
+  CategoryNodeId enter(CategoryNodeId parent, CategoryNodeKind kind, const std::optional<std::size_t>& category,
                        Amount amount);
-  CategoryNodeId child_of(CategoryNodeId parent, CategoryNodeKind kind, std::optional<std::size_t> category);
-  CategoryNodeId add_child(CategoryNodeId parent, CategoryNodeKind kind, std::optional<std::size_t> category);
+  CategoryNodeId child_of(CategoryNodeId parent, CategoryNodeKind kind, const std::optional<std::size_t>& category);
+  CategoryNodeId add_child(CategoryNodeId parent, CategoryNodeKind kind, const std::optional<std::size_t>& category);
   void make_group(CategoryNodeId id, Amount arriving);
   bool sibling_before(CategoryNodeId a, CategoryNodeId b) const;
 
   CategoryCatalog catalog_;
   bool skipExcluded_;
   std::vector<CategoryNode> nodes_;
+  // The root's child of each catalog category (kRoot for none): every
+  // amount entered passes one.
+  std::vector<CategoryNodeId> topNodes_;
 };
 
 }  // namespace kestril
