@@ -16,17 +16,19 @@ constexpr std::size_t kBulkShare = 8;
 // The near heap a report finds free beside the program's own data.
 constexpr std::int64_t kNearHeapFree = 54'000;
 
-// Resized to what it holds already, the text takes the field without allocating.
-void copy_text(std::string& out, std::span<const std::uint8_t> record, std::size_t at, std::size_t width) {
-  out.resize(width);
-  std::memcpy(out.data(), record.data() + at, width);
+// Resized to what it holds already, the text takes the field without
+// allocating, in a copy of a known size.
+template <std::size_t At, std::size_t Width>
+void copy_text(std::string& out, std::span<const std::uint8_t> record) {
+  out.resize(Width);
+  std::memcpy(out.data(), record.data() + At, Width);
 }
 
 void fill_transaction(std::span<const std::uint8_t> bytes, ReportTransaction& out) {
   using namespace transactionfield;
-  copy_text(out.checkNumber, bytes, kCheckNumber, kCheckNumberWidth);
-  copy_text(out.payee, bytes, kPayee, kPayeeWidth);
-  copy_text(out.memo, bytes, kMemo, kMemoWidth);
+  copy_text<kCheckNumber, kCheckNumberWidth>(out.checkNumber, bytes);
+  copy_text<kPayee, kPayeeWidth>(out.payee, bytes);
+  copy_text<kMemo, kMemoWidth>(out.memo, bytes);
   out.splitCount = getU16(bytes, kSplitCount);
   out.firstSplitRecord = getU16(bytes, kFirstSplitRecord);
 }
