@@ -19,8 +19,10 @@ class ReportOpenAccount final : public ReportAccount, public CacheLender {
  public:
   explicit ReportOpenAccount(OpenAccount& account) : account_(account) {}
 
-  [[nodiscard]] std::size_t count() const override { return account_.index().entryCount(); }
-  [[nodiscard]] IndexEntry& entry(std::size_t position) override { return account_.index().entryAt(position); }
+  [[nodiscard]] std::span<IndexEntry> entries() override {
+    SpeedupIndex& index = account_.index();
+    return index.entryCount() == 0 ? std::span<IndexEntry>() : std::span(&index.entryAt(1), index.entryCount());
+  }
   // A pass over more than an eighth of the data file's records reads the
   // whole file in large pieces first: far faster than record by record.
   void expect_reads(std::size_t positions) override;
