@@ -4,6 +4,21 @@
 
 namespace kestril {
 
+namespace {
+
+// The path of the memo followed by the line's when every word of the memo
+// named a category; joined in `buffer` only when both have categories.
+std::span<const std::size_t> joined(const CategoryWords& memo, const CategoryWords& line,
+                                    std::vector<std::size_t>& buffer) {
+  if (!memo.complete || line.path.empty()) return memo.path;
+  if (memo.path.empty()) return line.path;
+  buffer.assign(memo.path.begin(), memo.path.end());
+  buffer.insert(buffer.end(), line.path.begin(), line.path.end());
+  return buffer;
+}
+
+}  // namespace
+
 const std::vector<CategoryEntryPath>& CategoryEntries::of(const EvaluatedTransaction& transaction) {
   std::size_t used = 0;
   const auto next = [&]() -> CategoryEntryPath& {
@@ -24,11 +39,11 @@ const std::vector<CategoryEntryPath>& CategoryEntries::of(const EvaluatedTransac
     whole.amount = transaction.record.amount;
     whole.line = nullptr;
   } else {
+    if (joined_.size() < lines.size()) joined_.resize(lines.size());
     for (std::size_t at = 0; at < lines.size(); ++at) {
       if (!lineWords_[at]) continue;
       CategoryEntryPath& entry = next();
-      entry.path = memo.path;
-      if (memo.complete) entry.path.insert(entry.path.end(), lineWords_[at]->path.begin(), lineWords_[at]->path.end());
+      entry.path = joined(memo, *lineWords_[at], joined_[at]);
       entry.amount = lines[at].line.amount;
       entry.line = &lines[at];
     }

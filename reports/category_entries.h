@@ -5,6 +5,7 @@
 // of its included split lines under those of the memo followed by the
 // line's own.
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "common/amount.h"
@@ -15,7 +16,7 @@
 namespace kestril {
 
 struct CategoryEntryPath {
-  std::vector<std::size_t> path;  // the categories it counts under, outermost first
+  std::span<const std::size_t> path;  // the categories it counts under, outermost first
   Amount amount = 0;
   const ReportLine* line = nullptr;  // none for the whole transaction
 };
@@ -37,7 +38,8 @@ class CategoryEntries {
 
  private:
   MemoCategories memos_;
-  std::vector<const CategoryWords*> lineWords_;  // of each line, none for a line not included
+  std::vector<const CategoryWords*> lineWords_;   // of each line, none for a line not included
+  std::vector<std::vector<std::size_t>> joined_;  // a line's path after the memo's, by line
   std::vector<CategoryEntryPath> entries_;
 };
 
