@@ -26,7 +26,7 @@ const std::vector<CategoryEntryPath>& CategoryEntries::of(const EvaluatedTransac
     return entries_[used++];
   };
   const CategoryWords& memo = memos_.of(transaction.outcome.memoDecided ? transaction.record.memo : std::string_view());
-  const std::vector<ReportLine>& lines = transaction.lines;
+  const std::span<const ReportLine> lines = transaction.lines;
   lineWords_.clear();
   bool byLine = false;
   for (const ReportLine& line : lines) {

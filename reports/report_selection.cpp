@@ -49,7 +49,7 @@ bool evaluate_transaction(ReportAccount& account, const ReportFilter& filter, Re
                           EvaluatedTransaction& out) {
   const IndexEntry& entry = account.entry(position);
   out.position = position;
-  out.lines.clear();
+  out.lines = {};
   if (reads.payee || reads.memo) {
     if (!account.read_transaction(position, out.record)) return false;
   } else {
@@ -62,7 +62,10 @@ bool evaluate_transaction(ReportAccount& account, const ReportFilter& filter, Re
   out.record.amount = entry.entryAmount;
   out.record.date = entry.entryDate;
   out.record.flags = entry.recordFlags();
-  if (reads.memo && out.record.split() && !account.read_split_lines(out.record, out.lines)) return false;
+  if (reads.memo && out.record.split()) {
+    if (!account.read_split_lines(out.record, out.lineStore)) return false;
+    out.lines = out.lineStore;
+  }
   out.outcome = transaction_passes(filter, out.record, out.lines);
   return true;
 }
