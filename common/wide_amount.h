@@ -44,7 +44,7 @@ class WideAmount {
   [[nodiscard]] Amount narrow_clamped() const;
 
   [[nodiscard]] WideAmount operator-() const;
-  // Sums come by the thousand in a report: inline.
+  // Inline: a report adds amounts by the thousand.
   [[nodiscard]] constexpr WideAmount operator+(WideAmount other) const {
     return wrapped(
         static_cast<std::int64_t>(static_cast<std::uint64_t>(cents_) + static_cast<std::uint64_t>(other.cents_)));
