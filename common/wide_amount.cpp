@@ -9,25 +9,9 @@ namespace kestril {
 
 namespace {
 
-constexpr std::uint64_t kLow48Bits = (std::uint64_t{1} << 48) - 1;
-constexpr std::uint64_t kSignBit = std::uint64_t{1} << 47;
-
-// Keeps the low 48 bits of a two's-complement value and sign-extends them.
-std::int64_t wrap48(std::uint64_t bits) {
-  bits &= kLow48Bits;
-  if (bits & kSignBit) return static_cast<std::int64_t>(bits | ~kLow48Bits);
-  return static_cast<std::int64_t>(bits);
-}
-
 std::uint64_t as_bits(std::int64_t value) { return static_cast<std::uint64_t>(value); }
 
 }  // namespace
-
-WideAmount WideAmount::wrapped(std::int64_t cents) {
-  WideAmount result;
-  result.cents_ = wrap48(as_bits(cents));
-  return result;
-}
 
 WideAmount WideAmount::from_words(std::uint16_t low, std::uint16_t middle, std::uint16_t high) {
   return wrapped(
@@ -63,10 +47,6 @@ Amount WideAmount::narrow_clamped() const {
 }
 
 WideAmount WideAmount::operator-() const { return wrapped(static_cast<std::int64_t>(0 - as_bits(cents_))); }
-
-WideAmount WideAmount::operator+(WideAmount other) const {
-  return wrapped(static_cast<std::int64_t>(as_bits(cents_) + as_bits(other.cents_)));
-}
 
 WideAmount WideAmount::operator-(WideAmount other) const {
   return wrapped(static_cast<std::int64_t>(as_bits(cents_) - as_bits(other.cents_)));

@@ -22,8 +22,12 @@ class WideAmount {
   // Widening: sign-extended, exact.
   constexpr WideAmount(Amount amount) : cents_(amount) {}  // NOLINT: implicit widening is the point
 
-  // Any integer, wrapped into the 48-bit range.
-  [[nodiscard]] static WideAmount wrapped(std::int64_t cents);
+  // Any integer, wrapped into the 48-bit range: its low 48 bits, sign-extended.
+  [[nodiscard]] static constexpr WideAmount wrapped(std::int64_t cents) {
+    WideAmount result;
+    result.cents_ = static_cast<std::int64_t>(static_cast<std::uint64_t>(cents) << 16) >> 16;
+    return result;
+  }
   // The value held by the three words; `high` carries the sign.
   [[nodiscard]] static WideAmount from_words(std::uint16_t low, std::uint16_t middle, std::uint16_t high);
   // Reads the words low, middle, high, each little-endian.
@@ -40,7 +44,11 @@ class WideAmount {
   [[nodiscard]] Amount narrow_clamped() const;
 
   [[nodiscard]] WideAmount operator-() const;
-  [[nodiscard]] WideAmount operator+(WideAmount other) const;
+  // Inline: a report adds amounts by the thousand.
+  [[nodiscard]] constexpr WideAmount operator+(WideAmount other) const {
+    return wrapped(
+        static_cast<std::int64_t>(static_cast<std::uint64_t>(cents_) + static_cast<std::uint64_t>(other.cents_)));
+  }
   [[nodiscard]] WideAmount operator-(WideAmount other) const;
   [[nodiscard]] WideAmount operator*(std::int32_t factor) const;
   WideAmount& operator+=(WideAmount other) { return *this = *this + other; }

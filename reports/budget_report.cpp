@@ -1,9 +1,11 @@
 // The budget report: per budgeted category and period the actual sum, the
 // budget derived from the monthly budget amount, and the difference.
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <vector>
 
-#include "reports/category_entries.h"
+#include "reports/memo_categories.h"
 #include "reports/period_blocks.h"
 #include "reports/report_build.h"
 
@@ -132,21 +134,22 @@ BuildResult build_budget_report(const ReportRequest& request, Report& report) {
     line.periodSums.resize(blocks.periods.size());
     line.periodSums[period_index(blocks.periods, date)] += amount;
   };
-  std::string memoPart, lineText;
+  // The category of a memo is the first its "@" words name.
+  MemoCategories memos(categories, false);
+  const auto first_category = [&](std::string_view memo) -> std::optional<std::size_t> {
+    const std::vector<std::size_t>& path = memos.of(memo).path;
+    if (path.empty()) return std::nullopt;
+    return path.front();
+  };
   const SelectAction action = [&](EvaluatedTransaction& t) {
-    memoPart.clear();
-    if (t.outcome.memoDecided) normalize_field_text(t.record.memo, memoPart);
-    CategoryCursor cursor{memoPart};
-    if (const std::optional<std::size_t> category = next_category(categories, cursor, false)) {
-      add(category, t.record.amount, t.record.date);
-      return true;
+    if (t.outcome.memoDecided) {
+      if (const std::optional<std::size_t> category = first_category(t.record.memo)) {
+        add(category, t.record.amount, t.record.date);
+        return true;
+      }
     }
-    for (const ReportLine& line : t.lines) {
-      if (!line.included) continue;
-      normalize_field_text(line.line.memo, lineText);
-      CategoryCursor lineCursor{lineText};
-      add(next_category(categories, lineCursor, false), line.line.amount, t.record.date);
-    }
+    for (const ReportLine& line : t.lines)
+      if (line.included) add(first_category(line.line.memo), line.line.amount, t.record.date);
     return true;
   };
   switch (select_transactions(request.account, filter, {.memo = true}, action, request.stop)) {

@@ -52,4 +52,16 @@ std::optional<std::size_t> next_category(const CategoryCatalog& catalog, Categor
   return category;
 }
 
+CategoryWords category_words(const CategoryCatalog& catalog, std::string_view text, bool skip_excluded) {
+  CategoryWords words;
+  CategoryCursor cursor{text};
+  while (text.find('@', cursor.at) != std::string_view::npos) {
+    const std::optional<std::size_t> category = next_category(catalog, cursor, skip_excluded);
+    if (!category) return words;
+    words.path.push_back(*category);
+  }
+  words.complete = true;
+  return words;
+}
+
 }  // namespace kestril

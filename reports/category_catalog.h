@@ -47,4 +47,14 @@ struct CategoryCursor {
 [[nodiscard]] std::optional<std::size_t> next_category(const CategoryCatalog& catalog, CategoryCursor& cursor,
                                                        bool skip_excluded);
 
+// The category path of a text: the categories of its "@" words in order
+// (next_category from its start until the first none).
+struct CategoryWords {
+  std::vector<std::size_t> path;  // catalog indexes
+  // Every "@" word named a category: the path of a text that follows this
+  // one after a blank goes on with that text's path.
+  bool complete = false;
+};
+[[nodiscard]] CategoryWords category_words(const CategoryCatalog& catalog, std::string_view text, bool skip_excluded);
+
 }  // namespace kestril

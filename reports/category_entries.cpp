@@ -1,46 +1,51 @@
 #include "reports/category_entries.h"
 
-#include <algorithm>
+#include <string_view>
 
 namespace kestril {
 
-bool first_word_names_category(const CategoryCatalog& categories, std::string_view text, bool skipExcluded) {
-  CategoryCursor cursor{text};
-  return next_category(categories, cursor, skipExcluded).has_value();
+namespace {
+
+// The path of the memo followed by the line's when every word of the memo
+// named a category; joined in `buffer` only when both have categories.
+std::span<const std::size_t> joined(const CategoryWords& memo, const CategoryWords& line,
+                                    std::vector<std::size_t>& buffer) {
+  if (!memo.complete || line.path.empty()) return memo.path;
+  if (memo.path.empty()) return line.path;
+  buffer.assign(memo.path.begin(), memo.path.end());
+  buffer.insert(buffer.end(), line.path.begin(), line.path.end());
+  return buffer;
 }
 
-const std::vector<CategoryEntryText>& CategoryEntries::of(const EvaluatedTransaction& transaction) {
+}  // namespace
+
+const std::vector<CategoryEntryPath>& CategoryEntries::of(const EvaluatedTransaction& transaction) {
   std::size_t used = 0;
-  const auto next = [&]() -> CategoryEntryText& {
+  const auto next = [&]() -> CategoryEntryPath& {
     if (used == entries_.size()) entries_.emplace_back();
     return entries_[used++];
   };
-  memoPart_.clear();
-  if (transaction.outcome.memoDecided) {
-    normalize_field_text(transaction.record.memo, memoPart_);
-    memoPart_ += ' ';
+  const CategoryWords& memo = memos_.of(transaction.outcome.memoDecided ? transaction.record.memo : std::string_view());
+  const std::span<const ReportLine> lines = transaction.lines;
+  lineWords_.clear();
+  bool byLine = false;
+  for (const ReportLine& line : lines) {
+    lineWords_.push_back(line.included ? &memos_.of(line.line.memo) : nullptr);
+    byLine |= lineWords_.back() && !lineWords_.back()->path.empty();
   }
-  const auto names = [&](const ReportLine& line) {
-    if (!line.included) return false;
-    normalize_field_text(line.line.memo, lineText_);
-    return first_word_names_category(categories_, lineText_, skipExcluded_);
-  };
-  const std::vector<ReportLine>& lines = transaction.lines;
-  const bool byLine = std::any_of(lines.begin(), lines.end(), names);
   if (!byLine && (transaction.outcome.memoDecided || lines.empty())) {
-    CategoryEntryText& whole = next();
-    whole.text = memoPart_;
+    CategoryEntryPath& whole = next();
+    whole.path = memo.path;
     whole.amount = transaction.record.amount;
     whole.line = nullptr;
   } else {
-    for (const ReportLine& line : lines) {
-      if (!line.included) continue;
-      CategoryEntryText& entry = next();
-      normalize_field_text(line.line.memo, lineText_);
-      entry.text = memoPart_;
-      entry.text += lineText_;
-      entry.amount = line.line.amount;
-      entry.line = &line;
+    if (joined_.size() < lines.size()) joined_.resize(lines.size());
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+      if (!lineWords_[at]) continue;
+      CategoryEntryPath& entry = next();
+      entry.path = joined(memo, *lineWords_[at], joined_[at]);
+      entry.amount = lines[at].line.amount;
+      entry.line = &lines[at];
     }
   }
   entries_.resize(used);

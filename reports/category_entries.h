@@ -5,49 +5,42 @@
 // of its included split lines under those of the memo followed by the
 // line's own.
 #include <cstddef>
-#include <string>
-#include <string_view>
+#include <span>
 #include <vector>
 
 #include "common/amount.h"
 #include "reports/category_catalog.h"
+#include "reports/memo_categories.h"
 #include "reports/report_selection.h"
 
 namespace kestril {
 
-struct CategoryEntryText {
-  std::string text;  // whose category path counts
+struct CategoryEntryPath {
+  std::span<const std::size_t> path;  // the categories it counts under, outermost first
   Amount amount = 0;
   const ReportLine* line = nullptr;  // none for the whole transaction
 };
 
-// True when the first "@" word of `text` names a category (one whose
-// report flag is clear, with `skipExcluded`).
-[[nodiscard]] bool first_word_names_category(const CategoryCatalog& categories, std::string_view text,
-                                             bool skipExcluded);
-
 // The entries of one selected transaction after another, their memory
-// reused. The memo part is the normalized memo and one blank when the memo
-// decided the filter's outcome, else nothing. A split transaction one of
-// whose included lines names a category by its first "@" word enters each
-// included line: the memo part and the line's normalized text, with the
-// line's amount. Otherwise a transaction whose memo decided (or that is
-// not split) enters whole with the memo part, and any other its included
-// lines.
+// reused. Each counts under the category path of a text: the memo part
+// and, for a split line, the line's memo after it. The memo part is the
+// memo when it decided the filter's outcome, else nothing. A split
+// transaction one of whose included lines names a category by its first
+// "@" word enters each included line with the line's amount. Otherwise a
+// transaction whose memo decided (or that is not split) enters whole with
+// the memo part, and any other its included lines.
 class CategoryEntries {
  public:
-  CategoryEntries(const CategoryCatalog& categories, bool skipExcluded)
-      : categories_(categories), skipExcluded_(skipExcluded) {}
+  CategoryEntries(const CategoryCatalog& categories, bool skipExcluded) : memos_(categories, skipExcluded) {}
 
   // The entries of `transaction`, until the next call.
-  [[nodiscard]] const std::vector<CategoryEntryText>& of(const EvaluatedTransaction& transaction);
+  [[nodiscard]] const std::vector<CategoryEntryPath>& of(const EvaluatedTransaction& transaction);
 
  private:
-  const CategoryCatalog& categories_;
-  bool skipExcluded_;
-  std::string memoPart_;
-  std::string lineText_;
-  std::vector<CategoryEntryText> entries_;
+  MemoCategories memos_;
+  std::vector<const CategoryWords*> lineWords_;   // of each line, none for a line not included
+  std::vector<std::vector<std::size_t>> joined_;  // a line's path after the memo's, by line
+  std::vector<CategoryEntryPath> entries_;
 };
 
 }  // namespace kestril

@@ -129,12 +129,13 @@ BuildResult build_category_report(const ReportRequest& request, Report& report) 
   CategoryTree tree(request.categories, skipExcluded);
   CategoryEntries entries(tree.catalog(), skipExcluded);
   const SelectAction action = [&](EvaluatedTransaction& t) {
-    for (const CategoryEntryText& entry : entries.of(t)) {
-      const CategoryNodeId node = tree.add_to_tree(entry.text, entry.amount);
+    const std::size_t period = blocks.periods.empty() ? 0 : period_index(blocks.periods, t.record.date);
+    for (const CategoryEntryPath& entry : entries.of(t)) {
+      const CategoryNodeId node = tree.add_path(entry.path, entry.amount);
       if (blocks.periods.empty()) continue;
       std::vector<WideAmount>& sums = tree.periodSums(node);
       sums.resize(blocks.periods.size());
-      sums[period_index(blocks.periods, t.record.date)] += entry.amount;
+      sums[period] += entry.amount;
     }
     return true;
   };

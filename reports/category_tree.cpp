@@ -19,7 +19,7 @@ constexpr std::string_view kNotCategorized = "Not Categorized ";
 }  // namespace
 
 CategoryTree::CategoryTree(CategoryCatalog catalog, bool skip_excluded)
-    : catalog_(std::move(catalog)), skipExcluded_(skip_excluded), nodes_(1) {
+    : catalog_(std::move(catalog)), skipExcluded_(skip_excluded), nodes_(1), topNodes_(catalog_.size(), kRoot) {
   nodes_[kRoot].kind = CategoryNodeKind::Group;
 }
 
@@ -38,11 +38,9 @@ std::string CategoryTree::label(CategoryNodeId id) const {
   return node.kind == CategoryNodeKind::Remainder ? std::string(kNotCategorized) + text : text;
 }
 
-CategoryNodeId CategoryTree::add_to_tree(std::string_view text, Amount amount) {
+CategoryNodeId CategoryTree::add_path(std::span<const std::size_t> path, Amount amount) {
   nodes_[kRoot].total += amount;
-  CategoryCursor cursor{text};
-  std::optional<std::size_t> category = next_category(catalog_, cursor, skipExcluded_);
-  if (!category) {
+  if (path.empty()) {
     const auto kind = amount >= 0 ? CategoryNodeKind::NotCategorizedIncome : CategoryNodeKind::NotCategorizedExpenses;
     const CategoryNodeId id = enter(kRoot, kind, std::nullopt, amount);
     ++nodes_[id].receipts;
@@ -50,7 +48,7 @@ CategoryNodeId CategoryTree::add_to_tree(std::string_view text, Amount amount) {
   }
 
   CategoryNodeId current = kRoot;
-  for (; category; category = next_category(catalog_, cursor, skipExcluded_)) {
+  for (const std::size_t category : path) {
     if (nodes_[current].kind == CategoryNodeKind::Category) make_group(current, amount);
     current = enter(current, CategoryNodeKind::Category, category, amount);
   }
@@ -59,6 +57,10 @@ CategoryNodeId CategoryTree::add_to_tree(std::string_view text, Amount amount) {
   }
   ++nodes_[current].receipts;
   return current;
+}
+
+CategoryNodeId CategoryTree::add_to_tree(std::string_view text, Amount amount) {
+  return add_path(category_words(catalog_, text, skipExcluded_).path, amount);
 }
 
 int CategoryTree::depth() const {
@@ -71,8 +73,8 @@ int CategoryTree::depth() const {
   return deepest;
 }
 
-CategoryNodeId CategoryTree::enter(CategoryNodeId parent, CategoryNodeKind kind, std::optional<std::size_t> category,
-                                   Amount amount) {
+CategoryNodeId CategoryTree::enter(CategoryNodeId parent, CategoryNodeKind kind,
+                                   const std::optional<std::size_t>& category, Amount amount) {
   const CategoryNodeId id = child_of(parent, kind, category);
   nodes_[id].total += amount;
   return id;
@@ -81,7 +83,12 @@ CategoryNodeId CategoryTree::enter(CategoryNodeId parent, CategoryNodeKind kind,
 // The child of `parent` of that kind and category (a group counts as a
 // category), created in sibling order when there is none.
 CategoryNodeId CategoryTree::child_of(CategoryNodeId parent, CategoryNodeKind kind,
-                                      std::optional<std::size_t> category) {
+                                      const std::optional<std::size_t>& category) {
+  if (parent == kRoot && is_category_kind(kind)) {
+    CategoryNodeId& top = topNodes_[*category];
+    if (top == kRoot) top = add_child(parent, kind, category);
+    return top;
+  }
   for (const CategoryNodeId child : nodes_[parent].children) {
     const CategoryNode& node = nodes_[child];
     const bool same_kind = is_category_kind(kind) ? is_category_kind(node.kind) : node.kind == kind;
@@ -91,7 +98,7 @@ CategoryNodeId CategoryTree::child_of(CategoryNodeId parent, CategoryNodeKind ki
 }
 
 CategoryNodeId CategoryTree::add_child(CategoryNodeId parent, CategoryNodeKind kind,
-                                       std::optional<std::size_t> category) {
+                                       const std::optional<std::size_t>& category) {
   const CategoryNodeId id = nodes_.size();
   nodes_.push_back({.kind = kind, .category = category});
   std::vector<CategoryNodeId>& siblings = nodes_[parent].children;

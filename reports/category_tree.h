@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,13 +66,14 @@ class CategoryTree {
   // none.
   [[nodiscard]] std::string label(CategoryNodeId id) const;
 
-  // Walks the category path of `text` (next_category until the first
-  // none) from the root, adding `amount` to the root and to every node on
-  // the path; a group at the path's end passes it to its remainder. A text
-  // whose first "@" word is no category counts as not categorized, by the
-  // amount's sign. A category that gets its first child becomes a group,
-  // and what it had received moves to a new remainder child. Gives the node
-  // that received the amount.
+  // Walks `path` (catalog indexes, outermost first) from the root, adding
+  // `amount` to the root and to every node on the path; a group at the
+  // path's end passes it to its remainder. An empty path counts as not
+  // categorized, by the amount's sign. A category that gets its first
+  // child becomes a group, and what it had received moves to a new
+  // remainder child. Gives the node that received the amount.
+  CategoryNodeId add_path(std::span<const std::size_t> path, Amount amount);
+  // The same along the category path of `text` (category_words).
   CategoryNodeId add_to_tree(std::string_view text, Amount amount);
 
   // The deepest nesting level of a node (the root's children are level 1);
@@ -80,16 +82,19 @@ class CategoryTree {
 
  private:
   // The child (found or created) with the amount added to its total.
-  CategoryNodeId enter(CategoryNodeId parent, CategoryNodeKind kind, std::optional<std::size_t> category,
+  CategoryNodeId enter(CategoryNodeId parent, CategoryNodeKind kind, const std::optional<std::size_t>& category,
                        Amount amount);
-  CategoryNodeId child_of(CategoryNodeId parent, CategoryNodeKind kind, std::optional<std::size_t> category);
-  CategoryNodeId add_child(CategoryNodeId parent, CategoryNodeKind kind, std::optional<std::size_t> category);
+  CategoryNodeId child_of(CategoryNodeId parent, CategoryNodeKind kind, const std::optional<std::size_t>& category);
+  CategoryNodeId add_child(CategoryNodeId parent, CategoryNodeKind kind, const std::optional<std::size_t>& category);
   void make_group(CategoryNodeId id, Amount arriving);
   bool sibling_before(CategoryNodeId a, CategoryNodeId b) const;
 
   CategoryCatalog catalog_;
   bool skipExcluded_;
   std::vector<CategoryNode> nodes_;
+  // The root's child of each catalog category (kRoot for none): every
+  // amount entered passes one.
+  std::vector<CategoryNodeId> topNodes_;
 };
 
 }  // namespace kestril

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -59,10 +60,12 @@ class ReportAccount {
  public:
   virtual ~ReportAccount() = default;
 
-  // Transactions are at positions 1 .. count(), in register order.
-  [[nodiscard]] virtual std::size_t count() const = 0;
+  // The index entries of the transactions at positions 1 .. count(), in
+  // register order; a pass walks them without a call per position.
+  [[nodiscard]] virtual std::span<IndexEntry> entries() = 0;
+  [[nodiscard]] std::size_t count() { return entries().size(); }
   // REQUIRES: 1 <= position <= count().
-  [[nodiscard]] virtual IndexEntry& entry(std::size_t position) = 0;
+  [[nodiscard]] IndexEntry& entry(std::size_t position) { return entries()[position - 1]; }
   // A pass is about to read the records of `positions` transactions, so
   // that the account may read them in bulk rather than one by one. Ends
   // with end_reads.

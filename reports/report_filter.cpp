@@ -51,6 +51,18 @@ bool lines_pass(const CompiledPattern& plain, bool negated, std::string_view mem
   return any;
 }
 
+// What the memo pattern makes of the transaction: its memo decides, or,
+// when a split transaction's memo does not match, each of its lines.
+FilterOutcome memo_outcome(const CompiledPattern& pattern, std::string_view memo, std::span<ReportLine> lines) {
+  const bool negated = pattern.negated();
+  const CompiledPattern plain = pattern.without_negation();
+  if (plain.matches_everything() || pattern_matches(plain, memo)) return {.passes = !negated, .memoDecided = true};
+  if (lines.empty()) return {.passes = negated, .memoDecided = true};
+  bool every_line_passed = false;
+  const bool passes = lines_pass(plain, negated, memo, lines, every_line_passed);
+  return {.passes = passes, .memoDecided = negated && every_line_passed};
+}
+
 }  // namespace
 
 bool ReportFilter::restricted() const {
@@ -76,19 +88,9 @@ FilterOutcome transaction_passes(const ReportFilter& filter, const ReportTransac
   if (!which_passes(filter.which, transaction.amount)) return {};
   if (!filter.payee.matches_everything() && !pattern_matches(filter.payee, transaction.payee)) return {};
 
-  const bool negated = filter.memo.negated();
-  const CompiledPattern plain = filter.memo.without_negation();
   const bool split = !lines.empty();
-  FilterOutcome outcome;
-  if (plain.matches_everything() || pattern_matches(plain, transaction.memo)) {
-    outcome = {.passes = !negated, .memoDecided = true};
-  } else if (!split) {
-    outcome = {.passes = negated, .memoDecided = true};
-  } else {
-    bool every_line_passed = false;
-    outcome.passes = lines_pass(plain, negated, transaction.memo, lines, every_line_passed);
-    outcome.memoDecided = negated && every_line_passed;
-  }
+  const FilterOutcome outcome = filter.memo.matches_everything() ? FilterOutcome{.passes = true, .memoDecided = true}
+                                                                 : memo_outcome(filter.memo, transaction.memo, lines);
   if (!outcome.passes || filter.excludedCategories.empty()) return outcome;
 
   if (outcome.memoDecided && names_excluded(filter.excludedCategories, transaction.memo)) return {};

@@ -28,8 +28,9 @@ class ReadScope {
 
 PositionRange positions_dated(ReportAccount& account, PackedDate from, PackedDate through) {
   PositionRange range{.lo = 1, .hi = 0};
-  for (std::size_t position = account.count(); position >= 1; --position) {
-    const PackedDate date = account.entry(position).entryDate;
+  const std::span<const IndexEntry> entries = account.entries();
+  for (std::size_t position = entries.size(); position >= 1; --position) {
+    const PackedDate date = entries[position - 1].entryDate;
     if (range.hi == 0 && date <= through) range.hi = position;
     if (date < from) {
       range.lo = position + 1;
@@ -48,7 +49,7 @@ bool evaluate_transaction(ReportAccount& account, const ReportFilter& filter, Re
                           EvaluatedTransaction& out) {
   const IndexEntry& entry = account.entry(position);
   out.position = position;
-  out.lines.clear();
+  out.lines = {};
   if (reads.payee || reads.memo) {
     if (!account.read_transaction(position, out.record)) return false;
   } else {
@@ -61,7 +62,10 @@ bool evaluate_transaction(ReportAccount& account, const ReportFilter& filter, Re
   out.record.amount = entry.entryAmount;
   out.record.date = entry.entryDate;
   out.record.flags = entry.recordFlags();
-  if (reads.memo && out.record.split() && !account.read_split_lines(out.record, out.lines)) return false;
+  if (reads.memo && out.record.split()) {
+    if (!account.read_split_lines(out.record, out.lineStore)) return false;
+    out.lines = out.lineStore;
+  }
   out.outcome = transaction_passes(filter, out.record, out.lines);
   return true;
 }
@@ -70,9 +74,10 @@ SelectionResult select_transactions(ReportAccount& account, const ReportFilter& 
                                     const SelectAction& action, const StopTest& stop) {
   reads = reads_for(filter, reads);
   std::size_t step = 0;
-  for (std::size_t position = account.count(); position >= 1; --position) {
+  const std::span<IndexEntry> entries = account.entries();
+  for (std::size_t position = entries.size(); position >= 1; --position) {
     if (stop_due(step++) && stop && stop()) return SelectionResult::Stopped;
-    account.entry(position).entryFlags &= static_cast<std::uint8_t>(~kSelectedMark);
+    entries[position - 1].entryFlags &= static_cast<std::uint8_t>(~kSelectedMark);
   }
   const PositionRange range = positions_dated(account, filter.from, filter.through);
   const ReadScope scope(account, range.size(), reads.payee || reads.memo);
@@ -82,7 +87,7 @@ SelectionResult select_transactions(ReportAccount& account, const ReportFilter& 
     if (stop_due(step++) && stop && stop()) return SelectionResult::Stopped;
     if (!evaluate_transaction(account, filter, reads, position, evaluated)) break;
     if (!evaluated.outcome.passes) continue;
-    account.entry(position).entryFlags |= kSelectedMark;
+    entries[position - 1].entryFlags |= kSelectedMark;
     found |= action ? action(evaluated) : true;
   }
   return found ? SelectionResult::Found : SelectionResult::NothingFound;

@@ -30,8 +30,11 @@ struct PositionRange {
 struct EvaluatedTransaction {
   std::size_t position = 0;
   ReportTransaction record;
-  std::vector<ReportLine> lines;
+  std::span<ReportLine> lines;  // in lineStore
   FilterOutcome outcome;
+  // The lines last read, kept from one transaction to the next so that
+  // their memos' memory is reused.
+  std::vector<ReportLine> lineStore;
 };
 
 // What a pass reads of each transaction: its record when the payee or the

@@ -100,8 +100,8 @@ BuildResult build_category_form(const ReportRequest& request, Report& report, bo
   std::vector<ReportItem> items;
   CategoryEntries entries(tree.catalog(), false);
   const SelectAction action = [&](EvaluatedTransaction& t) {
-    for (const CategoryEntryText& entry : entries.of(t)) {
-      const CategoryNodeId node = tree.add_to_tree(entry.text, entry.amount);
+    for (const CategoryEntryPath& entry : entries.of(t)) {
+      const CategoryNodeId node = tree.add_path(entry.path, entry.amount);
       if (summary) continue;
       tree.items(node).push_back(static_cast<std::uint32_t>(items.size()));
       items.push_back(entry.line ? line_item(t, *entry.line) : whole_item(t));

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "reports/report_build.h"
+#include "reports/text_table.h"
 #include "reports/transaction_columns.h"
 #include "reports/transaction_forms.h"
 
@@ -71,12 +73,11 @@ void write_groups(ReportRows& rows, const TransactionColumns& columns, const Pay
 
 BuildResult build_payee_form(const ReportRequest& request, Report& report, bool summary) {
   PayeeGroups groups;
-  std::string payee;
+  // The group of each payee as stored: the same few payees come again and again.
+  TextTable<PayeeGroup*> groupOf;
   const SelectAction action = [&](EvaluatedTransaction& t) {
-    normalize_field_text(t.record.payee, payee);
-    auto found = groups.find(payee);
-    if (found == groups.end()) found = groups.emplace(payee, PayeeGroup{}).first;
-    PayeeGroup& group = found->second;
+    PayeeGroup& group =
+        *groupOf.of(t.record.payee, [&](std::string_view stored) { return &groups[normalize_field_text(stored)]; });
     const auto add = [&](const ReportItem& item) {
       group.total += item.amount;
       if (!summary) group.items.push_back(item);

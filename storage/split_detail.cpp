@@ -1,5 +1,7 @@
 #include "storage/split_detail.h"
 
+#include <cstring>
+
 namespace kestril {
 
 using namespace splitfield;
@@ -12,9 +14,10 @@ void putLine(std::span<std::uint8_t> bytes, std::size_t offset, const SplitLine&
   putText(bytes, offset + kMemo, kMemoWidth, line.memo);
 }
 
-SplitLine getLine(std::span<const std::uint8_t> bytes, std::size_t offset) {
-  return SplitLine{bytes[offset + kEditorByte], getI32(bytes, offset + kAmount),
-                   getText(bytes, offset + kMemo, kMemoWidth)};
+SplitLine getLine(std::span<const std::uint8_t> bytes, std::size_t half) {
+  SplitLine line;
+  decodeSplitLine(bytes, half, line);
+  return line;
 }
 
 }  // namespace
@@ -32,12 +35,20 @@ RecordBytes encodeSplitDetail(const SplitDetailRecord& record) {
 
 SplitDetailRecord decodeSplitDetail(std::span<const std::uint8_t> bytes) {
   return SplitDetailRecord{
-      .first = getLine(bytes, kFirstLine),
-      .second = getLine(bytes, kSecondLine),
+      .first = getLine(bytes, 0),
+      .second = getLine(bytes, 1),
       .nextRecord = getU16(bytes, kNextRecord),
       .nextFree = getU16(bytes, recordfield::kNextFree),
       .recordNumber = ownNumberOf(bytes),
   };
+}
+
+void decodeSplitLine(std::span<const std::uint8_t> bytes, std::size_t half, SplitLine& out) {
+  const std::size_t offset = half == 0 ? kFirstLine : kSecondLine;
+  out.editorByte = bytes[offset + kEditorByte];
+  out.amount = getI32(bytes, offset + kAmount);
+  out.memo.resize(kMemoWidth);
+  std::memcpy(out.memo.data(), bytes.data() + offset + kMemo, kMemoWidth);
 }
 
 }  // namespace kestril

@@ -56,5 +56,9 @@ struct SplitDetailRecord {
 // Always decodes both halves; the chain's line count says whether the
 // second one is used. REQUIRES: bytes.size() >= kRecordSize.
 [[nodiscard]] SplitDetailRecord decodeSplitDetail(std::span<const std::uint8_t> bytes);
+// Line `half` (0 the first, 1 the second) of a split detail record into
+// `out`, the memory of its memo reused: a pass over many lines decodes
+// them without allocating. REQUIRES: bytes.size() >= kRecordSize.
+void decodeSplitLine(std::span<const std::uint8_t> bytes, std::size_t half, SplitLine& out);
 
 }  // namespace kestril

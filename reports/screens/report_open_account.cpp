@@ -1,6 +1,7 @@
 #include "reports/screens/report_open_account.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "storage/index_gathering.h"
 #include "storage/memory_budget.h"
@@ -15,15 +16,19 @@ constexpr std::size_t kBulkShare = 8;
 // The near heap a report finds free beside the program's own data.
 constexpr std::int64_t kNearHeapFree = 54'000;
 
-void copy_text(std::string& out, std::span<const std::uint8_t> record, std::size_t at, std::size_t width) {
-  out.assign(reinterpret_cast<const char*>(record.data() + at), width);
+// Resized to what it holds already, the text takes the field without
+// allocating, in a copy of a known size.
+template <std::size_t At, std::size_t Width>
+void copy_text(std::string& out, std::span<const std::uint8_t> record) {
+  out.resize(Width);
+  std::memcpy(out.data(), record.data() + At, Width);
 }
 
 void fill_transaction(std::span<const std::uint8_t> bytes, ReportTransaction& out) {
   using namespace transactionfield;
-  copy_text(out.checkNumber, bytes, kCheckNumber, kCheckNumberWidth);
-  copy_text(out.payee, bytes, kPayee, kPayeeWidth);
-  copy_text(out.memo, bytes, kMemo, kMemoWidth);
+  copy_text<kCheckNumber, kCheckNumberWidth>(out.checkNumber, bytes);
+  copy_text<kPayee, kPayeeWidth>(out.payee, bytes);
+  copy_text<kMemo, kMemoWidth>(out.memo, bytes);
   out.splitCount = getU16(bytes, kSplitCount);
   out.firstSplitRecord = getU16(bytes, kFirstSplitRecord);
 }
@@ -35,17 +40,24 @@ RecordNumber ReportOpenAccount::record_of(const IndexEntry& entry) const {
 }
 
 void ReportOpenAccount::expect_reads(std::size_t positions) {
-  records_.clear();
+  end_reads();
   AccountDataFile& data = account_.dataFile();
   const std::uint32_t records = data.recordCount();
   if (records == 0 || positions < records / kBulkShare) return;
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(records) * kRecordSize);
+  const std::size_t size = static_cast<std::size_t>(records) * kRecordSize;
+  auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(size);
   for (std::uint32_t first = 1; first <= records; first += kRecordsPerPiece) {
     const std::size_t count = std::min<std::size_t>(kRecordsPerPiece, records - first + 1);
-    const std::span<std::uint8_t> piece(bytes.data() + (first - 1) * kRecordSize, count * kRecordSize);
+    const std::span<std::uint8_t> piece(bytes.get() + (first - 1) * kRecordSize, count * kRecordSize);
     if (!data.readRecords(static_cast<RecordNumber>(first), count, piece)) return;  // record by record then
   }
-  records_ = std::move(bytes);
+  bulk_ = std::move(bytes);
+  records_ = {bulk_.get(), size};
+}
+
+void ReportOpenAccount::end_reads() {
+  bulk_.reset();
+  records_ = {};
 }
 
 std::optional<std::span<const std::uint8_t>> ReportOpenAccount::bulk_record(RecordNumber number,
@@ -76,25 +88,36 @@ bool ReportOpenAccount::read_transaction(std::size_t position, ReportTransaction
 }
 
 bool ReportOpenAccount::read_split_lines(const ReportTransaction& transaction, std::vector<ReportLine>& out) {
-  out.clear();
-  const std::size_t count = transaction.splitCount;
-  // From the bulk read while every record of the chain is there.
-  for (RecordNumber next = transaction.firstSplitRecord; !records_.empty() && out.size() < count;) {
-    const auto bytes = bulk_record(next, RecordKind::SplitDetail);
-    if (!bytes) break;
-    const SplitDetailRecord record = decodeSplitDetail(*bytes);
-    out.push_back({.line = record.first, .ref = {next, 0}});
-    if (out.size() < count) out.push_back({.line = *record.second, .ref = {next, 1}});
-    next = record.nextRecord;
-  }
-  if (out.size() == count) return true;
-  out.clear();
+  // Lines kept from the last transaction keep the memory of their memos.
+  out.resize(transaction.splitCount);
+  if (bulk_split_lines(transaction.firstSplitRecord, out)) return true;
   const std::optional<std::vector<SplitDetailRecord>> records =
-      account_.readSplitRecords(transaction.firstSplitRecord, count);
-  if (!records) return false;
+      account_.readSplitRecords(transaction.firstSplitRecord, out.size());
+  if (!records) {
+    out.clear();
+    return false;
+  }
+  std::size_t at = 0;
   for (const SplitDetailRecord& record : *records) {
-    out.push_back({.line = record.first, .ref = {record.recordNumber, 0}});
-    if (out.size() < count) out.push_back({.line = *record.second, .ref = {record.recordNumber, 1}});
+    if (at < out.size()) out[at++] = {.line = record.first, .ref = {record.recordNumber, 0}};
+    if (at < out.size()) out[at++] = {.line = *record.second, .ref = {record.recordNumber, 1}};
+  }
+  out.resize(at);
+  return true;
+}
+
+bool ReportOpenAccount::bulk_split_lines(RecordNumber first, std::span<ReportLine> lines) const {
+  std::size_t at = 0;
+  for (RecordNumber next = first; at < lines.size();) {
+    const auto bytes = bulk_record(next, RecordKind::SplitDetail);
+    if (!bytes) return false;
+    for (std::uint8_t half = 0; half < kSplitLinesPerRecord && at < lines.size(); ++half) {
+      ReportLine& line = lines[at++];
+      decodeSplitLine(*bytes, half, line.line);
+      line.ref = {next, half};
+      line.included = true;
+    }
+    next = getU16(*bytes, splitfield::kNextRecord);
   }
   return true;
 }

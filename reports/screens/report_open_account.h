@@ -3,6 +3,7 @@
 // bulk, straight from the data file, when a pass reads many of them) and
 // its split chains, and its record cache as a lender of report memory.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -18,12 +19,14 @@ class ReportOpenAccount final : public ReportAccount, public CacheLender {
  public:
   explicit ReportOpenAccount(OpenAccount& account) : account_(account) {}
 
-  [[nodiscard]] std::size_t count() const override { return account_.index().entryCount(); }
-  [[nodiscard]] IndexEntry& entry(std::size_t position) override { return account_.index().entryAt(position); }
+  [[nodiscard]] std::span<IndexEntry> entries() override {
+    SpeedupIndex& index = account_.index();
+    return index.entryCount() == 0 ? std::span<IndexEntry>() : std::span(&index.entryAt(1), index.entryCount());
+  }
   // A pass over more than an eighth of the data file's records reads the
   // whole file in large pieces first: far faster than record by record.
   void expect_reads(std::size_t positions) override;
-  void end_reads() override { records_.clear(); }
+  void end_reads() override;
   [[nodiscard]] bool read_transaction(std::size_t position, ReportTransaction& out) override;
   [[nodiscard]] bool read_split_lines(const ReportTransaction& transaction, std::vector<ReportLine>& out) override;
   [[nodiscard]] std::optional<SplitLine> read_split_line(SplitLineRef ref) override;
@@ -36,10 +39,16 @@ class ReportOpenAccount final : public ReportAccount, public CacheLender {
   // The bytes of record `number` as read in bulk, when they were and hold
   // a sound record of `kind`.
   [[nodiscard]] std::optional<std::span<const std::uint8_t>> bulk_record(RecordNumber number, RecordKind kind) const;
+  // The lines of the chain from record `first` as read in bulk, when every
+  // record of it was.
+  [[nodiscard]] bool bulk_split_lines(RecordNumber first, std::span<ReportLine> lines) const;
   [[nodiscard]] RecordNumber record_of(const IndexEntry& entry) const;
 
   OpenAccount& account_;
-  std::vector<std::uint8_t> records_;  // records 1 .. N while a pass reads in bulk
+  // Records 1 .. N while a pass reads in bulk, in memory it does not clear
+  // first.
+  std::unique_ptr<std::uint8_t[]> bulk_;
+  std::span<const std::uint8_t> records_;
 };
 
 // What the machine gives a report besides the cache: far memory beyond

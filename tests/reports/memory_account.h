@@ -50,8 +50,7 @@ class MemoryAccount : public ReportAccount {
     return position;
   }
 
-  [[nodiscard]] std::size_t count() const override { return entries_.size(); }
-  [[nodiscard]] IndexEntry& entry(std::size_t position) override { return entries_[position - 1]; }
+  [[nodiscard]] std::span<IndexEntry> entries() override { return entries_; }
   [[nodiscard]] bool read_transaction(std::size_t position, ReportTransaction& out) override {
     ++reads;
     if (unreadable == position) return false;
