@@ -2,6 +2,9 @@
 // screen: the check made an entry, an entry recalled into the check, and
 // the group commands, with the register's work given by the application.
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
 
 #include "checks/check_form.h"
 #include "checks/check_moves.h"
@@ -21,6 +24,23 @@ std::array<std::string_view, MemorizedEntry::kAddressLineCount> memorizedAddress
   return {address.lines[0], address.message, address.lines[1], address.lines[2], address.lines[3], address.lines[4]};
 }
 
+// The check's fields in memorized address order.
+constexpr std::array<int, MemorizedEntry::kAddressLineCount> kMemorizedAddressFields = {
+    checkfield::Address1, checkfield::Message,  checkfield::Address2,
+    checkfield::Address3, checkfield::Address4, checkfield::Address5};
+
+// The check's fields that `entry` takes its values from.
+std::vector<int> memorizedFields(const MemorizedEntry& entry) {
+  std::vector<int> fields;
+  if (!entry.description.empty()) fields.push_back(checkfield::Payee);
+  if (entry.amount != 0) fields.push_back(checkfield::Amount);
+  if (entry.address)
+    for (std::size_t line = 0; line < kMemorizedAddressFields.size(); ++line)
+      if (!(*entry.address)[line].empty()) fields.push_back(kMemorizedAddressFields[line]);
+  if (!entry.memo.empty()) fields.push_back(checkfield::Memo);
+  return fields;
+}
+
 AddressBlock checkAddress(const std::array<std::string, MemorizedEntry::kAddressLineCount>& texts) {
   return {.message = texts[1], .lines = {texts[0], texts[2], texts[3], texts[4], texts[5]}};
 }
@@ -34,12 +54,18 @@ void WriteChecksScreen::memorizeTransaction() {
   if (!s.split.linesHeld() && !load_split(s.account(), s.split)) return;
   const CheckValues values = checkFormValues(*window_->form, s.values);
   const std::vector<MemorizedSplitLine> lines = memorized_split_lines(s.split.usedLines());
-  context_.shared.memorizeTransaction(build_memorized_entry(CheckToMemorize{.payee = values.payee,
-                                                                            .memo = values.memo,
-                                                                            .checkAmount = values.amount,
-                                                                            .address = memorizedAddress(values.address),
-                                                                            .splits = lines}),
-                                      s.recalledLink);
+  const std::optional<MemorizedEntry> entry =
+      build_memorized_entry(CheckToMemorize{.payee = values.payee,
+                                            .memo = values.memo,
+                                            .checkAmount = values.amount,
+                                            .address = memorizedAddress(values.address),
+                                            .splits = lines});
+  // What is memorized shows highlighted while the user is asked and told.
+  Form& form = *window_->form;
+  const std::vector<int> fields = entry ? memorizedFields(*entry) : std::vector<int>{};
+  highlightFields(context_.windows, form, fields, true);
+  context_.shared.memorizeTransaction(entry, s.recalledLink);
+  highlightFields(context_.windows, form, fields, false);
   context_.windows.activateWindow(*window_);
 }
 

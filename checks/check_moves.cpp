@@ -86,13 +86,9 @@ std::optional<SplitWrite> storeSplit(WriteChecksSession& s, const CheckValues& c
   return storing.write;
 }
 
-bool categoryAgreed(WriteChecksSession& s, Form& form, const CheckValues& check) {
+bool categoryAgreed(WriteChecksSession& s, Form& form) {
   const SharedCheckCommands& shared = s.context.shared;
-  if (!shared.categoryRequired) return true;
-  const auto recall = [&] {
-    if (shared.recallCategory) shared.recallCategory(form, checkfield::Memo);
-  };
-  return shared.categoryRequired(check.memo, s.split, recall);
+  return !shared.categoryRequired || shared.categoryRequired(form, checkfield::Memo, s.split);
 }
 
 // Whether the account has room for `check` as a new transaction with its
@@ -132,7 +128,7 @@ ChangeOutcome writeShown(WriteChecksSession& s, CheckValues& check, std::optiona
   Form& form = *window.form;
   if (!validateForm(ring, window)) return false;
   const bool isNew = s.onBlankCheck();
-  if (isNew && !categoryAgreed(s, form, checkFormValues(form, s.values))) return false;
+  if (isNew && !categoryAgreed(s, form)) return false;
   CheckValues check = checkFormValues(form, s.values);
   std::optional<SplitWrite> split;
   const ChangeOutcome outcome = writeShown(s, check, split);

@@ -45,11 +45,11 @@ struct CheckSplitOpening {
 struct SharedCheckCommands {
   // The memo's rule as the field is left: its @Category check.
   FieldValidator memoRule;
-  // Before a new check is recorded: the @Category requirement for `memo`
-  // and the split's lines; `recall` recalls a category into the memo.
-  // False returns to editing.
-  std::function<bool(std::string_view memo, const SplitTable& split, const std::function<void()>& recall)>
-      categoryRequired;
+  // Before a new check is recorded: the @Category requirement for field
+  // `memo` of the form and the split's lines, with the register's answers
+  // (Yes recalls a category at the memo's start). False returns to
+  // editing in the memo.
+  std::function<bool(Form& form, int memo, const SplitTable& split)> categoryRequired;
   // Recall @Category into field `memo` of the form.
   std::function<void(Form& form, int memo)> recallCategory;
   std::function<void()> memorizeCategory;

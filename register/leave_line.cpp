@@ -45,12 +45,7 @@ bool categoryRequirementMet(RegisterSession& s, Form& form) {
   std::vector<std::string_view> splitMemos;
   if (split.linesHeld())
     for (const SplitLine& line : split.usedLines()) splitMemos.push_back(line.memo);
-  const auto recall = [&] { recall_category(s.categories, form, linefield::Memo, RecallAt::MemoStart); };
-  if (category_required_check(s.categories, /*required=*/true, form.field(linefield::Memo).control.text, splitMemos,
-                              recall) == RequiredAnswer::Record)
-    return true;
-  return_to_memo(s.categories, form, linefield::Memo);
-  return false;
+  return category_requirement_agreed(s.categories, /*required=*/true, form, linefield::Memo, splitMemos);
 }
 
 // While reconciling the cursor goes to the cleared field first: a failed

@@ -100,6 +100,16 @@ Next resolveUnknown(CategoryContext& c, Form& form, Field& memo, const CategoryW
   }
 }
 
+// Back to editing after Cancel on "@Category Required": a memo that was
+// not the current field becomes current with the cursor behind its text,
+// so that typing adds the category.
+void returnToMemo(CategoryContext& c, Form& form, int memoIndex) {
+  if (form.current == memoIndex) return;
+  focusField(c.windows, form, memoIndex);
+  Field& memo = form.field(memoIndex);
+  placeCursor(c, form, memo, memo.control.text.size());
+}
+
 }  // namespace
 
 bool memo_category_check(CategoryContext& c, Form& form, Field& memo) {
@@ -140,11 +150,14 @@ RequiredAnswer category_required_check(CategoryContext& c, bool required, std::s
   }
 }
 
-void return_to_memo(CategoryContext& c, Form& form, int memoIndex) {
-  if (form.current == memoIndex) return;
-  focusField(c.windows, form, memoIndex);
-  Field& memo = form.field(memoIndex);
-  placeCursor(c, form, memo, memo.control.text.size());
+bool category_requirement_agreed(CategoryContext& c, bool required, Form& form, int memoIndex,
+                                 std::span<const std::string_view> splitMemos) {
+  const auto recall = [&] { recall_category(c, form, memoIndex, RecallAt::MemoStart); };
+  if (category_required_check(c, required, form.field(memoIndex).control.text, splitMemos, recall) ==
+      RequiredAnswer::Record)
+    return true;
+  returnToMemo(c, form, memoIndex);
+  return false;
 }
 
 void recall_category(CategoryContext& c, Form& form, int memoIndex, RecallAt at) {

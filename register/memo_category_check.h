@@ -32,10 +32,13 @@ enum class RequiredAnswer : std::uint8_t {
                                                      std::span<const std::string_view> splitMemos,
                                                      const std::function<void()>& recall);
 
-// Back to editing after Cancel on "@Category Required": when field `memo`
-// of `form` is not the current field, it becomes current with the cursor
-// behind its text, so that typing adds the category.
-void return_to_memo(CategoryContext& context, Form& form, int memo);
+// The @Category requirement before the transaction of `form` is recorded,
+// its memo in field `memo`: category_required_check, where Yes recalls a
+// category at the memo's start and Cancel returns to editing in the memo
+// (the cursor behind its text when it was not the current field). True:
+// recording goes on.
+[[nodiscard]] bool category_requirement_agreed(CategoryContext& context, bool required, Form& form, int memo,
+                                               std::span<const std::string_view> splitMemos);
 
 // Where Recall @Category puts the cursor in the memo: where it is when the
 // memo is the current field (else at the end of the memo's text), or at

@@ -86,13 +86,6 @@ std::vector<int> memorizedFields(const MemorizedEntry& entry) {
   return fields;
 }
 
-void highlightFields(WindowRing& ring, Form& form, const std::vector<int>& fields, bool highlighted) {
-  for (const int field : fields) {
-    form.field(field).control.highlighted = highlighted;
-    redrawField(ring, form, field);
-  }
-}
-
 void setText(WindowRing& ring, Form& form, int field, std::string text) {
   setFieldText(form.field(field), std::move(text));
   redrawField(ring, form, field);

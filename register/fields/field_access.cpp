@@ -40,6 +40,13 @@ void redrawField(WindowRing& ring, Form& form, int index) {
   if (Window* window = windowHolding(ring, form)) ring.drawField(*window, index);
 }
 
+void highlightFields(WindowRing& ring, Form& form, std::span<const int> indices, bool highlighted) {
+  for (const int index : indices) {
+    form.field(index).control.highlighted = highlighted;
+    redrawField(ring, form, index);
+  }
+}
+
 void focusField(WindowRing& ring, Form& form, int index) {
   const int previous = form.current;
   setFocus(form, index);

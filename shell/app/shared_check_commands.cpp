@@ -25,11 +25,10 @@ std::optional<EditedSplit> editSplit(CategoryContext& categories, const CheckSpl
   return EditedSplit{.table = outcome.table, .transactionAmount = outcome.transactionAmount};
 }
 
-bool categoryRequired(CategoryContext& categories, bool required, std::string_view memo, const SplitTable& split,
-                      const std::function<void()>& recall) {
+bool categoryRequired(CategoryContext& categories, bool required, Form& form, int memo, const SplitTable& split) {
   std::vector<std::string_view> splitMemos;
   for (const SplitLine& line : split.usedLines()) splitMemos.push_back(line.memo);
-  return category_required_check(categories, required, memo, splitMemos, recall) == RequiredAnswer::Record;
+  return category_requirement_agreed(categories, required, form, memo, splitMemos);
 }
 
 }  // namespace
@@ -39,8 +38,8 @@ SharedCheckCommands sharedCheckCommands(RegisterScreen& screen, const SettingsBl
   return {
       .memoRule = [categories](Form& form, Field& memo) { return memo_category_check(categories(), form, memo); },
       .categoryRequired =
-          [categories, &settings](std::string_view memo, const SplitTable& split, const std::function<void()>& recall) {
-            return categoryRequired(categories(), settings.requireCategory, memo, split, recall);
+          [categories, &settings](Form& form, int memo, const SplitTable& split) {
+            return categoryRequired(categories(), settings.requireCategory, form, memo, split);
           },
       .recallCategory = [categories](Form& form, int memo) { recall_category(categories(), form, memo); },
       .memorizeCategory = [categories] { memorize_category(categories()); },
