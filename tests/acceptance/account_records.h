@@ -55,6 +55,11 @@ inline std::string transactionRecordBytes(std::uint16_t number, std::int32_t amo
   return record;
 }
 
+// What the default machine's index budget admits for HOME with a new
+// memorized list (256 bytes): with this many records the account takes no
+// transaction more. A rebuild there holds more.
+inline constexpr std::size_t kMostRecords = 35'029;
+
 // Appends transactions dated `packedDate` to a data file behind the
 // program's back, numbered on from its last record.
 inline void appendTransactions(const std::filesystem::path& dataFile, const std::vector<DiskTransaction>& added,

@@ -76,10 +76,6 @@ TEST_F(CheckProblems, ACheckWhoseAddressWasLostAsksAndOkShowsItWithoutOne) {
   EXPECT_EQ(lineWith(again.screens[0], "Address lost."), "") << again.output;
 }
 
-// What the default machine admits for HOME (machine_limit_test.cpp): with
-// this many records the account takes no transaction more.
-constexpr std::size_t kMostRecords = 35'029;
-
 TEST_F(CheckProblems, ACheckTheFullAccountHasNoRoomForIsRefusedWhileRecordingShows) {
   appendTransactions(dataFile(), std::vector<DiskTransaction>(kMostRecords - 1, {"Filler", -1}),
                      static_cast<std::uint16_t>(packedDate(2026, 12, 1)));

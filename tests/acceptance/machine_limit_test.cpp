@@ -18,10 +18,6 @@
 namespace kestril::test {
 namespace {
 
-// What the default machine's index budget admits for an account with a new
-// memorized list (256 bytes); a rebuild there holds more.
-constexpr std::size_t kMostRecords = 35'029;
-
 const std::string kShop = "key Tab\nkey Tab\ntype Shop\nkey Tab\ntype 100\nkey Enter\nsnap\n";
 
 using MachineLimit = HomeAccountTest;

@@ -152,11 +152,9 @@ TEST(TransactionGroups, AnEmptyGroupIsNotExecuted) {
 namespace kestril::test {
 namespace {
 
-// What the default machine admits for HOME with an empty memorized list
-// (machine_limit_test.cpp); the three memorized transactions and the group
-// take some index entries' worth of that memory: filled up to this many
-// fewer, it has room for one transaction more.
-constexpr std::size_t kMostRecords = 35'029;
+// The three memorized transactions and the group take some index entries'
+// worth of the memory kMostRecords is counted for: filled up to this many
+// fewer, HOME has room for one transaction more.
 constexpr std::size_t kRoomForOne = 12;
 
 using FullRegister = HomeAccountTest;
