@@ -61,11 +61,12 @@ void WriteChecksScreen::memorizeTransaction() {
                                             .address = memorizedAddress(values.address),
                                             .splits = lines});
   // What is memorized shows highlighted while the user is asked and told.
-  Form& form = *window_->form;
   const std::vector<int> fields = entry ? memorizedFields(*entry) : std::vector<int>{};
-  highlightFields(context_.windows, form, fields, true);
+  highlightFields(context_.windows, *window_->form, fields, true);
+  const ShownWindow shown = shownWindow();
   context_.shared.memorizeTransaction(entry, s.recalledLink);
-  highlightFields(context_.windows, form, fields, false);
+  if (!stillShown(shown)) return;
+  highlightFields(context_.windows, *window_->form, fields, false);
   context_.windows.activateWindow(*window_);
 }
 
@@ -75,9 +76,11 @@ void WriteChecksScreen::memorizeTransaction() {
 void WriteChecksScreen::recallTransaction() {
   if (!window_ || !session_) return;
   WriteChecksSession& s = *session_;
-  Form& form = *window_->form;
+  const ShownWindow shown = shownWindow();
   const std::optional<MemorizedEntry> entry =
-      context_.shared.recallTransaction(form.field(checkfield::Payee).control.text);
+      context_.shared.recallTransaction(window_->form->field(checkfield::Payee).control.text);
+  if (!stillShown(shown)) return;
+  Form& form = *window_->form;
   context_.windows.activateWindow(*window_);
   if (!entry) return;
   const CheckRecall recall = recall_into_check(*entry);
@@ -107,13 +110,15 @@ void WriteChecksScreen::executeGroup() {
   if (!window_ || !session_) return;
   WriteChecksSession& s = *session_;
   if (!leaveCheck(s, *window_)) return;
+  const ShownWindow shown = shownWindow();
   const bool entered = context_.shared.executeGroup();
-  if (window_) (void)showCheck(s, *window_, entered ? s.count() + 1 : s.position);
+  if (stillShown(shown)) (void)showCheck(s, *window_, entered ? s.count() + 1 : s.position);
 }
 
 void WriteChecksScreen::setUpGroups() {
+  const ShownWindow shown = shownWindow();
   context_.shared.setUpGroups();
-  if (window_) context_.windows.activateWindow(*window_);
+  if (stillShown(shown)) context_.windows.activateWindow(*window_);
 }
 
 }  // namespace kestril

@@ -97,15 +97,17 @@ void WriteChecksScreen::splitTransaction() {
   Field& field = form.currentField();
   if (!totalMode && field.validator && !field.validator(form, field)) return;
   if (!s.split.linesHeld() && !load_split(s.account(), s.split)) return;
+  const ShownWindow shown = shownWindow();
   const auto showAmount = [&](Amount transactionAmount) {
+    if (!stillShown(shown)) return;
     s.values.amount = -transactionAmount;
-    fillCheckForm(form, checkFormValues(form, s.values));
+    fillCheckForm(*window_->form, checkFormValues(*window_->form, s.values));
     context_.windows.drawField(*window_, checkfield::Amount);
     context_.windows.drawField(*window_, checkfield::Words);
   };
   const std::optional<EditedSplit> edited = context_.shared.editSplit(
       {.table = s.split, .transactionAmount = -s.values.amount, .totalMode = totalMode, .totalChanged = showAmount});
-  if (!edited) return;
+  if (!stillShown(shown) || !edited) return;
   s.split = edited->table;
   s.split.descriptor.source = s.onBlankCheck() ? SplitSource::ChecksNewLine : SplitSource::Loaded;
   if (totalMode) showAmount(edited->transactionAmount);
@@ -117,7 +119,9 @@ void WriteChecksScreen::find(std::int16_t command) {
   if (!window_ || !session_) return;
   WriteChecksSession& s = *session_;
   if (!leaveCheck(s, *window_)) return;
+  const ShownWindow shown = shownWindow();
   const std::optional<std::size_t> found = context_.shared.find(command, s.position);
+  if (!stillShown(shown)) return;
   const std::size_t position = found ? toPrintStep(s.account().index(), +1, *found - 1) : s.position;
   (void)showCheck(s, *window_, position);
 }

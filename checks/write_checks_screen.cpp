@@ -96,6 +96,14 @@ void WriteChecksScreen::recover() {
   session_.reset();
 }
 
+WriteChecksScreen::ShownWindow WriteChecksScreen::shownWindow() const {
+  return {.session = session_, .serial = window_ ? window_->serial : 0};
+}
+
+bool WriteChecksScreen::stillShown(const ShownWindow& shown) const {
+  return window_ && window_->serial == shown.serial && session_ == shown.session;
+}
+
 void WriteChecksScreen::addFacts(MenuFacts& facts) const {
   facts.writeChecksOpen = window_ != nullptr;
   facts.writeChecksActive = window_ && context_.windows.isActive(*window_);

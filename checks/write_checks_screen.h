@@ -53,6 +53,18 @@ class WriteChecksScreen {
   void setUpGroups();
 
  private:
+  // The screen's window as a command found it. The dialogs a command runs
+  // hand menu commands on, and one of them (opening or copying an
+  // account, for one) may close the window; the session lives on while
+  // the command holds it.
+  struct ShownWindow {
+    std::shared_ptr<WriteChecksSession> session;
+    std::uint64_t serial = 0;
+  };
+  [[nodiscard]] ShownWindow shownWindow() const;
+  // True while the window `shown` found is still the screen's.
+  [[nodiscard]] bool stillShown(const ShownWindow& shown) const;
+
   [[nodiscard]] bool runCommand(std::int16_t id);
   [[nodiscard]] WriteChecksSession& sessionForAccount();
   void takeOptions();
