@@ -138,7 +138,9 @@ bool edit_page_setup(WindowRing& ring, PageSetup& setup) {
   bool confirmed = false;
   while (window) {
     const Event ending = runDialog(ring);
-    if (!window || ending.isKey(keys::Esc)) break;
+    // A dialog whose window is no longer in front ends without a key: the
+    // next run would run the window in front instead.
+    if (!window || ending.kind != EventKind::Key || ending.isKey(keys::Esc)) break;
     Form& form = *window->form;
     if (ending.isKey(kEditCodesKey)) {
       bool send = form.field(SendBox).control.checked;
