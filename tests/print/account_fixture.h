@@ -12,6 +12,7 @@
 #include "storage/create_account.h"
 #include "storage/open_account.h"
 #include "tests/print/print_fixture.h"
+#include "tests/support/data_file_records.h"
 #include "tests/support/entered_transaction.h"
 #include "tests/support/plain_list_store.h"
 
@@ -36,16 +37,7 @@ class AccountPrintTest : public PrintTest {
   std::size_t add(const AccountEntry& e) { return enterEntry(*account, e); }
 
   // The amounts of the data file's transaction records, summed.
-  WideAmount sumOnDisk() {
-    const std::string bytes = hostFile(std::string(kAccountPath) + ".KCH");
-    WideAmount sum;
-    for (std::size_t offset = kRecordSize; offset + kRecordSize <= bytes.size(); offset += kRecordSize) {
-      const auto* record = reinterpret_cast<const std::uint8_t*>(bytes.data() + offset);
-      const TransactionRecord decoded = decodeTransaction({record, kRecordSize});
-      if (decoded.kind == RecordKind::Transaction) sum += decoded.amount;
-    }
-    return sum;
-  }
+  WideAmount sumOnDisk() { return transactionAmountsIn(hostFile(std::string(kAccountPath) + ".KCH")); }
 
   PackedDate today = make_packed_date(2026, 12, 22);
   std::unique_ptr<ChangeClock> clock;

@@ -6,6 +6,7 @@
 #include "register/fields/check_number_field.h"
 #include "register/fields/field_access.h"
 #include "storage/create_account.h"
+#include "tests/support/data_file_records.h"
 
 namespace kestril::test {
 
@@ -60,16 +61,7 @@ std::vector<std::string> EngineTest::payees() {
   return result;
 }
 
-WideAmount EngineTest::sumOnDisk() {
-  const std::string bytes = readDos(std::string(kAccountPath) + ".KCH");
-  WideAmount sum;
-  for (std::size_t offset = kRecordSize; offset + kRecordSize <= bytes.size(); offset += kRecordSize) {
-    const auto* record = reinterpret_cast<const std::uint8_t*>(bytes.data() + offset);
-    const TransactionRecord decoded = decodeTransaction({record, kRecordSize});
-    if (decoded.kind == RecordKind::Transaction) sum += decoded.amount;
-  }
-  return sum;
-}
+WideAmount EngineTest::sumOnDisk() { return transactionAmountsIn(readDos(std::string(kAccountPath) + ".KCH")); }
 
 WideAmount EngineTest::sumThrough(std::size_t position) {
   WideAmount sum;

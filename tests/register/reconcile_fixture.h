@@ -13,6 +13,7 @@
 #include "storage/create_account.h"
 #include "storage/open_account.h"
 #include "storage/transaction_record.h"
+#include "tests/support/data_file_records.h"
 #include "tests/support/entered_transaction.h"
 #include "tests/support/plain_list_store.h"
 #include "tests/support/recorded_problems.h"
@@ -67,14 +68,7 @@ class ReconcileAccountTest : public ::testing::Test {
 
   // The transaction records of the data file, in file order.
   std::vector<TransactionRecord> recordsOnDisk() {
-    const std::string bytes = readFile(tool->dos().hostPath(std::string(kReconciledAccount) + ".KCH"));
-    std::vector<TransactionRecord> records;
-    for (std::size_t offset = kRecordSize; offset + kRecordSize <= bytes.size(); offset += kRecordSize) {
-      const TransactionRecord decoded =
-          decodeTransaction({reinterpret_cast<const std::uint8_t*>(bytes.data() + offset), kRecordSize});
-      if (decoded.kind == RecordKind::Transaction) records.push_back(decoded);
-    }
-    return records;
+    return transactionRecordsIn(readFile(tool->dos().hostPath(std::string(kReconciledAccount) + ".KCH")));
   }
 
   TempFolder folder;
