@@ -4,6 +4,7 @@
 #include <array>
 #include <cassert>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace kestril {
@@ -53,18 +54,16 @@ class FittedText {
     if (length >= 3) overflow_[length - 3] = '.';
     if (value.cents() < 0 && length >= 4) overflow_[0] = '-';
     overflowLength_ = length;
-    overflows_ = true;
   }
 
   std::string_view view() const {
-    return overflows_ ? std::string_view(overflow_.data(), overflowLength_) : shown_.view();
+    return overflowLength_ ? std::string_view(overflow_.data(), *overflowLength_) : shown_.view();
   }
 
  private:
   NaturalText shown_;
   std::array<char, kLongestText> overflow_;  // filled when the text overflows
-  std::size_t overflowLength_ = 0;
-  bool overflows_ = false;
+  std::optional<std::size_t> overflowLength_;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "reports/register_listing.h"
 
 #include <algorithm>
+#include <cassert>
 #include <span>
 
 #include "common/amount_fixed.h"
@@ -74,6 +75,7 @@ class ListingLine {
 
  private:
   std::span<char> next(std::size_t width) {
+    assert(length_ + width <= chars_.size());
     const std::span<char> field(chars_.data() + length_, width);
     length_ += width;
     return field;

@@ -47,7 +47,7 @@ bool PrintEngine::printLinesWithinPage(std::string_view& text) {
   staged_.clear();
   while (lineCount_ + 1 < setup_.totalLinesPerPage - bottomMargin_) {
     const std::size_t asIs = as_is_length(text);
-    const std::size_t newline = asIs < text.size() && text[asIs] == '\n' ? asIs : text.find('\n', asIs);
+    const std::size_t newline = text.find('\n', asIs);
     if (newline == std::string_view::npos) break;
     appendLine(staged_, text.substr(0, newline), true, newline == asIs);
     staged_.append(static_cast<std::size_t>(margin_ + indent_), ' ');
