@@ -44,13 +44,4 @@ std::uint64_t text_hash(std::string_view text) {
   return hash ^ (hash >> 29);
 }
 
-bool same_text(std::string_view a, std::string_view b) {
-  constexpr std::size_t kWord = sizeof(std::uint64_t);
-  if (a.size() != b.size()) return false;
-  if (a.size() < kWord) return a == b;
-  for (std::size_t at = 0; at + kWord <= a.size(); at += kWord)
-    if (word_at(a, at) != word_at(b, at)) return false;
-  return word_at(a, a.size() - kWord) == word_at(b, b.size() - kWord);
-}
-
 }  // namespace kestril

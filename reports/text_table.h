@@ -13,8 +13,6 @@
 namespace kestril {
 
 [[nodiscard]] std::uint64_t text_hash(std::string_view text);
-// a == b, compared eight bytes at a time.
-[[nodiscard]] bool same_text(std::string_view a, std::string_view b);
 
 template <typename Value>
 class TextTable {
@@ -29,7 +27,7 @@ class TextTable {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t slot = hash & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
       Entry& entry = entries_[slots_[slot] - 1];
-      if (entry.hash == hash && same_text(entry.text, text)) return entry.value;
+      if (entry.hash == hash && entry.text == text) return entry.value;
     }
     entries_.push_back({.hash = hash, .text = std::string(text), .value = make(text)});
     if (2 * entries_.size() <= slots_.size()) {

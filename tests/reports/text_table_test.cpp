@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestril {
@@ -28,12 +29,23 @@ TEST(TextTable, EachTextKeepsItsValueAsTheTableGrows) {
   EXPECT_EQ(made, texts.size());
 }
 
+// Texts that are alike but for a byte or a trailing blank are told apart;
+// the same text is found again.
 TEST(TextTable, SameText) {
-  EXPECT_TRUE(same_text("", ""));
-  EXPECT_TRUE(same_text("@Groceries                     ", "@Groceries                     "));
-  EXPECT_FALSE(same_text("@Groceries                     ", "@Groceries                    x"));
-  EXPECT_FALSE(same_text("@Groceries", "@Groceries "));
-  EXPECT_FALSE(same_text("abc", "abd"));
+  struct Case {
+    std::string_view a, b;
+    bool same;
+  };
+  for (const Case& c :
+       {Case{"", "", true}, Case{"@Groceries                     ", "@Groceries                     ", true},
+        Case{"@Groceries                     ", "@Groceries                    x", false},
+        Case{"@Groceries", "@Groceries ", false}, Case{"abc", "abd", false}}) {
+    TextTable<int> table;
+    int made = 0;
+    const auto make = [&made](std::string_view) { return ++made; };
+    const int first = table.of(c.a, make);
+    EXPECT_EQ(table.of(c.b, make) == first, c.same) << "\"" << c.a << "\" and \"" << c.b << "\"";
+  }
 }
 
 }  // namespace
